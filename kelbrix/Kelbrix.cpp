@@ -1,0 +1,2 @@
+#include "kelbrix/Kelbrix.h"
+// (placeholder: the classes come with the library frame)

@@ -1,0 +1,1 @@
+// built up by its own change

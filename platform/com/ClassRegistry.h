@@ -1,0 +1,2 @@
+#pragma once
+// (placeholder: the registry of class identities is built with the library frame)
