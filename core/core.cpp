@@ -1,0 +1,1 @@
+// Core routines live in the subfolders.

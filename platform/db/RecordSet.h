@@ -1,0 +1,66 @@
+// A record set as the windows use it: opened on a table or on SQL with bound parameters, it holds
+// its rows, stands on one of them, and writes changes back row by row. Fields are found by name
+// without regard to case; Null is a null QVariant.
+#pragma once
+
+#include "Database.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace db {
+
+class RecordSet {
+public:
+    // `source` is a table name or a SELECT statement; rows of a single-table SELECT (and of a
+    // table) are updatable.
+    RecordSet(Database& database, const QString& source, const QVariantList& params = {});
+    ~RecordSet();
+    RecordSet(RecordSet&&) noexcept;
+    RecordSet& operator=(RecordSet&&) noexcept;
+
+    bool BOF() const;
+    bool EOF() const;
+    bool isEmpty() const { return BOF() && EOF(); }
+    int RecordCount() const;
+    int AbsolutePosition() const;  // -1 at BOF/EOF
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+
+    // Field access on the current row (or the row being added/edited). Throws ItemNotFound
+    // (3265) for an unknown name and NoCurrentRecord (3021) at BOF/EOF.
+    QVariant value(const QString& field) const;
+    QVariant operator[](const QString& field) const { return value(field); }
+    bool isNull(const QString& field) const;
+    // Only between AddNew/Edit and Update. Text longer than the declared size throws
+    // FieldTooSmall (3163).
+    void setValue(const QString& field, const QVariant& value);
+    QStringList fieldNames() const;
+
+    void AddNew();
+    void Edit();
+    void Update();        // writes the pending row; AddNew leaves the set standing where it was
+    void CancelUpdate();
+    void Delete();        // deletes the current row; the set then stands on no valid row
+    void Requery();       // runs the source again with the same parameters, stands on the first row
+
+    // A bookmark names a row of this set; LastModified is the row last added or updated.
+    using Bookmark = qint64;
+    Bookmark bookmark() const;
+    Bookmark LastModified() const;
+    void setBookmark(Bookmark b);
+
+    // Moves to the first row where `field` equals `value`; returns false (and NoMatch) otherwise.
+    bool FindFirst(const QString& field, const QVariant& value);
+    bool NoMatch() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace db
