@@ -1,0 +1,1 @@
+// Application entry lives in the files beside this one.

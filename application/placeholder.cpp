@@ -1,1 +1,0 @@
-// built up by its own change

@@ -1,0 +1,1 @@
+// The hub lives in the files beside this one.
