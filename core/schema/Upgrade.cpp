@@ -1,0 +1,7 @@
+#include "core/schema/Upgrade.h"
+
+namespace core::schema {
+
+void ActualizareBD(db::Database&, const QString&) {}
+
+}  // namespace core::schema
