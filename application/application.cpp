@@ -1,1 +1,0 @@
-// Application entry lives in the files beside this one.
