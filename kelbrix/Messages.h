@@ -1,0 +1,12 @@
+// The library's own message boxes: OK button only, the library's name as title. They go to the
+// host's prompt service when the host installed one.
+#pragma once
+
+#include "kelbrix/Kelbrix.h"
+
+namespace kelbrix {
+
+void setMessageSink(MessageSink sink);
+void showMessage(const QString& text);
+
+}  // namespace kelbrix
