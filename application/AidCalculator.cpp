@@ -1,0 +1,183 @@
+#include "application/AidCalculator.h"
+
+#include "application/BoxValue.h"
+#include "core/routines/ListaMembri.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/Prompts.h"
+
+namespace application {
+namespace {
+
+constexpr int64_t Scara = db::Currency::Scale;
+
+[[noreturn]] void eroareCalcul(long numar, const QString& descriere)
+{
+    throw db::DbException(db::DbError{numar, descriere, QStringLiteral("Tarvolin")});
+}
+
+}  // namespace
+
+BaremRand BaremDinBaza::rand(int nrPers)
+{
+    db::RecordSet rs(baza_, QStringLiteral("SELECT Barem, BaremPerPers FROM Barem WHERE NrPers = ?"),
+                     {nrPers});
+    if (rs.isEmpty())
+        eroareCalcul(db::JetError::NoCurrentRecord,
+                     QStringLiteral("Nu exista nivelul venitului minim pentru %1 persoane").arg(nrPers));
+    if (rs.isNull(QStringLiteral("Barem")) || rs.isNull(QStringLiteral("BaremPerPers")))
+        eroareCalcul(94, QStringLiteral("Invalid use of Null"));
+    return {db::Currency::fromVariant(rs.value(QStringLiteral("Barem"))),
+            db::Currency::fromVariant(rs.value(QStringLiteral("BaremPerPers")))};
+}
+
+db::Currency TotalVenituri(std::span<const db::Currency> sume)
+{
+    db::Currency total;
+    for (const auto& s : sume)
+        total += s;
+    return total;
+}
+
+CalculAjutor::CalculAjutor(const CerereEditata& cerere, SursaBarem& barem) : cerere_(cerere), barem_(barem) {}
+
+void CalculAjutor::setText(int index, const QString& t)
+{
+    if (casete_.at(index) == t)
+        return;
+    casete_[index] = t;
+    laSchimbare(index);
+}
+
+db::Currency CalculAjutor::CalcCuantum()
+{
+    const int64_t n = valoareIntreaga(text(Caseta::NrMembrii));
+    if (n < 0 || n > 255)
+        eroareCalcul(6, QStringLiteral("Overflow"));
+    if (n == 0)
+        return db::Currency();
+
+    const db::Currency venit = valoareSuma(text(Caseta::TotalVenituri));
+    const BaremRand rand = barem_.rand(n <= 5 ? int(n) : 6);
+    venitMinim_ = rand.Barem + rand.BaremPerPers * (n - 5);
+    db::Currency cuantum = venitMinim_ - venit;
+
+    salar_ = 0;
+    if (core::ExistaMembrii(cerere_.MatMembrii)) {
+        int lucratori = 0;
+        for (const auto& m : cerere_.MatMembrii) {
+            if (m.OcupatieID == 1 || m.OcupatieID == 2)
+                ++salar_;
+            if (m.Lucrator)
+                ++lucratori;
+        }
+        setText(Caseta::NrLucratori, QString::number(lucratori));
+    }
+
+    // The increase goes on the difference even when it is negative; ties to even at the fourth
+    // decimal, as a conversion to currency rounds.
+    db::Currency spor;
+    if (salar_ > 0)
+        spor = db::Currency::fromRaw(rotunjesteLaPar(__int128(cuantum.raw()) * ProcentSpor, 100));
+
+    plata_ = cuantum;
+    cuantum += spor;
+
+    const db::Currency zero;
+    if (cuantum < zero)
+        cuantum = zero;
+    else if (cuantum > zero && cuantum < db::Currency::fromUnits(PragCuantum))
+        cuantum = db::Currency::fromUnits(10);
+    if (plata_ < zero)
+        plata_ = zero;
+    else if (plata_ > zero && plata_ < db::Currency::fromUnits(PragPlata))
+        plata_ = db::Currency::fromUnits(10);
+    plata_ = db::Currency::fromUnits(rotunjireInSus(plata_.raw(), Scara));
+    cuantum_ = cuantum;
+    calculat_ = true;
+
+    return db::Currency::fromUnits(rotunjesteLaPar(cuantum_.raw(), Scara));
+}
+
+void CalculAjutor::Calcule(int randuriLista)
+{
+    const int inregistrari = core::ArrayMembriCount(cerere_.MatMembrii);
+    if (randuriLista != inregistrari)
+        ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
+                                   "matrice. Sunati la 0700-000000"));
+    setText(Caseta::NrMembrii, QString::number(randuriLista));
+    setText(Caseta::Cuantum, textSuma(CalcCuantum()));
+    lblCuantum_ = textSuma(plata_);
+    if (valoareSuma(text(Caseta::NrLucratori)) <= db::Currency()) {
+        lblNrOre_ = QStringLiteral("0");
+        setText(Caseta::DePlata, text(Caseta::Cuantum));
+        return;
+    }
+    scrieOreCalculate();
+    scrieDePlata();
+}
+
+void CalculAjutor::LaParasireStatut()
+{
+    setText(Caseta::Cuantum, textSuma(CalcCuantum()));
+}
+
+void CalculAjutor::laSchimbare(int index)
+{
+    const db::Currency membri = valoareSuma(text(Caseta::NrMembrii));
+    if (membri > db::Currency()) {
+        const db::Currency venit = valoareSuma(text(Caseta::TotalVenituri));
+        const auto pe = db::Currency::fromRaw(rotunjesteLaPar(__int128(venit.raw()) * Scara, membri.raw()));
+        setText(Caseta::VenitMembru, textSuma(pe));
+    }
+
+    const bool faraLucratori = valoareSuma(text(Caseta::NrLucratori)) <= db::Currency();
+    if (index == Caseta::TotalVenituri) {
+        setText(Caseta::Cuantum, textSuma(CalcCuantum()));
+        lblCuantum_ = textSuma(plata_);
+        if (valoareSuma(text(Caseta::NrLucratori)) <= db::Currency()) {
+            lblNrOre_ = QStringLiteral("0");
+            setText(Caseta::DePlata, text(Caseta::Cuantum));
+            return;
+        }
+        scrieOreCalculate();
+        scrieDePlata();
+    } else if (index == Caseta::NrOreLucrate) {
+        if (faraLucratori) {
+            setText(Caseta::DePlata, text(Caseta::Cuantum));
+            return;
+        }
+        if (valoareSuma(lblNrOre_) == db::Currency())
+            return;
+        // A stored application shows its stored figures without recomputing; the amount to pay
+        // needs the unrounded aid, so it is computed here the first time the hours change.
+        if (!calculat_)
+            CalcCuantum();
+        scrieDePlata();
+    }
+}
+
+void CalculAjutor::scrieOreCalculate()
+{
+    // 170 x aid / 670, the product exact in currency.
+    const int64_t ore = rotunjesteLaPar(__int128(cuantum_.raw()) * OreLunare, __int128(SumaReferintaOre) * Scara);
+    lblNrOre_ = QString::number(ore);
+}
+
+void CalculAjutor::scrieDePlata()
+{
+    const db::Currency ore = valoareSuma(lblNrOre_);
+    if (ore == db::Currency())
+        return;
+    // One formula wherever the amount to pay is computed: hours worked x the aid with the
+    // increase (unrounded) / the computed hours, rounded half up to whole lei.
+    const db::Currency lucrate = valoareSuma(text(Caseta::NrOreLucrate));
+    __int128 p = __int128(lucrate.raw()) * cuantum_.raw();
+    __int128 q = __int128(ore.raw()) * Scara;
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    setText(Caseta::DePlata, QString::number(rotunjireInSus(p, q)));
+}
+
+}  // namespace application

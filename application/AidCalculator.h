@@ -1,0 +1,111 @@
+// The aid computation of the application editor: the guaranteed minimum income for the family's
+// size, the aid with and without the 15 % increase for employed members, the community-work
+// hours the aid requires and the amount to pay for the hours worked.
+//
+// It works on the texts of the editor's amount boxes, as the editor shows them, so that the
+// order in which the editor writes its boxes gives the same figures in tests as on screen. A
+// thin binder in the window copies texts between the widgets and this object.
+#pragma once
+
+#include "application/ApplicationState.h"
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace application {
+
+// The level of one row of Barem.
+struct BaremRand {
+    db::Currency Barem;
+    db::Currency BaremPerPers;
+};
+
+// Where the levels come from; read afresh on every computation.
+class SursaBarem {
+public:
+    virtual ~SursaBarem() = default;
+    // The row whose NrPers is `nrPers` (1 to 6). Throws db::DbException when there is none.
+    virtual BaremRand rand(int nrPers) = 0;
+};
+
+class BaremDinBaza : public SursaBarem {
+public:
+    explicit BaremDinBaza(db::Database& baza) : baza_(baza) {}
+    BaremRand rand(int nrPers) override;
+
+private:
+    db::Database& baza_;
+};
+
+// Indexes of the editor's boxes txtCerere(i) that the computation reads or writes.
+namespace Caseta {
+inline constexpr int TotalVenituri = 12;
+inline constexpr int VenitMembru = 13;
+inline constexpr int Cuantum = 14;
+inline constexpr int NrMembrii = 15;
+inline constexpr int NrLucratori = 16;
+inline constexpr int DePlata = 17;
+inline constexpr int NrOreLucrate = 18;
+inline constexpr int Numar = 20;  // txtCerere(0) to txtCerere(19)
+}  // namespace Caseta
+
+// Fixed constants of the computation.
+inline constexpr int ProcentSpor = 15;         // increase for employed members, percent
+inline constexpr int PragCuantum = 5;          // a positive aid with the increase below this is 10
+inline constexpr int PragPlata = 10;           // a positive aid without it below this is 10
+inline constexpr int OreLunare = 170;          // hours = 170 x aid / 670
+inline constexpr int SumaReferintaOre = 670;
+
+db::Currency TotalVenituri(std::span<const db::Currency> sume);
+
+class CalculAjutor {
+public:
+    CalculAjutor(const CerereEditata& cerere, SursaBarem& barem);
+
+    // Texts of the boxes and of the two labels.
+    const QString& text(int index) const { return casete_.at(index); }
+    const QString& lblCuantum() const { return lblCuantum_; }
+    const QString& lblNrOre() const { return lblNrOre_; }
+    void setLblCuantum(const QString& t) { lblCuantum_ = t; }
+    void setLblNrOre(const QString& t) { lblNrOre_ = t; }
+
+    // Writes a box, by the clerk's typing or by the program; a changed text runs the box's
+    // change handler, which may write other boxes in turn. Writing the text a box already
+    // holds does nothing.
+    void setText(int index, const QString& t);
+
+    // Working values, from the last run of CalcCuantum that found at least one member.
+    db::Currency VenitMinim() const { return venitMinim_; }
+    db::Currency Cuantum() const { return cuantum_; }
+    db::Currency Plata() const { return plata_; }
+    uint8_t Salar() const { return salar_; }
+
+    // The aid with the increase, rounded to whole lei (halves to even).
+    db::Currency CalcCuantum();
+    // Everything again after the member list changed; `randuriLista` is the list's row count.
+    void Calcule(int randuriLista);
+    // Leaving the status list: only the aid box is rewritten.
+    void LaParasireStatut();
+
+private:
+    void laSchimbare(int index);
+    void scrieOreCalculate();
+    void scrieDePlata();
+
+    const CerereEditata& cerere_;
+    SursaBarem& barem_;
+    std::array<QString, Caseta::Numar> casete_;
+    QString lblCuantum_;
+    QString lblNrOre_;
+    db::Currency venitMinim_;
+    db::Currency cuantum_;
+    db::Currency plata_;
+    uint8_t salar_ = 0;
+    bool calculat_ = false;   // a run of CalcCuantum found members
+};
+
+}  // namespace application

@@ -1,0 +1,95 @@
+#include "application/BoxValue.h"
+
+namespace application {
+namespace {
+
+bool esteBlanc(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// The leading number as an exact fraction: mantissa / 10^decimale.
+struct NumarCitit {
+    __int128 mantisa = 0;
+    int zecimale = 0;
+};
+
+NumarCitit citeste(const QString& text)
+{
+    NumarCitit n;
+    bool negativ = false, semn = false, punct = false;
+    for (QChar c : text) {
+        if (esteBlanc(c))
+            continue;
+        if (!semn && n.mantisa == 0 && n.zecimale == 0 && !punct && (c == u'-' || c == u'+')) {
+            semn = true;
+            negativ = c == u'-';
+            continue;
+        }
+        semn = true;
+        if (c == u'.' && !punct) {
+            punct = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            break;
+        if (n.zecimale >= 18 || n.mantisa > (__int128(1) << 100))
+            continue;  // beyond any precision a box can matter for
+        n.mantisa = n.mantisa * 10 + (c.unicode() - u'0');
+        if (punct)
+            ++n.zecimale;
+    }
+    if (negativ)
+        n.mantisa = -n.mantisa;
+    return n;
+}
+
+__int128 putere10(int n)
+{
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+}  // namespace
+
+int64_t rotunjesteLaPar(__int128 p, __int128 q)
+{
+    __int128 t = p / q;            // toward zero
+    __int128 rest = p - t * q;
+    const bool negativ = rest < 0;
+    if (negativ)
+        rest = -rest;
+    const __int128 dublu = 2 * rest;
+    if (dublu > q || (dublu == q && (t % 2 != 0)))
+        t += negativ ? -1 : 1;
+    return static_cast<int64_t>(t);
+}
+
+int64_t rotunjireInSus(__int128 p, __int128 q)
+{
+    __int128 t = p / q;
+    const __int128 rest = p - t * q;
+    if (rest >= 0 && 2 * rest >= q && rest != 0)
+        t += 1;
+    return static_cast<int64_t>(t);
+}
+
+db::Currency valoareSuma(const QString& text)
+{
+    const NumarCitit n = citeste(text);
+    if (n.zecimale <= 4)
+        return db::Currency::fromRaw(static_cast<int64_t>(n.mantisa * putere10(4 - n.zecimale)));
+    return db::Currency::fromRaw(rotunjesteLaPar(n.mantisa, putere10(n.zecimale - 4)));
+}
+
+int64_t valoareIntreaga(const QString& text)
+{
+    const NumarCitit n = citeste(text);
+    return rotunjesteLaPar(n.mantisa, putere10(n.zecimale));
+}
+
+QString textSuma(db::Currency suma)
+{
+    return suma.toPlainString();
+}
+
+}  // namespace application

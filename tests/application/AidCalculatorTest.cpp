@@ -1,0 +1,248 @@
+// The aid computation against figures worked out by hand from the 2008 income levels.
+#include "application/AidCalculator.h"
+#include "application/BoxValue.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+using namespace application;
+using db::Currency;
+
+namespace {
+
+// The 2008 levels: 100, 181, 252, 314, 372, and 25 for each person beyond five.
+class Barem2008 : public SursaBarem {
+public:
+    BaremRand rand(int nrPers) override
+    {
+        ++citiri;
+        static const int nivel[] = {0, 100, 181, 252, 314, 372, 372};
+        return {Currency::fromUnits(nivel[nrPers]), Currency::fromUnits(nrPers == 6 ? 25 : 0)};
+    }
+    int citiri = 0;
+};
+
+Currency suma(const char* text)
+{
+    Currency c;
+    EXPECT_TRUE(Currency::parse(QString::fromLatin1(text), &c)) << text;
+    return c;
+}
+
+Membru membru(uint8_t ocupatie, bool lucrator)
+{
+    Membru m;
+    m.OcupatieID = ocupatie;
+    m.Lucrator = lucrator;
+    return m;
+}
+
+struct Caz {
+    const char* nume;
+    int membri;          // family size
+    int angajati;        // members with occupation 1 or 2
+    int lucratori;       // members marked as workers
+    const char* venit;   // total income box
+    const char* oreLucrate;
+    // expected
+    const char* venitMinim;
+    const char* cuantumLucru;   // working value, with the increase, unrounded
+    const char* cuantum;        // box "Cuantum:"
+    const char* plata;          // label "Cuantum fara 15%:"
+    const char* oreCalculate;   // label "Nr ore calculate:"
+    const char* dePlata;        // box "De plata:"
+};
+
+// clang-format off
+const Caz cazuri[] = {
+    // name                          n  ang luc  venit     ore   VMin  C lucru   C      Plata  ore   de plata
+    {"singur fara venit",            1, 0, 0,   "0",      "",   "100", "100",    "100", "100", "0",  "100"},
+    {"venit egal cu minimul",        2, 0, 0,   "181",    "",   "181", "0",      "0",   "0",   "0",  "0"},
+    {"diferenta 4 fara angajat",     3, 0, 0,   "248",    "",   "252", "10",     "10",  "10",  "0",  "10"},
+    {"diferenta 7 fara angajat",     4, 0, 0,   "307",    "",   "314", "7",      "7",   "10",  "0",  "7"},
+    {"diferenta 4 cu angajat",       5, 1, 0,   "368",    "",   "372", "10",     "10",  "10",  "0",  "10"},
+    {"diferenta 200 cu angajat",     3, 1, 1,   "52",     "29", "252", "230",    "230", "200", "58", "115"},
+    {"sase persoane",                6, 0, 1,   "0",      "50", "397", "397",    "397", "397", "101","197"},
+    {"sapte persoane cu angajat",    7, 1, 2,   "100",    "",   "422", "370.3",  "370", "322", "94", "0"},
+    {"12.5 la par, plata in sus",    1, 0, 0,   "87.5",   "",   "100", "12.5",   "12",  "13",  "0",  "12"},
+    {"13.5 la par, plata in sus",    1, 0, 0,   "86.5",   "",   "100", "13.5",   "14",  "14",  "0",  "14"},
+    {"ore 8.5 la par",               1, 0, 1,   "66.5",   "8",  "100", "33.5",   "34",  "34",  "8",  "34"},
+    {"ore 25.5 la par",              2, 0, 1,   "80.5",   "13", "181", "100.5",  "100", "101", "26", "50"},
+    {"venit peste minim",            2, 1, 1,   "500",    "10", "181", "0",      "0",   "0",   "0",  "0"},
+    {"venit care nu e numar",        1, 0, 0,   "abc",    "",   "100", "100",    "100", "100", "0",  "100"},
+};
+// clang-format on
+
+class CazAjutor : public ::testing::TestWithParam<Caz> {};
+
+}  // namespace
+
+TEST_P(CazAjutor, CalculeDaCifreleCalculateDeMana)
+{
+    const Caz& c = GetParam();
+    CerereEditata cerere;
+    for (int i = 0; i < c.membri; ++i)
+        cerere.MatMembrii.push_back(membru(i < c.angajati ? 1 : 7, i < c.lucratori));
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+
+    calc.setText(Caseta::NrOreLucrate, QString::fromLatin1(c.oreLucrate));
+    calc.setText(Caseta::TotalVenituri, QString::fromLatin1(c.venit));
+    calc.Calcule(c.membri);
+
+    EXPECT_EQ(calc.VenitMinim(), suma(c.venitMinim));
+    EXPECT_EQ(calc.Cuantum(), suma(c.cuantumLucru));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QString::fromLatin1(c.cuantum));
+    EXPECT_EQ(calc.lblCuantum(), QString::fromLatin1(c.plata));
+    EXPECT_EQ(calc.Plata(), suma(c.plata));
+    EXPECT_EQ(calc.lblNrOre(), QString::fromLatin1(c.oreCalculate));
+    EXPECT_EQ(calc.text(Caseta::NrMembrii), QString::number(c.membri));
+    EXPECT_EQ(calc.text(Caseta::NrLucratori), QString::number(c.lucratori));
+    EXPECT_EQ(calc.Salar(), c.angajati);
+    if (QString::fromLatin1(c.oreCalculate) != QStringLiteral("0")) {
+        EXPECT_EQ(calc.text(Caseta::DePlata), QString::fromLatin1(c.dePlata));
+    } else if (c.lucratori == 0) {
+        EXPECT_EQ(calc.text(Caseta::DePlata), calc.text(Caseta::Cuantum));
+    }
+
+    // The hours box gives the same amount to pay by the same formula.
+    if (calc.lblNrOre() != QStringLiteral("0")) {
+        calc.setText(Caseta::NrOreLucrate, QStringLiteral("0"));
+        EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("0"));
+        calc.setText(Caseta::NrOreLucrate, QString::fromLatin1(c.oreLucrate));
+        EXPECT_EQ(calc.text(Caseta::DePlata), QString::fromLatin1(c.dePlata));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, CazAjutor, ::testing::ValuesIn(cazuri),
+                         [](const auto& info) {
+                             QString n = QString::fromLatin1(info.param.nume);
+                             for (auto& ch : n)
+                                 if (!ch.isLetterOrNumber())
+                                     ch = u'_';
+                             return n.toStdString();
+                         });
+
+TEST(CalculAjutor, VenitulSchimbatRecalculeazaLaFiecareTasta)
+{
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(1, true), membru(3, false), membru(8, false)};
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+    calc.setText(Caseta::NrOreLucrate, QStringLiteral("29"));
+    calc.Calcule(3);
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("290"));  // 252 x 1.15 = 289.8
+
+    // Typing "52" one key at a time: "5" then "52".
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("5"));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("284"));  // 247 x 1.15 = 284.05
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("52"));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("230"));
+    EXPECT_EQ(calc.lblCuantum(), QStringLiteral("200"));
+    EXPECT_EQ(calc.lblNrOre(), QStringLiteral("58"));
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("115"));
+    EXPECT_EQ(calc.text(Caseta::VenitMembru), QStringLiteral("17.3333"));
+    EXPECT_EQ(barem.citiri, 3);  // the levels are read afresh each time
+
+    // A total written whole by the program is kept whole.
+    calc.setText(Caseta::TotalVenituri, textSuma(TotalVenituri(std::array{suma("1000.5"), suma("234.06")})));
+    EXPECT_EQ(calc.text(Caseta::TotalVenituri), QStringLiteral("1234.56"));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("0"));
+}
+
+TEST(CalculAjutor, FaraMembriiScrieZeroSiPastreazaValorileDeLucru)
+{
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(1, true)};
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+    calc.setText(Caseta::NrOreLucrate, QStringLiteral("10"));
+    calc.Calcule(1);
+    const Currency cuantum = calc.Cuantum();
+    const QString dePlata = calc.text(Caseta::DePlata);
+    ASSERT_EQ(calc.text(Caseta::NrLucratori), QStringLiteral("1"));
+
+    cerere.MatMembrii.clear();
+    calc.Calcule(0);
+    EXPECT_EQ(calc.text(Caseta::NrMembrii), QStringLiteral("0"));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("0"));
+    EXPECT_EQ(calc.Cuantum(), cuantum);
+    EXPECT_EQ(calc.text(Caseta::NrLucratori), QStringLiteral("1"));
+    EXPECT_EQ(calc.text(Caseta::DePlata), dePlata);  // computed again from the kept values
+}
+
+TEST(CalculAjutor, ListaSiMembriiDeLungimiDiferiteDauMesajul)
+{
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(7, false)};
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+    testing_support::ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
+                                         "matrice. Sunati la 0700-000000"));
+    calc.Calcule(2);
+    EXPECT_EQ(calc.VenitMinim(), Currency::fromUnits(181));  // the list's count
+}
+
+TEST(CalculAjutor, AplicatiaIncarcataArataCifreleStocate)
+{
+    // The order in which a stored application is shown: total income while the member count
+    // is still empty, then the stored figures; only the income per member is recomputed.
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(1, true), membru(3, false), membru(8, false)};
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("52"));
+    calc.setText(Caseta::VenitMembru, QStringLiteral("99"));
+    calc.setText(Caseta::Cuantum, QStringLiteral("230"));
+    calc.setText(Caseta::NrMembrii, QStringLiteral("3"));
+    calc.setText(Caseta::NrLucratori, QStringLiteral("1"));
+    calc.setText(Caseta::NrOreLucrate, QStringLiteral("29"));
+    calc.setText(Caseta::DePlata, QStringLiteral("115"));
+    calc.setLblCuantum(QStringLiteral("200"));
+    calc.setLblNrOre(QStringLiteral("58"));
+    EXPECT_EQ(barem.citiri, 0);
+    EXPECT_EQ(calc.text(Caseta::VenitMembru), QStringLiteral("17.3333"));
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("115"));
+
+    // Changing the hours then gives the amount to pay from the aid, not a zero.
+    calc.setText(Caseta::NrOreLucrate, QStringLiteral("58"));
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("230"));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("230"));
+
+    // Leaving the state list rewrites only the aid box.
+    calc.setText(Caseta::Cuantum, QStringLiteral("1"));
+    calc.LaParasireStatut();
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("230"));
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("230"));
+}
+
+TEST(CalculAjutor, FaraOreLucrateCuLucratoriDePlataZero)
+{
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(7, true)};
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+    calc.setText(Caseta::DePlata, QStringLiteral("55"));
+    calc.Calcule(1);
+    EXPECT_EQ(calc.lblNrOre(), QStringLiteral("25"));  // 170 x 100 / 670 = 25.37
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("0"));
+}
+
+TEST(ValoareCaseta, NumarulDeLaInceputulTextului)
+{
+    struct {
+        const char* text;
+        int64_t raw;
+        int64_t intreg;
+    } const cazuri[] = {
+        {"", 0, 0},           {"abc", 0, 0},          {"  12.5lei", 125000, 12},
+        {"1 234", 12340000, 1234}, {"-7", -70000, -7}, {"2.5", 25000, 2},
+        {"3.5", 35000, 4},    {"0.123456", 1235, 0},  {"0.00005", 0, 0},
+        {"0.00015", 2, 0},    {"12.3.4", 123000, 12}, {".5", 5000, 0},
+    };
+    for (const auto& c : cazuri) {
+        EXPECT_EQ(valoareSuma(QString::fromLatin1(c.text)).raw(), c.raw) << c.text;
+        EXPECT_EQ(valoareIntreaga(QString::fromLatin1(c.text)), c.intreg) << c.text;
+    }
+}
