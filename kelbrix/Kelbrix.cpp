@@ -17,12 +17,6 @@
 
 namespace kelbrix {
 
-std::atomic<long>& moduleUseCount()
-{
-    static std::atomic<long> count{0};
-    return count;
-}
-
 namespace {
 
 // The factories live as long as the library; their references do not keep it loaded,
