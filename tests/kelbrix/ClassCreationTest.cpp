@@ -30,6 +30,11 @@ struct Library {
         using Fn = kelbrix::HRESULT (*)();
         return reinterpret_cast<Fn>(dlsym(handle, "DllCanUnloadNow"))();
     }
+    kelbrix::HRESULT call(const char* entryPoint) const
+    {
+        using Fn = kelbrix::HRESULT (*)();
+        return reinterpret_cast<Fn>(dlsym(handle, entryPoint))();
+    }
     kelbrix::IClassFactory* factory(const char* clsid) const
     {
         using Fn = kelbrix::HRESULT (*)(const char*, const char*, void**);
@@ -115,6 +120,31 @@ TEST_F(ClassCreation, RegisteringReplacesAndUnregisteringRemovesOnlyItsClass)
     EXPECT_EQ(com::findClass("{BBBB}")->libraryPath, "/lib/b.so");
     EXPECT_TRUE(com::unregisterClass("{CCCC}"));
     EXPECT_EQ(fileBytes(registry), QByteArray("{BBBB}\tX.b\t/lib/b.so\tApartment\n"));
+}
+
+TEST_F(ClassCreation, LibraryRegistersItsFourClassesAtItsOwnPathAndRemovesThem)
+{
+    auto file = com::createFile();  // loads the library
+    Library lib;
+    ASSERT_TRUE(lib.handle);
+    const QString libraryPath = com::findClass(QString::fromLatin1(kelbrix::CLSID_clsFile))->libraryPath;
+
+    const QString registry = path("classes.reg");
+    writeBytes(registry, "# other programs\n{DDDD}\tOther.cls\t/lib/other.so\tApartment\n");
+    EnvOverride env("TARVOLIN_CLASS_REGISTRY", QFile::encodeName(registry));
+    ASSERT_EQ(lib.call("DllRegisterServer"), kelbrix::S_OK);
+    for (const char* clsid : {kelbrix::CLSID_clsPrintAscii, kelbrix::CLSID_clsFile, kelbrix::CLSID_clsSir,
+                              kelbrix::CLSID_clsData}) {
+        const auto entry = com::findClass(QString::fromLatin1(clsid));
+        ASSERT_TRUE(entry) << clsid;
+        EXPECT_EQ(entry->libraryPath, libraryPath);
+    }
+    ASSERT_EQ(lib.call("DllRegisterServer"), kelbrix::S_OK);  // again: still one entry a class
+    EXPECT_EQ(fileBytes(registry).count('\n'), 6);
+
+    ASSERT_EQ(lib.call("DllUnregisterServer"), kelbrix::S_OK);
+    EXPECT_EQ(fileBytes(registry), QByteArray("# other programs\n{DDDD}\tOther.cls\t/lib/other.so\tApartment\n"));
+    EXPECT_THROW(com::createFile(), com::ComError);
 }
 
 TEST_F(ClassCreation, LibraryMayUnloadOnlyWithoutLiveObjectsOrLocks)
