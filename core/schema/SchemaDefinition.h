@@ -1,0 +1,46 @@
+// The database as data: every table, column and relation of the current schema, each marked with
+// the upgrade step that adds it (0 when it comes with the shipped database). The base schema that
+// a new installation starts from is what step 0 holds; the upgrade brings it the rest.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <span>
+
+namespace core::schema {
+
+inline constexpr int PasBaza = 0;  // comes with the shipped database
+
+struct TabelaSchema {
+    const char* nume;
+    int pas;
+    const char* cheie;  // unique key of a base table, or nullptr
+};
+
+// Columns of a table are listed in their final order.
+struct ColoanaSchema {
+    const char* tabela;
+    const char* nume;
+    db::FieldType tip;
+    int marime;  // declared size of text fields, 0 for the others
+    int pas;
+};
+
+struct RelatieSchema {
+    const char* nume;
+    const char* tabela;          // referenced side
+    const char* camp;
+    const char* tabelaStraina;   // the side that refers to it
+    const char* campStrain;
+    int pas;
+};
+
+std::span<const TabelaSchema> tabele();
+std::span<const ColoanaSchema> coloane();
+std::span<const RelatieSchema> relatii();
+
+// Creates the tables, keys and relations of step 0 in an empty database.
+void CreeazaSchemaDeBaza(db::Database& BazaDate);
+
+}  // namespace core::schema

@@ -1,0 +1,84 @@
+#include "core/schema/SchemaOps.h"
+
+#include "platform/db/DbError.h"
+#include "platform/ui/Prompts.h"
+
+namespace core::schema {
+
+namespace {
+
+// The tests show an unexpected error as number, description and source with nothing between.
+void aratEroareTest(const db::DbError& e) {
+    ui::message(QString::number(e.number) + e.description + e.source);
+}
+
+bool esteAbsent(long numar) {
+    // A missing table answers the field test the same way as a missing field.
+    return numar == db::JetError::ItemNotFound || numar == db::JetError::TableNotFound;
+}
+
+}  // namespace
+
+bool ExistaCamp(db::Database& BazaDate, const QString& tabela, const QString& camp) {
+    try {
+        BazaDate.field(tabela, camp);
+        return true;
+    } catch (const db::DbException& e) {
+        if (!esteAbsent(e.number())) aratEroareTest(e.error());
+        return false;
+    }
+}
+
+void AdaugaCamp(db::Database& BazaDate, const QString& tabela, const QString& camp, db::FieldType tip,
+                int marime, bool /*zeroLength*/, const QString& dupaCamp) {
+    BazaDate.addField(tabela, db::FieldDef{camp, tip, marime}, dupaCamp);
+}
+
+void RedenumesteCamp(db::Database& BazaDate, const QString& tabela, const QString& vechi, const QString& nou) {
+    BazaDate.renameField(tabela, vechi, nou);
+}
+
+void StergeCamp(db::Database& BazaDate, const QString& tabela, const QString& camp) {
+    try {
+        BazaDate.dropField(tabela, camp);
+    } catch (const db::DbException& e) {
+        ui::message(QStringLiteral("Eroare in DeleteField la tabela: ") + tabela + QStringLiteral(", campul: ") +
+                    camp + u'\n' + QString::number(e.number()) + u' ' + e.error().description + u' ' +
+                    e.error().source);
+    }
+}
+
+bool ExistaTabela(db::Database& BazaDate, const QString& tabela) {
+    try {
+        return BazaDate.tableExists(tabela);
+    } catch (const db::DbException& e) {
+        if (!esteAbsent(e.number())) aratEroareTest(e.error());
+        return false;
+    }
+}
+
+void CreeazaTabela(db::Database& BazaDate, const QString& tabela, const QString& primulCamp, db::FieldType tip,
+                   int marime) {
+    BazaDate.createTable(tabela, {db::FieldDef{primulCamp, tip, marime}});
+}
+
+bool ExistaRelatia(db::Database& BazaDate, const QString& relatia) {
+    try {
+        return BazaDate.relationExists(relatia);
+    } catch (const db::DbException& e) {
+        if (!esteAbsent(e.number())) aratEroareTest(e.error());
+        return false;
+    }
+}
+
+void CreeazaRelatia(db::Database& BazaDate, const QString& relatia, const QString& tabela, const QString& camp,
+                    const QString& tabelaStraina, const QString& campStrain) {
+    try {
+        BazaDate.createRelation({relatia, tabela, camp, tabelaStraina, campStrain, true, true});
+    } catch (const db::DbException& e) {
+        ui::message(QStringLiteral("Relatia ") + relatia + QStringLiteral(" nu a putut fi creata. ") + u'\n' +
+                    QString::number(e.number()) + e.error().description + e.error().source);
+    }
+}
+
+}  // namespace core::schema
