@@ -1,6 +1,26 @@
 // The one open database: an SQLite file behind the record-set layer. Opened with foreign keys
 // on, a rollback journal (the file may sit on a network share), synchronous writes and a busy
 // timeout. Every value travels as a bound parameter; SQL text never holds outside input.
+//
+// Declared column types (as PRAGMA table_info shows them) and what the layer makes of them:
+//   TEXT(n)   text of at most n characters (VARCHAR(n), CHAR(n) too); a longer value is refused
+//             with FieldTooSmall (3163). Reads as QString.
+//   TEXT      long text without a size (MEMO, LONGTEXT, NOTE read the same way; declare TEXT,
+//             because SQLite gives a column declared MEMO numeric affinity).
+//   BYTE      0..255; SHORT (also INTEGER, SMALLINT) 16-bit; LONG (also INT, COUNTER) 32-bit.
+//             Read as int; a value outside the range is refused with NumericOverflow (3349).
+//   SINGLE, DOUBLE   read as double.
+//   CURRENCY  stored as INTEGER ten-thousandths; read as db::Currency. SQL arithmetic and
+//             aggregates over such a column give ten-thousandths (Currency::fromVariant reads an
+//             integer that way); bind amounts as db::Currency, never as double.
+//   BOOLEAN   stored 0/1, read as bool.
+//   DATE      ISO text "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" when a time is kept, so that range
+//             conditions compare correctly; read as QDate (QDateTime when a time is stored).
+// Text columns made by createTable/addField compare without regard to case (COLLATE NOCASE),
+// as the original engine compared text.
+//
+// Bound parameters: db::Currency binds its ten-thousandths, QDate/QDateTime their ISO text,
+// bool 0/1, an invalid date or a null QVariant Null.
 #pragma once
 
 #include "DbError.h"
@@ -9,6 +29,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +61,8 @@ struct RelationDef {
     bool cascadeDelete = true;
 };
 
+struct TableRebuild;
+
 class Database {
 public:
     // Throws DbException: a missing file, a file that is not an SQLite database (an old Access
@@ -52,8 +75,18 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+
     QString path() const;
     QSqlDatabase connection() const;
+
+    // How long a statement waits for another connection's lock before LockedByOther (3260).
+    void setBusyTimeout(int milliseconds);
+    int busyTimeout() const;
+    bool inTransaction() const;
+
+    // "Name" quoted for SQL text (for names fixed in the code, never for values).
+    static QString quoteIdentifier(const QString& name);
 
     // Runs one statement with bound parameters; returns the number of rows changed.
     int execute(const QString& sql, const QVariantList& params = {});
@@ -69,7 +102,9 @@ public:
     bool tableExists(const QString& table) const;
     bool fieldExists(const QString& table, const QString& field) const;
     std::vector<FieldInfo> fields(const QString& table) const;  // throws TableNotFound
-    FieldInfo field(const QString& table, const QString& field) const;  // throws ItemNotFound
+    // Throws ItemNotFound (3265) for a missing field, and for a missing table too, as the
+    // engine's table definitions do.
+    FieldInfo field(const QString& table, const QString& field) const;
     void createTable(const QString& table, const std::vector<FieldDef>& fields,
                      const QString& primaryKey = {});
     // Adds a field at the end, or right after `after` (the table is rebuilt to place it).
@@ -77,12 +112,22 @@ public:
     void renameField(const QString& table, const QString& from, const QString& to);
     void dropField(const QString& table, const QString& field);
     bool relationExists(const QString& name) const;
+    // Enforced one-to-many relation with cascade update and delete (a named foreign key of
+    // `foreignTable`, which is rebuilt to carry it). Refused when `field` is not a unique key of
+    // `table` or when a row of `foreignTable` names no row of `table`.
     void createRelation(const RelationDef& relation);
 
     static QString declaredType(const FieldDef& field);  // "TEXT(50)", "CURRENCY", ...
+    // The whole column definition used by createTable and addField:
+    // "Name" TEXT(50) COLLATE NOCASE CHECK(length("Name") <= 50)
+    static QString columnDefinition(const FieldDef& field);
 
 private:
     Database();
+    static std::shared_ptr<Database> connect(const QString& path, bool fresh);
+    // Rewrites the table through a copy when SQLite cannot change it in place; `edit` gets the
+    // parts of its CREATE TABLE statement and the names of the columns to carry over.
+    void rebuildTable(const QString& table, const std::function<void(TableRebuild&)>& edit);
     struct Impl;
     std::unique_ptr<Impl> d;
     friend class RecordSet;

@@ -24,6 +24,21 @@ inline constexpr long UpdateWithoutEdit = 3020;
 inline constexpr long SyntaxError = 3075;
 inline constexpr long IdentifierOverflow = 6;    // a new identifier past the 16-bit range
 inline constexpr long Generic = 3146;
+inline constexpr long FileNotFound = 3024;       // the database file does not exist
+inline constexpr long ReadOnly = 3027;           // database or object is read-only
+inline constexpr long NetworkError = 3043;       // disk or network error
+inline constexpr long CorruptDatabase = 3049;    // damaged file
+inline constexpr long TooFewParameters = 3061;   // parameters do not match the statement
+inline constexpr long TableExists = 3010;
+inline constexpr long ObjectExists = 3012;       // a relation of that name exists
+inline constexpr long FieldNotUpdatable = 3164;  // calculated field or field of a read-only set
+inline constexpr long FieldExists = 3191;        // field defined more than once
+inline constexpr long RelatedRecordsExist = 3200;  // delete refused: related rows exist
+inline constexpr long IndexedField = 3280;       // field is part of the key
+inline constexpr long RequiredField = 3314;      // field cannot be Null
+inline constexpr long NumericOverflow = 3349;    // value outside the field's range
+inline constexpr long ConversionError = 3421;    // value of the wrong type for the field
+inline constexpr long NotInTransaction = 3034;   // commit without a transaction
 }  // namespace JetError
 
 struct DbError {

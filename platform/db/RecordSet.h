@@ -8,6 +8,12 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <cstdio>
+
+// The record set keeps the engine's names BOF and EOF. The C library's EOF macro would turn
+// the member into a number, so it is removed here; code that needs it uses
+// std::char_traits<char>::eof().
+#undef EOF
 
 namespace db {
 
