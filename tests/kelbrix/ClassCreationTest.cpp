@@ -107,6 +107,25 @@ TEST_F(ClassCreation, WrongInterfaceIsRefusedWithError429)
     EXPECT_THROW(create<kelbrix::IUnknown>(kelbrix::CLSID_clsFile, kelbrix::IID__clsData), com::ComError);
 }
 
+TEST_F(ClassCreation, RegistryFileIsFoundFromTheEnvironment)
+{
+    struct Case {
+        std::optional<QByteArray> registry, config;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/r/classes.reg", "/cfg", "/r/classes.reg"},
+        {std::nullopt, "/cfg", "/cfg/tarvolin/classes.reg"},
+        {std::nullopt, std::nullopt, "/home/clerk/.config/tarvolin/classes.reg"},
+    };
+    EnvOverride home("HOME", QByteArray("/home/clerk"));
+    for (const Case& c : cases) {
+        EnvOverride registry("TARVOLIN_CLASS_REGISTRY", c.registry);
+        EnvOverride config("XDG_CONFIG_HOME", c.config);
+        EXPECT_EQ(com::registryPath(), c.expected);
+    }
+}
+
 TEST_F(ClassCreation, RegisteringReplacesAndUnregisteringRemovesOnlyItsClass)
 {
     const QString registry = path("sub/classes.reg");

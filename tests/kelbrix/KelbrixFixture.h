@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace kelbrix_test {
@@ -30,13 +31,16 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// Sets an environment variable for the life of the object.
+// Sets (or, given nothing, removes) an environment variable for the life of the object.
 class EnvOverride {
 public:
-    EnvOverride(const char* name, const QByteArray& value)
+    EnvOverride(const char* name, std::optional<QByteArray> value)
         : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
     {
-        qputenv(name, value);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
     }
     ~EnvOverride()
     {

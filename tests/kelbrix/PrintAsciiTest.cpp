@@ -107,8 +107,8 @@ TEST_F(KelbrixTest, PrintStringWithoutAnyCupsDestinationShowsTheMessage)
 {
     // A scheduler that is not there: no destination can be found or opened.
     EnvOverride server("CUPS_SERVER", QFile::encodeName(path("no-cupsd.sock")));
-    EnvOverride printerName("PRINTER", QByteArray());
-    EnvOverride lpdest("LPDEST", QByteArray());
+    EnvOverride printerName("PRINTER", std::nullopt);
+    EnvOverride lpdest("LPDEST", std::nullopt);
     auto printAscii = create<kelbrix::_clsPrintAscii>(kelbrix::CLSID_clsPrintAscii, kelbrix::IID__clsPrintAscii);
     testing_support::ScriptedPrompts prompts;
     prompts.expectMessage("Nu o fost gasita nici o imprimanta.");
