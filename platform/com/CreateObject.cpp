@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <dlfcn.h>
 
@@ -41,6 +42,9 @@ const LoadedLibrary& load(const QString& clsid, const QString& path)
     if (found != libraries.end())
         return *found;
 
+    // A bare or relative name would be looked up on the loader's path or in the current folder.
+    if (!QFileInfo(path).isAbsolute())
+        fail(clsid, QStringLiteral("calea bibliotecii %1 nu este absoluta").arg(path));
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         fail(clsid, QStringLiteral("biblioteca %1 nu poate fi incarcata (%2)")

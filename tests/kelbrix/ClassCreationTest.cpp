@@ -88,17 +88,21 @@ TEST_F(ClassCreation, ClassNotRegisteredIsError429NamingTheClass)
     }
 }
 
-TEST_F(ClassCreation, RegistryEntryNamingAMissingLibraryIsError429)
+TEST_F(ClassCreation, RegistryEntryNamingAnUnusableLibraryIsError429)
 {
+    writeBytes(path("notalibrary.so"), "text");
+    const QString libraries[] = {path("nosuch/libkelbrix.so"), path("notalibrary.so"), "libkelbrix.so"};
     EnvOverride env("TARVOLIN_CLASS_REGISTRY", QFile::encodeName(path("classes.reg")));
-    ASSERT_TRUE(com::registerClass({QString::fromLatin1(kelbrix::CLSID_clsFile), "Kelbrix.clsFile",
-                                    path("nosuch/libkelbrix.so"), "Apartment"}));
-    try {
-        com::createFile();
-        FAIL() << "created from a missing library";
-    } catch (const com::ComError& e) {
-        EXPECT_EQ(e.number(), 429);
-        EXPECT_TRUE(e.description().contains(path("nosuch/libkelbrix.so")));
+    for (const QString& library : libraries) {
+        SCOPED_TRACE(library.toStdString());
+        ASSERT_TRUE(com::registerClass({QString::fromLatin1(kelbrix::CLSID_clsFile), "Kelbrix.clsFile", library, "Apartment"}));
+        try {
+            com::createFile();
+            ADD_FAILURE() << "created from an unusable library";
+        } catch (const com::ComError& e) {
+            EXPECT_EQ(e.number(), 429);
+            EXPECT_TRUE(e.description().contains(library));
+        }
     }
 }
 
