@@ -1,5 +1,7 @@
 #include "FileAccess.h"
 
+#include "Messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

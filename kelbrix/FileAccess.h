@@ -10,8 +10,6 @@
 
 namespace kelbrix {
 
-inline const QString kLibraryName = QStringLiteral("Kelbrix");
-
 // Opens the file for reading and closes it at once. On OtherError `error` says why.
 FILE_EXIST checkReadable(const QString& path, FileError* error);
 

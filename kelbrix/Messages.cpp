@@ -1,7 +1,5 @@
 #include "Messages.h"
 
-#include "FileAccess.h"
-
 #include <QApplication>
 #include <QMessageBox>
 

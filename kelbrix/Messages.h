@@ -6,6 +6,9 @@
 
 namespace kelbrix {
 
+// The title of the library's boxes and the source of its errors.
+inline const QString kLibraryName = QStringLiteral("Kelbrix");
+
 void setMessageSink(MessageSink sink);
 void showMessage(const QString& text);
 
