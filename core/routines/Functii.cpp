@@ -81,6 +81,16 @@ int32_t Rotunjire(db::Currency numar)
     return static_cast<int32_t>(rest >= db::Currency::Scale / 2 ? t + 1 : t);
 }
 
+QString Trim(const QString& text)
+{
+    qsizetype inceput = 0, sfarsit = text.size();
+    while (inceput < sfarsit && text[inceput] == u' ')
+        ++inceput;
+    while (sfarsit > inceput && text[sfarsit - 1] == u' ')
+        --sfarsit;
+    return text.mid(inceput, sfarsit - inceput);
+}
+
 QString PrimaMajuscula(const QString& text)
 {
     if (text.isEmpty())

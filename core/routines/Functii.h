@@ -30,6 +30,9 @@ QString FormatSuma(double suma);
 int32_t Rotunjire(double numar);
 int32_t Rotunjire(db::Currency numar);
 
+// Without leading and trailing blanks (spaces only; tabs and line ends stay).
+QString Trim(const QString& text);
+
 // First character in upper case, the rest unchanged.
 QString PrimaMajuscula(const QString& text);
 

@@ -1,0 +1,107 @@
+#include "frmGeneral.h"
+
+#include "core/routines/Functii.h"
+#include "core/settings/Setari.h"
+#include "core/startup/Globals.h"
+#include "platform/com/CreateObject.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+namespace {
+
+QString textEroare(const com::ComError& e)
+{
+    return QString::number(e.number()) + u' ' + e.description() + u' ' + e.source();
+}
+
+}  // namespace
+
+frmGeneral::frmGeneral(uint8_t tip, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Tip(tip)
+{
+    setObjectName(QStringLiteral("frmGeneral"));
+    lbl = new QLabel(this);
+    lbl->setObjectName(QStringLiteral("lbl"));
+    txt = new QLineEdit(this);
+    txt->setObjectName(QStringLiteral("txt"));
+    txt->setMinimumWidth(360);
+
+    auto buton = [this](const QString& text, const char* nume, const QString& sfat) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(nume));
+        if (!sfat.isEmpty())
+            b->setToolTip(sfat);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdBrowse = buton(QStringLiteral("Rasfoire ..."), "cmdBrowse", {});
+    cmdOK = buton(QStringLiteral("&OK <ALT-O>"), "cmdOK", QStringLiteral("Alt-O: Salvare date"));
+    cmdCancel = buton(QStringLiteral("&Renunt <ESC>"), "cmdCancel", QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+
+    auto* rand = new QHBoxLayout;
+    rand->addWidget(txt);
+    rand->addWidget(cmdBrowse);
+    auto* butoane = new QHBoxLayout;
+    butoane->addStretch();
+    butoane->addWidget(cmdOK);
+    butoane->addWidget(cmdCancel);
+    auto* tot = new QVBoxLayout(this);
+    tot->addWidget(lbl);
+    tot->addLayout(rand);
+    tot->addLayout(butoane);
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmGeneral::AlegeFolderBD);
+    connect(cmdOK, &QPushButton::clicked, this, &frmGeneral::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmGeneral::cmdCancel_Click);
+
+    if (Tip == 2) {
+        const QString titlu = QStringLiteral("Selectati locatia Bazei de Date");
+        setWindowTitle(titlu);
+        lbl->setText(titlu);
+        // The folder as stored, not as this run uses it.
+        try {
+            auto fisier = com::createFile();
+            txt->setText(fisier->ReadKeyINI(fisierSetari(), QStringLiteral("Generale"), QStringLiteral("CaleBD")));
+        } catch (const com::ComError& e) {
+            ui::message(textEroare(e));
+        }
+    }
+}
+
+void frmGeneral::AlegeFolderBD()
+{
+    // The programs' folder is where the browser starts, as the clerk would look first.
+    const QString ales = ui::folder(QStringLiteral("Selectati Folderul/directorul in care este baza de date..."),
+                                    folderProgram(), this);
+    if (!ales.isEmpty())
+        txt->setText(ales);
+}
+
+void frmGeneral::cmdOK_Click()
+{
+    const QString folder = Trim(txt->text());
+    if (!folder.isEmpty()) {
+        try {
+            ScrieCaleBD(folder);
+        } catch (const com::ComError& e) {
+            ui::message(textEroare(e));
+            return;
+        }
+    }
+    ui::message(QStringLiteral("Programul se va inchide. Dati clic pe OK si reporniti-l din nou"));
+    ProgramInchis = true;
+    accept();
+}
+
+void frmGeneral::cmdCancel_Click()
+{
+    reject();
+}
+
+}  // namespace core

@@ -1,0 +1,97 @@
+#include "frmLogin.h"
+
+#include "core/password/Parola.h"
+#include "core/routines/TrimiteTaste.h"
+#include "platform/com/CreateObject.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace core {
+
+frmLogin::frmLogin(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Login"));
+
+    auto* imagine = new QLabel(this);
+    imagine->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    auto* prompt = new QLabel(QStringLiteral("Introduceti parola:"), this);
+    QFont fontPrompt(QStringLiteral("Times New Roman"));
+    fontPrompt.setPointSizeF(11.25);
+    prompt->setFont(fontPrompt);
+
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    auto* lblParola = new QLabel(QStringLiteral("&Parola:"), this);
+    lblParola->setBuddy(txtPassword);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK <ALT-O>"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setToolTip(QStringLiteral("Alt-O: Validare"));
+    cmdCancel = new QPushButton(QStringLiteral("&Renunt <ESC>"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+    for (QPushButton* b : {cmdOK, cmdCancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    auto* grila = new QGridLayout(this);
+    grila->addWidget(imagine, 0, 0, 2, 1, Qt::AlignTop);
+    grila->addWidget(prompt, 0, 1, 1, 2);
+    grila->addWidget(lblParola, 1, 1);
+    grila->addWidget(txtPassword, 1, 2);
+    auto* butoane = new QHBoxLayout;
+    butoane->addStretch();
+    butoane->addWidget(cmdOK);
+    butoane->addWidget(cmdCancel);
+    grila->addLayout(butoane, 2, 0, 1, 3);
+    setFixedSize(sizeHint());
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    connect(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdOK_Click);
+}
+
+void frmLogin::cmdOK_Click()
+{
+    const QString tastat = txtPassword->text();
+    if (VerificaParola(tastat)) {
+        if (ParolaInClar()) {
+            try {
+                ScrieParola(tastat);
+            } catch (const com::ComError& e) {
+                // The password was right; only the stored form could not be renewed.
+                ui::message(QString::number(e.number()) + u' ' + e.description() + u' ' + e.source());
+            }
+        }
+        OK = true;
+        accept();
+        return;
+    }
+    ui::message(QStringLiteral("Parola gresita, mai incercati!"), ui::Buttons::Ok, QStringLiteral("Login"));
+    txtPassword->setFocus();
+    TrimiteTaste(QStringLiteral("{Home}+{End}"), false);
+}
+
+void frmLogin::cmdCancel_Click()
+{
+    OK = false;
+    QDialog::reject();
+}
+
+void frmLogin::reject()
+{
+    cmdCancel_Click();
+}
+
+}  // namespace core
