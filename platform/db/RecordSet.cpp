@@ -58,6 +58,7 @@ struct RecordSet::Impl {
     QVariantList params;
 
     QString table;  // the table that rows are written back to; empty for a read-only set
+    QString rowIdAlias;  // a column declared INTEGER PRIMARY KEY is the row's id itself
     std::vector<Column> columns;
     QHash<QString, int> byName;  // lower-case name -> first column of that name
 
@@ -111,6 +112,21 @@ void RecordSet::Impl::load()
         sqlText.insert(simple->selectListBegin, QStringLiteral(" rowid AS %1,").arg(kRowIdColumn));
     } else {
         sqlText = source;
+    }
+
+    rowIdAlias.clear();
+    if (!table.isEmpty()) {
+        detail::Statement pk(handle(), QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"));
+        pk.bind({table});
+        int keyColumns = 0;
+        QString name, type;
+        while (pk.step()) {
+            ++keyColumns;
+            name = pk.column(0).toString();
+            type = pk.column(1).toString();
+        }
+        if (keyColumns == 1 && type.compare(u"INTEGER", Qt::CaseInsensitive) == 0)
+            rowIdAlias = name;
     }
 
     QVariantList stored;
@@ -425,6 +441,9 @@ void RecordSet::Update()
                 d->mode = Impl::Mode::None;
                 throw recordDeleted();
             }
+            for (int k = 0; k < names.size(); ++k)
+                if (!d->rowIdAlias.isEmpty() && names[k] == sql::quoteIdentifier(d->rowIdAlias))
+                    d->rowIds[size_t(row)] = stored[k].toLongLong();
             d->reloadRow(row);
         }
         d->lastModified = row;

@@ -335,6 +335,23 @@ TEST_F(RecordSetTest, SetsThatCannotBeWrittenBack)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Cereri WHERE CerereID = 11")).toInt(), 1);
 }
 
+TEST_F(RecordSetTest, KeyThatIsTheRowIdCanChange)
+{
+    // A table written by hand may make its key the row's own id.
+    db().execute(QStringLiteral("CREATE TABLE Judete (JudetID INTEGER PRIMARY KEY, Denumire TEXT(30))"));
+    db().execute(QStringLiteral("INSERT INTO Judete VALUES (1, 'Alba')"));
+    RecordSet rs(db(), QStringLiteral("Judete"));
+    rs.Edit();
+    rs.setValue(QStringLiteral("JudetID"), 5);
+    rs.Update();
+    rs.Edit();
+    rs.setValue(QStringLiteral("Denumire"), QStringLiteral("Arad"));
+    rs.Update();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Denumire FROM Judete WHERE JudetID = 5")).toString(), QStringLiteral("Arad"));
+    rs.Delete();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Judete")).toInt(), 0);
+}
+
 TEST_F(RecordSetTest, FindFirst)
 {
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
