@@ -95,6 +95,33 @@ TEST_F(Formular, NamesGetAnInitialCapital)
     EXPECT_EQ(ultim->text(), QStringLiteral("ion"));
 }
 
+TEST(FieldBehaviourCombos, EditableTextIsSelectedAndAFixedChoiceStays)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* strada = new ui::CodeCombo(&dialog);
+    strada->setEditable(true);
+    strada->setRows({{1, QStringLiteral("Lunga")}, {2, QStringLiteral("Scurta")}});
+    auto* rudenie = new ui::CodeCombo(&dialog);
+    rudenie->setRows({{1, QStringLiteral("TITULAR")}, {2, QStringLiteral("SOT/SOTIE")}});
+    rudenie->setCurrentCode(2);
+    for (QWidget* w : {static_cast<QWidget*>(strada), static_cast<QWidget*>(rudenie)}) {
+        layout->addWidget(w);
+        ui::FieldBehaviour::install(w);
+    }
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    strada->setCurrentCode(2);
+    strada->setFocus();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(strada->lineEdit()->selectedText(), QStringLiteral("Scurta"));
+    rudenie->setFocus();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(rudenie->currentCode().toInt(), 2);  // Home would have picked the first row
+    EXPECT_EQ(rudenie->palette().color(QPalette::Base), QColor(192, 255, 255));
+}
+
 TEST(KeySender, ParsesNamedKeysModifiersAndRepeats)
 {
     QLineEdit edit;
