@@ -1,6 +1,7 @@
 #include "core/schema/SchemaDefinition.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace core::schema {
 
@@ -274,23 +275,31 @@ std::span<const TabelaSchema> tabele() { return tabeleSchema; }
 std::span<const ColoanaSchema> coloane() { return coloaneSchema; }
 std::span<const RelatieSchema> relatii() { return relatiiSchema; }
 
-void CreeazaSchemaDeBaza(db::Database& BazaDate) {
+namespace {
+
+void creeaza(db::Database& BazaDate, int panaLaPasul) {
     for (const TabelaSchema& tabela : tabeleSchema) {
-        if (tabela.pas != PasBaza) continue;
+        if (tabela.pas > panaLaPasul) continue;
         std::vector<db::FieldDef> campuri;
         for (const ColoanaSchema& c : coloaneSchema) {
-            if (c.pas == PasBaza && qstrcmp(c.tabela, tabela.nume) == 0)
+            if (c.pas <= panaLaPasul && qstrcmp(c.tabela, tabela.nume) == 0)
                 campuri.push_back({QString::fromLatin1(c.nume), c.tip, c.marime});
         }
         BazaDate.createTable(QString::fromLatin1(tabela.nume), campuri,
                              tabela.cheie ? QString::fromLatin1(tabela.cheie) : QString());
     }
     for (const RelatieSchema& r : relatiiSchema) {
-        if (r.pas != PasBaza) continue;
+        if (r.pas > panaLaPasul) continue;
         BazaDate.createRelation({QString::fromLatin1(r.nume), QString::fromLatin1(r.tabela),
                                  QString::fromLatin1(r.camp), QString::fromLatin1(r.tabelaStraina),
                                  QString::fromLatin1(r.campStrain)});
     }
 }
+
+}  // namespace
+
+void CreeazaSchemaDeBaza(db::Database& BazaDate) { creeaza(BazaDate, PasBaza); }
+
+void CreeazaSchemaCompleta(db::Database& BazaDate) { creeaza(BazaDate, std::numeric_limits<int>::max()); }
 
 }  // namespace core::schema

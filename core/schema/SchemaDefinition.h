@@ -43,4 +43,8 @@ std::span<const RelatieSchema> relatii();
 // Creates the tables, keys and relations of step 0 in an empty database.
 void CreeazaSchemaDeBaza(db::Database& BazaDate);
 
+// Creates the whole current schema at once in an empty database, without rows: what the upgrade
+// gives a base database, for tests that need the tables and not the upgrade.
+void CreeazaSchemaCompleta(db::Database& BazaDate);
+
 }  // namespace core::schema

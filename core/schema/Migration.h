@@ -1,0 +1,14 @@
+// The one value that the upgrade recomputes: an older database kept an application's income in
+// three fields, which the total replaces.
+#pragma once
+
+#include "platform/db/Database.h"
+
+namespace core::schema {
+
+// Sets Cereri.VenitTotal of every application to VenitPermanent + VenitVanzari + VenitAlte (an
+// empty amount counts as 0) and returns the number of applications. The caller runs it in the
+// same transaction that removes the three fields, so it can never run twice on the same data.
+int RecalculVenitTotal(db::Database& BazaDate);
+
+}  // namespace core::schema
