@@ -22,6 +22,11 @@ QString textEroare(const com::ComError& e)
 
 }  // namespace
 
+QString BrowseForFolder(QWidget* proprietar, const QString& titlu, const QString& folderStart)
+{
+    return ui::folder(titlu, folderStart, proprietar);
+}
+
 frmGeneral::frmGeneral(uint8_t tip, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Tip(tip)
 {
@@ -77,8 +82,8 @@ frmGeneral::frmGeneral(uint8_t tip, QWidget* parent)
 void frmGeneral::AlegeFolderBD()
 {
     // The programs' folder is where the browser starts, as the clerk would look first.
-    const QString ales = ui::folder(QStringLiteral("Selectati Folderul/directorul in care este baza de date..."),
-                                    folderProgram(), this);
+    const QString ales = BrowseForFolder(this, QStringLiteral("Selectati Folderul/directorul in care este baza de date..."),
+                                         folderProgram());
     if (!ales.isEmpty())
         txt->setText(ales);
 }

@@ -11,6 +11,10 @@ class QPushButton;
 
 namespace core {
 
+// The folder browser: opens on `folderStart` and gives the chosen folder's full path, or an
+// empty text when the clerk cancels.
+QString BrowseForFolder(QWidget* proprietar, const QString& titlu, const QString& folderStart);
+
 class frmGeneral : public QDialog {
     Q_OBJECT
 public:
