@@ -4,6 +4,7 @@
 #include "core/codes/DateGenRows.h"
 #include "core/schema/SeedFile.h"
 #include "platform/com/CreateObject.h"
+#include "platform/db/DbError.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Prompts.h"
 
@@ -23,8 +24,13 @@ struct ListaSemanata {
 
 bool fisierulExista(const QString& cale) {
     // A folder that cannot be reached and any other failure count as a missing file; the library
-    // has already shown its own message for the latter.
-    return com::createFile()->FileExist(cale) == kelbrix::FileExists;
+    // has already shown its own message for the latter. A library that cannot be created stops
+    // the upgrade like the engine's own errors, so the start-up shows it.
+    try {
+        return com::createFile()->FileExist(cale) == kelbrix::FileExists;
+    } catch (const com::ComError& e) {
+        throw db::DbException(db::DbError{e.number(), e.description(), e.source()});
+    }
 }
 
 void incarca(db::Database& BazaDate, const QString& CaleBD, const ListaSemanata& lista) {

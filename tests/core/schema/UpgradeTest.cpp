@@ -130,6 +130,39 @@ TEST_F(UpgradeTest, OldIncomeFieldsAreSummedIntoTheTotalOnceAndRemoved) {
               db::Currency::fromRaw(70000));
 }
 
+TEST_F(UpgradeTest, FailedRemovalOfAnOldIncomeFieldKeepsTheTotalsAsTheyWere) {
+    CreeazaSchemaDeBaza(*bd);
+    for (const char* camp : {"VenitPermanent", "VenitVanzari", "VenitAlte"})
+        bd->addField(QStringLiteral("Cereri"), {QString::fromLatin1(camp), db::FieldType::Currency, 0});
+    adaugaCerere(1);
+    bd->execute(QStringLiteral("UPDATE Cereri SET VenitPermanent = ?, VenitAlte = ? WHERE CerereID = 1"),
+                {QVariant::fromValue(db::Currency::fromUnits(100)), QVariant::fromValue(db::Currency::fromUnits(5))});
+    // Something else in the database still names VenitAlte, so it cannot be removed.
+    bd->execute(QStringLiteral("CREATE VIEW TineVenitAlte AS SELECT VenitAlte FROM Cereri"));
+
+    copiazaAmbeleSeed();
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Eroare in DeleteField la tabela: Cereri, campul: VenitAlte\n"))
+            .expectMessage(QStringLiteral("In tabela ListaVenituri exista 0 randuri"))
+            .expectMessage(QStringLiteral("In tabela Bife exista 0 randuri"));
+        ActualizareBD(*bd, folder());
+    }
+    EXPECT_TRUE(bd->fieldExists(QStringLiteral("Cereri"), QStringLiteral("VenitPermanent")));
+    EXPECT_TRUE(bd->scalar(QStringLiteral("SELECT VenitTotal FROM Cereri WHERE CerereID = 1")).isNull());
+    EXPECT_TRUE(bd->fieldExists(QStringLiteral("CereriMembrii"), QStringLiteral("Lucrator")));  // the upgrade went on
+
+    bd->execute(QStringLiteral("DROP VIEW TineVenitAlte"));
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("1 cereri calculate"));
+        ActualizareBD(*bd, folder());
+    }
+    EXPECT_FALSE(bd->fieldExists(QStringLiteral("Cereri"), QStringLiteral("VenitPermanent")));
+    EXPECT_EQ(db::Currency::fromVariant(bd->scalar(QStringLiteral("SELECT VenitTotal FROM Cereri WHERE CerereID = 1"))),
+              db::Currency::fromUnits(105));
+}
+
 TEST_F(UpgradeTest, OlderMemberColumnsAreRenamedWithTheirContentsAndIncomeColumnsDropped) {
     CreeazaSchemaDeBaza(*bd);
     bd->renameField(QStringLiteral("CereriMembrii"), QStringLiteral("RudenieID"), QStringLiteral("CodRudenie"));
