@@ -38,13 +38,18 @@ void RedenumesteCamp(db::Database& BazaDate, const QString& tabela, const QStrin
     BazaDate.renameField(tabela, vechi, nou);
 }
 
-void StergeCamp(db::Database& BazaDate, const QString& tabela, const QString& camp) {
+QString mesajStergeCamp(const QString& tabela, const QString& camp, const db::DbError& eroare) {
+    return QStringLiteral("Eroare in DeleteField la tabela: ") + tabela + QStringLiteral(", campul: ") + camp + u'\n' +
+           QString::number(eroare.number) + u' ' + eroare.description + u' ' + eroare.source;
+}
+
+bool StergeCamp(db::Database& BazaDate, const QString& tabela, const QString& camp) {
     try {
         BazaDate.dropField(tabela, camp);
+        return true;
     } catch (const db::DbException& e) {
-        ui::message(QStringLiteral("Eroare in DeleteField la tabela: ") + tabela + QStringLiteral(", campul: ") +
-                    camp + u'\n' + QString::number(e.number()) + u' ' + e.error().description + u' ' +
-                    e.error().source);
+        ui::message(mesajStergeCamp(tabela, camp, e.error()));
+        return false;
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 #include <QString>
 
@@ -14,7 +15,10 @@ bool ExistaCamp(db::Database& BazaDate, const QString& tabela, const QString& ca
 void AdaugaCamp(db::Database& BazaDate, const QString& tabela, const QString& camp, db::FieldType tip,
                 int marime, bool zeroLength, const QString& dupaCamp = {});
 void RedenumesteCamp(db::Database& BazaDate, const QString& tabela, const QString& vechi, const QString& nou);
-void StergeCamp(db::Database& BazaDate, const QString& tabela, const QString& camp);
+// False when the field could not be deleted (its message has been shown).
+bool StergeCamp(db::Database& BazaDate, const QString& tabela, const QString& camp);
+// The message that StergeCamp shows for a field that could not be deleted.
+QString mesajStergeCamp(const QString& tabela, const QString& camp, const db::DbError& eroare);
 bool ExistaTabela(db::Database& BazaDate, const QString& tabela);
 void CreeazaTabela(db::Database& BazaDate, const QString& tabela, const QString& primulCamp, db::FieldType tip,
                    int marime);

@@ -3,8 +3,9 @@
 #include "core/schema/Migration.h"
 #include "core/schema/SchemaOps.h"
 #include "core/schema/Seeds.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/Prompts.h"
+
+#include <optional>
 
 namespace core::schema {
 
@@ -61,6 +62,7 @@ void migreazaVenituri(db::Database& bd) {
         return;
     }
     int numar = 0;
+    std::optional<QString> eroare;
     {
         db::Transaction tranzactie(bd);
         numar = RecalculVenitTotal(bd);
@@ -70,13 +72,16 @@ void migreazaVenituri(db::Database& bd) {
             try {
                 bd.dropField(cereri, c);
             } catch (const db::DbException& e) {
-                ui::message(QStringLiteral("Eroare in DeleteField la tabela: ") + cereri +
-                            QStringLiteral(", campul: ") + c + u'\n' + QString::number(e.number()) + u' ' +
-                            e.error().description + u' ' + e.error().source);
-                return;  // rolled back: the totals stay as they were
+                eroare = mesajStergeCamp(cereri, c, e.error());
+                break;
             }
         }
-        tranzactie.commit();
+        if (!eroare) tranzactie.commit();
+    }
+    // Shown once the transaction has ended, so no lock is held while the clerk reads it.
+    if (eroare) {
+        ui::message(*eroare);
+        return;
     }
     ui::message(QString::number(numar) + QStringLiteral(" cereri calculate"));
 }
