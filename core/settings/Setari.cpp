@@ -6,6 +6,7 @@
 #include "platform/com/CreateObject.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <variant>
 
 namespace core {
@@ -148,9 +149,9 @@ void LoadSetari(kelbrix::_clsFile& fisier)
 void ScrieSetare(kelbrix::_clsFile& fisier, const QString& cheie, const QString& valoare)
 {
     const Descriere* d = cauta(cheie);
-    Q_ASSERT_X(d, "ScrieSetare", "unknown setting");
-    if (d)
-        scrie(fisier, *d, valoare);
+    if (!d)  // a programming error: never write a key that nothing reads
+        throw std::invalid_argument("unknown setting: " + cheie.toStdString());
+    scrie(fisier, *d, valoare);
 }
 
 void ScrieSetare(const QString& cheie, const QString& valoare)

@@ -60,7 +60,7 @@ void LoadSetari(kelbrix::_clsFile& fisier);
 
 // Writers: write the key of `cheie` ("FontSize0", "AppWord", "LunaSetata", ...) to its settings
 // file and set it in memory. A number is written as its decimal digits and kept in memory by
-// the same rule the loader reads with. Unknown keys are a programming error (asserted).
+// the same rule the loader reads with. An unknown key throws std::invalid_argument.
 // They create their own library object; failing that they throw com::ComError.
 void ScrieSetare(const QString& cheie, const QString& valoare);
 void ScrieSetare(const QString& cheie, int valoare);

@@ -137,6 +137,12 @@ TEST_F(Setari, WritersSetTheFileAndMemoryTogether)
     EXPECT_EQ(citeste("Setari", "AnSetat"), QStringLiteral("2010"));
 }
 
+TEST_F(Setari, UnknownKeyIsRefusedWithoutWriting)
+{
+    EXPECT_THROW(core::ScrieSetare(QStringLiteral("FontSize1"), 12), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("setari416.ini"))));
+}
+
 TEST_F(Setari, FileOnlyWritersLeaveMemoryAlone)
 {
     core::globale().CaleBD = QStringLiteral("/vechi");
