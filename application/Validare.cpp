@@ -1,0 +1,118 @@
+#include "application/Validare.h"
+
+#include "application/BoxValue.h"
+#include "platform/ui/Prompts.h"
+
+namespace application {
+namespace {
+
+bool gol(const QString& text) { return text.trimmed().isEmpty(); }
+
+// The first row whose number column equals the value of the box, as (identifier, found).
+bool primulCuNumarul(db::Database& baza, const QString& sql, const QString& text, int* id)
+{
+    const QVariant v = baza.scalar(sql, {valoareSuma(text).toDouble()});
+    if (!v.isValid() || v.isNull())
+        return false;
+    *id = v.toInt();
+    return true;
+}
+
+}  // namespace
+
+bool VerificaNrDosar(db::Database& baza, int mod, int familieId, const QString& nrDosar)
+{
+    int gasit = 0;
+    if (!primulCuNumarul(baza, QStringLiteral("SELECT FamilieID FROM Familii WHERE NrDosar = ?"), nrDosar, &gasit))
+        return false;
+    if (mod == 2 && gasit == familieId)
+        return false;
+    ui::message(QStringLiteral("Numarul ") + nrDosar + QStringLiteral(" a fost alocat altui dosar"));
+    return true;
+}
+
+bool VerificaNrCerere(db::Database& baza, int mod, int cerereId, const QString& nrCerere)
+{
+    int gasit = 0;
+    if (!primulCuNumarul(baza, QStringLiteral("SELECT CerereID FROM Cereri WHERE NrCerere = ?"), nrCerere, &gasit))
+        return false;
+    if (mod == 2 && gasit == cerereId)
+        return false;
+    ui::message(QStringLiteral("Numarul ") + nrCerere + QStringLiteral(" a fost alocat altei cereri"));
+    return true;
+}
+
+RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& f, const core::ListaMembri& membri)
+{
+    RezultatValidare r;
+    auto esec = [&r](const QString& mesaj, CampValidare camp) {
+        ui::message(mesaj);
+        r.focus = camp;
+        return r;
+    };
+
+    try {
+        if (f.mod == 2) {
+            const int n = baza.scalar(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = ?"), {f.cerereId}).toInt();
+            if (n == 0) {
+                ui::message(QStringLiteral("Aceasta cerere a fost stearsa de alt utilizator. Modificarile dvs. nu pot avea "
+                                           "loc. Aceasta fereastra se va inchide!"));
+                r.inchideEditorul = true;
+                return r;
+            }
+            if (n > 1)
+                ui::message(QStringLiteral("ID multiplu in Verifica Controale"));
+        }
+        if (gol(f.nrDosar))
+            return esec(QStringLiteral("Nu puteti salva datele inainte de a introduce Numarul Dosarului"),
+                        CampValidare::NrDosar);
+        if (gol(f.nrCerere))
+            return esec(QStringLiteral("Nu puteti salva datele inainte de a introduce Numarul Cererii"),
+                        CampValidare::NrCerere);
+        if (VerificaNrDosar(baza, f.mod, f.familieId, f.nrDosar))
+            r.focus = CampValidare::NrDosar;
+        if (VerificaNrCerere(baza, f.mod, f.cerereId, f.nrCerere))
+            r.focus = CampValidare::NrCerere;
+        if (!f.areDataCerere)
+            return esec(QStringLiteral("Nu puteti salva datele inainte de a Data cererea"), CampValidare::DataCerere);
+        if (gol(f.localitate))
+            return esec(QStringLiteral("Nu puteti salva datele inainte de a introduce Localitatea"),
+                        CampValidare::Localitate);
+        if (gol(f.judet))
+            return esec(QStringLiteral("Nu puteti salva datele inainte de a introduce Judetul"), CampValidare::Judet);
+        if (!f.areReprLegal)
+            return esec(QStringLiteral("Selectati din lista: Reprezentant legal!"), CampValidare::ReprLegal);
+        if (!f.areModPlata)
+            return esec(QStringLiteral("Selectati din lista: Modalitati de plata!"), CampValidare::ModPlata);
+        if (!f.areStare)
+            return esec(QStringLiteral("Statut incorect. Selectati din lista un statut corect"), CampValidare::Stare);
+        if (!f.areDataStare)
+            return esec(QStringLiteral("Nu puteti salva datele inainte de a scrie Data Aprobarii/Repunerii/etc"),
+                        CampValidare::DataStare);
+        if (f.randuriLista < 1)
+            return esec(QStringLiteral("Este obligatorie adaugarea titularului cererii"), CampValidare::AdaugaMembru);
+
+        int rudenie[6] = {};
+        for (const auto& m : membri)
+            if (m.RudenieID >= 1 && m.RudenieID <= 5)
+                ++rudenie[m.RudenieID];
+        if (rudenie[1] != 1)
+            return esec(QStringLiteral("Cererea trebuie sa aiba exact un titular. Corectati"), CampValidare::ListaMembri);
+        if (rudenie[2] >= 2)
+            return esec(QStringLiteral("Cererea nu poate sa aiba mai mult de un sot/sotie. Corectati"),
+                        CampValidare::ListaMembri);
+        if (f.randuriLista != 1 + rudenie[2] + rudenie[3] + rudenie[4] + rudenie[5])
+            return esec(QStringLiteral("Exceptie Calderix: Nr de persoane din matrice nu corespunde cu numarul de "
+                                       "persoane din lista"),
+                        CampValidare::ListaMembri);
+    } catch (const db::DbException& e) {
+        ui::message(QStringLiteral("Err in Verifica Controale: ") + QString::number(e.number()) + u' '
+                    + e.error().description);
+        r.ok = false;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace application

@@ -1,0 +1,59 @@
+// The checks the application editor runs before a save, and the warnings on file and
+// application numbers that another application already uses. The checks see the form through
+// a plain snapshot, so they run without a window.
+#pragma once
+
+#include "core/routines/Membru.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace application {
+
+// Where the editor puts the focus after a check.
+enum class CampValidare {
+    Niciunul,
+    NrDosar,      // txtCerere(0)
+    NrCerere,     // txtCerere(1)
+    DataCerere,   // dtpData(0)
+    Localitate,   // txtCerere(5)
+    Judet,        // txtCerere(6)
+    ReprLegal,    // cboCerere(1)
+    ModPlata,     // cboCerere(2)
+    Stare,        // cboCerere(4)
+    DataStare,    // dtpData(1)
+    AdaugaMembru, // cmdAdd
+    ListaMembri,  // lvw
+};
+
+struct FormularValidare {
+    int mod = 1;              // 1 new application, 2 stored one being modified
+    int cerereId = 0;         // mode 2: the application's keys
+    int familieId = 0;
+    QString nrDosar;
+    QString nrCerere;
+    bool areDataCerere = false;
+    QString localitate;
+    QString judet;
+    bool areReprLegal = false;  // a row of the list is chosen
+    bool areModPlata = false;
+    bool areStare = false;
+    bool areDataStare = false;
+    int randuriLista = 0;
+};
+
+struct RezultatValidare {
+    bool ok = false;
+    CampValidare focus = CampValidare::Niciunul;
+    bool inchideEditorul = false;  // the application was deleted by another workstation
+};
+
+// Runs the checks in order and stops at the first failure, after its message.
+RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& formular,
+                                   const core::ListaMembri& membri);
+
+// Warn when the number is used by another application; true when the warning was shown.
+bool VerificaNrDosar(db::Database& baza, int mod, int familieId, const QString& nrDosar);
+bool VerificaNrCerere(db::Database& baza, int mod, int cerereId, const QString& nrCerere);
+
+}  // namespace application
