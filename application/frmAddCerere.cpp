@@ -1,12 +1,992 @@
 #include "application/frmAddCerere.h"
 
+#include "application/BlocareRetea.h"
+#include "application/BoxValue.h"
+#include "core/routines/Functii.h"
+#include "core/routines/ListaMembri.h"
+#include "core/routines/VerificaBD.h"
+#include "core/routines/Azi.h"
+#include "core/settings/Setari.h"
+#include "core/startup/Globals.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/CodeCombo.h"
+#include "platform/ui/FieldBehaviour.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+
 namespace application {
+namespace {
+
+DialoguriCerere& dialoguri()
+{
+    static DialoguriCerere d;
+    return d;
+}
+
+// Limits what the clerk types; texts the program writes are shown whole.
+class LimitaLungime : public QValidator {
+public:
+    LimitaLungime(int maxim, QObject* parent) : QValidator(parent), maxim_(maxim) {}
+    State validate(QString& input, int&) const override { return input.size() > maxim_ ? Invalid : Acceptable; }
+
+private:
+    int maxim_;
+};
+
+QString text(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.metaType() == QMetaType::fromType<db::Currency>())
+        return v.value<db::Currency>().toPlainString();
+    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+QDate dataDin(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+int cod(const QVariant& v)
+{
+    return (!v.isValid() || v.isNull()) ? 0 : v.toInt();
+}
+
+QString eroareText(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const db::DbException*>(&e))
+        return d->error().text();
+    return QString::fromLocal8Bit(e.what());
+}
+
+// The text of a DateGen code, or empty when the code has no row.
+QString continut(db::Database& baza, int tip, int cod)
+{
+    const QVariant v =
+        baza.scalar(QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"), {tip, cod});
+    return text(v);
+}
+
+constexpr int ColoaneLista = 13;
+
+}  // namespace
+
+DialoguriCerere setDialoguriCerere(DialoguriCerere d)
+{
+    DialoguriCerere vechi = std::move(dialoguri());
+    dialoguri() = std::move(d);
+    return vechi;
+}
 
 frmAddCerere::frmAddCerere(IAddCerereCaller& f, QWidget* parent) : QDialog(parent), f_(f)
 {
+    setObjectName(QStringLiteral("frmAddCerere"));
     setWindowTitle(QStringLiteral("Adaugare cerere"));
+    // Closed only by its own buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    barem_ = std::make_unique<BaremDinBaza>(core::BazaDate());
+    calc_ = std::make_unique<CalculAjutor>(cerere_, *barem_);
+    construiesteControale();
+
+    modCerere_ = f_.Adaug();
+    if (modCerere_ == 2) {
+        try {
+            db::RecordSet* rc = f_.RecCereri();
+            if (!rc)
+                throw db::DbException(db::DbError{db::JetError::NoCurrentRecord, QStringLiteral("No current record.")});
+            chei_.CerereID = rc->value(QStringLiteral("CerereID")).toInt();
+            chei_.FamilieID = rc->value(QStringLiteral("FamilieID")).toInt();
+        } catch (const db::DbException& e) {
+            ui::message(e.error().text());
+            incarcareEsuata_ = true;
+        }
+    }
+
+    SetLungimiCerere();
+    LoadStraziMotive();
+    LoadListeCerere();
+    InitListaMembri();
+    if (modCerere_ == 1) {
+        LoadImplicite();
+    } else if (modCerere_ == 2 && !incarcareEsuata_) {
+        AfisDate();
+        LoadMembrii();
+        setWindowTitle(QStringLiteral("Modificare cerere"));
+    }
+    sincronizeazaCasete();
 }
 
 frmAddCerere::~frmAddCerere() = default;
+
+void frmAddCerere::construiesteControale()
+{
+    for (int i = 0; i < Caseta::Numar; ++i) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("txtCerere_%1").arg(i));
+        txtCerere_[i] = t;
+        ui::FieldBehaviour::install(t, i <= 2 ? ui::FieldOptions(ui::FieldOption::NumbersOnly)
+                                              : ui::FieldOptions(ui::FieldOption::None));
+        t->installEventFilter(this);
+        connect(t, &QLineEdit::textEdited, this, [this, i] { laEditare(i); });
+    }
+    for (int i = Caseta::VenitMembru; i <= Caseta::NrLucratori; ++i)
+        txtCerere_[i]->setReadOnly(true);
+    for (int i = 0; i < 6; ++i) {
+        auto* c = new ui::CodeCombo(this);
+        c->setObjectName(QStringLiteral("cboCerere_%1").arg(i));
+        c->setEditable(true);
+        c->installEventFilter(this);
+        cboCerere_[i] = c;
+    }
+    cboCerere_[3]->setVisible(false);  // "pt acordarea:", hidden with its caption
+    connect(cboCerere_[2], &QComboBox::currentIndexChanged, this, [this] {
+        picPlata_->setVisible(cboCerere_[2]->currentCode().toInt() == 2 && !cboCerere_[2]->currentCode().isNull());
+    });
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new ui::NullableDateEdit(this);
+        d->setObjectName(QStringLiteral("dtpData_%1").arg(i));
+        d->installEventFilter(this);
+        dtpData_[i] = d;
+    }
+    lblCuantum_ = new QLabel(this);
+    lblCuantum_->setObjectName(QStringLiteral("lblCuantum"));
+    lblNrOre_ = new QLabel(this);
+    lblNrOre_->setObjectName(QStringLiteral("lblNrOre"));
+
+    lvw_ = new QTreeWidget(this);
+    lvw_->setObjectName(QStringLiteral("lvw"));
+    lvw_->setRootIsDecorated(false);
+    lvw_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvw_->installEventFilter(this);
+    connect(lvw_, &QTreeWidget::itemDoubleClicked, this, [this] { cmdEdit_Click(); });
+
+    auto buton = [this](const char* nume, const QString& eticheta, void (frmAddCerere::*comanda)()) {
+        auto* b = new QPushButton(eticheta, this);
+        b->setObjectName(QString::fromLatin1(nume));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, comanda);
+        return b;
+    };
+    cmdAdd_ = buton("cmdAdd", QStringLiteral("&Adaugare membru"), &frmAddCerere::cmdAdd_Click);
+    cmdEdit_ = buton("cmdEdit", QStringLiteral("&Modificare membru"), &frmAddCerere::cmdEdit_Click);
+    cmdDelete_ = buton("cmdDelete", QStringLiteral("&Stergere membru"), &frmAddCerere::cmdDelete_Click);
+    cmdVenit_ = buton("cmdVenit", QStringLiteral("Adauga &Venituri"), &frmAddCerere::cmdVenit_Click);
+    cmdBife_ = buton("cmdBife", QStringLiteral("Adauga Bunuri"), &frmAddCerere::cmdBife_Click);
+    cmdLocuinta_ = buton("cmdLocuinta", QStringLiteral("Adauga Locuinta"), &frmAddCerere::cmdLocuinta_Click);
+    cmdOK_ = buton("cmdOK", QStringLiteral("OK"), &frmAddCerere::SaveCerere);
+    cmdOK_->setToolTip(QStringLiteral("Alt-O: Salvare date"));
+    cmdCancel_ = buton("cmdCancel", QStringLiteral("&Renunt <ESC>"), &frmAddCerere::cmdCancel_Click);
+    cmdCancel_->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+    cmdEdit_->setEnabled(false);
+    cmdDelete_->setEnabled(false);
+
+    // Layout: numbers and address, payment, amounts, state, members, commands.
+    auto* radacina = new QVBoxLayout(this);
+    auto* sus = new QGridLayout;
+    auto eticheta = [this](const QString& t, const char* nume = nullptr) {
+        auto* l = new QLabel(t, this);
+        if (nume)
+            l->setObjectName(QString::fromLatin1(nume));
+        return l;
+    };
+    int r = 0;
+    sus->addWidget(eticheta(QStringLiteral("Nr dosar:")), r, 0);
+    sus->addWidget(txtCerere_[0], r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Nr cerere:")), r, 2);
+    sus->addWidget(txtCerere_[1], r, 3);
+    sus->addWidget(eticheta(QStringLiteral("Data")), r, 4);
+    sus->addWidget(dtpData_[0], r, 5);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("ADRESA: Sat/Str:")), r, 0);
+    sus->addWidget(cboCerere_[0], r, 1, 1, 3);
+    sus->addWidget(eticheta(QStringLiteral("Nr")), r, 4);
+    sus->addWidget(txtCerere_[2], r, 5);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Bloc")), r, 0);
+    sus->addWidget(txtCerere_[19], r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Sc")), r, 2);
+    sus->addWidget(txtCerere_[3], r, 3);
+    sus->addWidget(eticheta(QStringLiteral("Ap")), r, 4);
+    sus->addWidget(txtCerere_[4], r, 5);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Localitatea(*):")), r, 0);
+    sus->addWidget(txtCerere_[5], r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Judetul(*):")), r, 2);
+    sus->addWidget(txtCerere_[6], r, 3);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Telefon:")), r, 0);
+    sus->addWidget(txtCerere_[7], r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Mobil:")), r, 2);
+    sus->addWidget(txtCerere_[8], r, 3);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Reprezentant legal al")), r, 0);
+    sus->addWidget(cboCerere_[1], r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Modalitati de plata:")), r, 2);
+    sus->addWidget(cboCerere_[2], r, 3);
+    ++r;
+    picPlata_ = new QWidget(this);
+    picPlata_->setObjectName(QStringLiteral("picPlata"));
+    auto* plata = new QHBoxLayout(picPlata_);
+    plata->setContentsMargins(0, 0, 0, 0);
+    plata->addWidget(eticheta(QStringLiteral("Nume titular cont")));
+    plata->addWidget(txtCerere_[9]);
+    plata->addWidget(eticheta(QStringLiteral("Numar cont bancar")));
+    plata->addWidget(txtCerere_[10]);
+    plata->addWidget(eticheta(QStringLiteral("Deschis la banca")));
+    plata->addWidget(txtCerere_[11]);
+    sus->addWidget(picPlata_, r, 0, 1, 6);
+    picPlata_->setVisible(false);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Total venituri")), r, 0);
+    sus->addWidget(txtCerere_[12], r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Venit/membru")), r, 2);
+    sus->addWidget(txtCerere_[13], r, 3);
+    sus->addWidget(eticheta(QStringLiteral("Nr membrii")), r, 4);
+    sus->addWidget(txtCerere_[15], r, 5);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Cuantum:")), r, 0);
+    sus->addWidget(txtCerere_[14], r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Cuantum fara 15%:"), "lblCuantum1"), r, 2);
+    sus->addWidget(lblCuantum_, r, 3);
+    sus->addWidget(eticheta(QStringLiteral("Nr Lucratori")), r, 4);
+    sus->addWidget(txtCerere_[16], r, 5);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Nr ore calculate:"), "lblNrOre1"), r, 0);
+    sus->addWidget(lblNrOre_, r, 1);
+    sus->addWidget(eticheta(QStringLiteral("Nr ore lucrate:")), r, 2);
+    sus->addWidget(txtCerere_[18], r, 3);
+    sus->addWidget(eticheta(QStringLiteral("De plata:")), r, 4);
+    sus->addWidget(txtCerere_[17], r, 5);
+    ++r;
+    sus->addWidget(eticheta(QStringLiteral("Statut cerere:")), r, 0);
+    sus->addWidget(cboCerere_[4], r, 1);
+    sus->addWidget(dtpData_[1], r, 2);
+    sus->addWidget(eticheta(QStringLiteral("Motiv")), r, 3);
+    sus->addWidget(cboCerere_[5], r, 4, 1, 2);
+    radacina->addLayout(sus);
+
+    auto* membri = new QGroupBox(QStringLiteral("Lista membrilor: "), this);
+    auto* lm = new QVBoxLayout(membri);
+    lm->addWidget(lvw_);
+    auto* bm = new QHBoxLayout;
+    bm->addWidget(cmdAdd_);
+    bm->addWidget(cmdEdit_);
+    bm->addWidget(cmdDelete_);
+    lm->addLayout(bm);
+    radacina->addWidget(membri);
+
+    auto* jos = new QHBoxLayout;
+    jos->addWidget(cmdVenit_);
+    jos->addWidget(cmdBife_);
+    jos->addWidget(cmdLocuinta_);
+    jos->addStretch();
+    jos->addWidget(cmdOK_);
+    jos->addWidget(cmdCancel_);
+    radacina->addLayout(jos);
+}
+
+void frmAddCerere::SetLungimiCerere()
+{
+    // The shorter of the box's own limit and the column that stores it.
+    struct Limita {
+        int index;
+        int maxim;
+        const char* tabel;
+        const char* coloana;
+    };
+    static const Limita limite[] = {
+        {0, 9, nullptr, nullptr},          {1, 9, nullptr, nullptr},
+        {2, 10, "Familii", "Nr"},          {19, 0, "Familii", "Bloc"},
+        {3, 10, "Familii", "Sc"},          {4, 10, "Familii", "Ap"},
+        {5, 50, "Familii", "Localitate"},  {6, 50, "Familii", "Judet"},
+        {7, 0, "Familii", "Telefon"},      {8, 0, "Familii", "Mobil"},
+        {9, 50, "Cereri", "NumeTitularCont"}, {10, 35, "Cereri", "Cont"},
+        {11, 0, "Cereri", "Banca"},        {12, 5, nullptr, nullptr},
+        {13, 5, nullptr, nullptr},
+    };
+    auto marimeColoana = [](const char* tabel, const char* coloana) {
+        if (!tabel)
+            return 0;
+        try {
+            return core::BazaDate().field(QString::fromLatin1(tabel), QString::fromLatin1(coloana)).size;
+        } catch (const db::DbException&) {
+            return 0;
+        }
+    };
+    auto limita = [&](QLineEdit* e, int maxim, const char* tabel, const char* coloana) {
+        const int col = marimeColoana(tabel, coloana);
+        const int m = (maxim > 0 && col > 0) ? std::min(maxim, col) : std::max(maxim, col);
+        if (m > 0)
+            e->setValidator(new LimitaLungime(m, e));
+    };
+    for (const auto& l : limite)
+        limita(txtCerere_[l.index], l.maxim, l.tabel, l.coloana);
+    limita(cboCerere_[0]->lineEdit(), 50, "Familii", "Strada");
+    limita(cboCerere_[4]->lineEdit(), 10, nullptr, nullptr);
+    limita(cboCerere_[5]->lineEdit(), 50, "Cereri", "MotivStare");
+}
+
+void frmAddCerere::LoadStraziMotive()
+{
+    auto umple = [](ui::CodeCombo* c, const QString& sql, const QString& id) {
+        db::RecordSet rs(core::BazaDate(), sql);
+        QList<std::pair<QVariant, QString>> randuri;
+        for (; !rs.EOF(); rs.MoveNext())
+            randuri.append({rs.value(id), text(rs.value(QStringLiteral("Denumire")))});
+        c->setRows(randuri);
+    };
+    umple(cboCerere_[0], QStringLiteral("SELECT * FROM Strazi"), QStringLiteral("StradaID"));
+    umple(cboCerere_[5], QStringLiteral("SELECT * FROM Motive"), QStringLiteral("MotivID"));
+}
+
+void frmAddCerere::LoadListeCerere()
+{
+    auto umple = [](ui::CodeCombo* c, int tip, int randAles) {
+        db::RecordSet rs(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = ? ORDER BY Ordine"), {tip});
+        QList<std::pair<QVariant, QString>> randuri;
+        for (; !rs.EOF(); rs.MoveNext())
+            randuri.append({rs.value(QStringLiteral("DataID")), text(rs.value(QStringLiteral("Continut")))});
+        c->setRows(randuri);
+        if (randAles < c->count())
+            c->setCurrentIndex(randAles);
+    };
+    umple(cboCerere_[1], 27, 0);
+    umple(cboCerere_[2], 12, 2);
+    umple(cboCerere_[4], 1, -1);
+    cboCerere_[4]->setCurrentIndex(-1);
+    cboCerere_[4]->setEditText(QString());
+}
+
+void frmAddCerere::InitListaMembri()
+{
+    static const std::pair<const char*, int> coloane[ColoaneLista] = {
+        {"ID", 0},           {"Nume", 1500},      {"Prenume", 2000},      {"CNP", 2000},
+        {"Ocupatie", 2000},  {"Rudenie", 2000},   {"Venit", 2000},        {"Alte venituri", 2000},
+        {"Data Exp.", 2000}, {"Motivul Expirarii", 2000}, {"Data nast.", 2000}, {"Serie", 800},
+        {"Numar", 1000},
+    };
+    QStringList antet;
+    for (const auto& c : coloane)
+        antet << QString::fromLatin1(c.first);
+    lvw_->setColumnCount(ColoaneLista);
+    lvw_->setHeaderLabels(antet);
+    for (int i = 0; i < ColoaneLista; ++i) {
+        // Widths in twips: 15 to a pixel.
+        lvw_->setColumnWidth(i, coloane[i].second / 15);
+        lvw_->setColumnHidden(i, coloane[i].second == 0);
+    }
+}
+
+void frmAddCerere::LoadImplicite()
+{
+    auto primul = [](const QString& sql) { return text(core::BazaDate().scalar(sql)); };
+    scrieCaseta(6, primul(QStringLiteral("SELECT Denumire FROM Judete")));
+    scrieCaseta(5, primul(QStringLiteral("SELECT Denumire FROM Localitati")));
+    dtpData_[0]->setDate(core::azi());
+    dtpData_[1]->setDate(core::azi());
+}
+
+void frmAddCerere::AfisDate()
+{
+    try {
+        db::RecordSet* rc = f_.RecCereri();
+        db::RecordSet fam(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
+                          {chei_.FamilieID});
+        auto c = [rc](const char* nume) { return rc->value(QString::fromLatin1(nume)); };
+        auto fm = [&fam](const char* nume) { return fam.value(QString::fromLatin1(nume)); };
+
+        scrieCaseta(0, text(fm("NrDosar")));
+        scrieCaseta(1, text(c("NrCerere")));
+        dtpData_[0]->setDate(dataDin(c("DataCerere")));
+
+        cboCerere_[0]->setEditText(text(fm("Strada")));
+        scrieCaseta(2, text(fm("Nr")));
+        scrieCaseta(19, text(fm("Bloc")));
+        scrieCaseta(3, text(fm("Sc")));
+        scrieCaseta(4, text(fm("Ap")));
+        scrieCaseta(5, text(fm("Localitate")));
+        scrieCaseta(6, text(fm("Judet")));
+        scrieCaseta(7, text(fm("Telefon")));
+        scrieCaseta(8, text(fm("Mobil")));
+
+        if (!c("ReprLegal").isNull())
+            cboCerere_[1]->setCurrentCode(c("ReprLegal"));
+        if (!c("ModPlata").isNull())
+            cboCerere_[2]->setCurrentCode(c("ModPlata"));
+        scrieCaseta(9, text(c("NumeTitularCont")));
+        scrieCaseta(10, text(c("Cont")));
+        scrieCaseta(11, text(c("Banca")));
+
+        // In this order: each write runs the box's change behaviour.
+        scrieCaseta(Caseta::TotalVenituri, text(c("VenitTotal")));
+        scrieCaseta(Caseta::VenitMembru, text(c("VenitpeMembru")));
+        scrieCaseta(Caseta::Cuantum, text(c("Cuantum")));
+        scrieCaseta(Caseta::NrMembrii, text(c("NrMembrii")));
+        scrieCaseta(Caseta::NrLucratori, text(c("NrLucratori")));
+        scrieCaseta(Caseta::NrOreLucrate, text(c("NrOreLucrate")));
+        scrieCaseta(Caseta::DePlata, text(c("DePlata")));
+        calc_->setLblCuantum(text(c("Plata")));
+        calc_->setLblNrOre(text(c("NrOreTeoretic")));
+        sincronizeazaCasete();
+
+        if (!c("Stare").isNull())
+            cboCerere_[4]->setCurrentCode(c("Stare"));
+        dtpData_[1]->setDate(dataDin(c("DataStare")));
+        cboCerere_[5]->setEditText(text(c("MotivStare")));
+
+        cerere_.CodGospodarire = cod(c("Gospodarire"));
+        cerere_.CodGospodLoc = cod(c("GospodLoc"));
+        cerere_.CodRegimJuridLoc = cod(c("RegimJuridLoc"));
+        cerere_.CodTipIncalzire = cod(c("TipIncalzire"));
+        cerere_.CodTipLocuinta = cod(c("TipLocuinta"));
+        if (!c("Bife").isNull())
+            cerere_.SirBife = text(c("Bife"));
+
+        db::RecordSet loc(core::BazaDate(),
+                          QStringLiteral("SELECT Cod, NrCamere, Suprafata FROM Locuinte WHERE CerereID = ?"),
+                          {chei_.CerereID});
+        for (; !loc.EOF(); loc.MoveNext()) {
+            const int k = cod(loc.value(QStringLiteral("Cod"))) - 1;
+            if (k < 0 || k >= NrTipuriLocuinta)
+                continue;
+            Locuinta& l = cerere_.MatLocuinte[k];
+            l.Bifat = true;
+            if (cod(loc.value(QStringLiteral("NrCamere"))) > 0)
+                l.NrCamere = cod(loc.value(QStringLiteral("NrCamere")));
+            if (loc.value(QStringLiteral("Suprafata")).toDouble() > 0)
+                l.Suprafata = static_cast<float>(loc.value(QStringLiteral("Suprafata")).toDouble());
+        }
+        db::RecordSet ven(core::BazaDate(),
+                          QStringLiteral("SELECT CodVenit, Valoare FROM Venituri WHERE CerereID = ?"), {chei_.CerereID});
+        for (; !ven.EOF(); ven.MoveNext()) {
+            const int k = cod(ven.value(QStringLiteral("CodVenit"))) - 1;
+            if (k >= 0 && k < NrCoduriVenit)
+                cerere_.MatVenituri[k] = db::Currency::fromVariant(ven.value(QStringLiteral("Valoare")));
+        }
+    } catch (const std::exception& e) {
+        const auto* d = dynamic_cast<const db::DbException*>(&e);
+        ui::message(QStringLiteral("Eroare in AfisDate: ")
+                    + (d ? QString::number(d->number()) + u' ' + d->error().description : QString::fromLocal8Bit(e.what())));
+        incarcareEsuata_ = true;
+    }
+    sincronizeazaCasete();
+}
+
+void frmAddCerere::LoadMembrii()
+{
+    db::Database& baza = core::BazaDate();
+    db::RecordSet rs(baza,
+                     QStringLiteral(
+                         "SELECT M.MembruID AS MembruID, M.Nume AS Nume, M.Prenume AS Prenume, M.CNP AS CNP, "
+                         "M.TipAct AS TipAct, M.SerieBI AS SerieBI, M.NrBI AS NrBI, M.Eliberat AS Eliberat, "
+                         "M.DataElib AS DataElib, CM.RudenieID AS RudenieID, CM.CetatenieID AS CetatenieID, "
+                         "CM.TaraCetatenie AS TaraCetatenie, CM.ResedintaID AS ResedintaID, "
+                         "CM.LocResedinta AS LocResedinta, CM.TaraResedinta AS TaraResedinta, CM.StCivila AS StCivila, "
+                         "CM.Studii AS Studii, CM.DrAsSociala AS DrAsSociala, CM.OcupatieID AS OcupatieID, "
+                         "CM.LucreazaAfara AS LucreazaAfara, CM.UScolara AS UScolara, CM.Clasa AS Clasa, "
+                         "CM.RealizeazaVenit AS RealizeazaVenit, CM.Scutit AS Scutit, CM.Lucrator AS Lucrator, "
+                         "CM.Stare AS Stare, CM.MotivStare AS MotivStare, CM.DataStare AS DataStare "
+                         "FROM Membrii AS M INNER JOIN CereriMembrii AS CM ON M.MembruID = CM.MembruID "
+                         "WHERE CM.CerereID = ?"),
+                     {chei_.CerereID});
+    for (; !rs.EOF(); rs.MoveNext()) {
+        auto v = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
+        Membru m;
+        m.MembruID = cod(v("MembruID"));
+        m.Nume = text(v("Nume"));
+        m.Prenume = text(v("Prenume"));
+        m.CNP = text(v("CNP"));
+        m.TipAct = cod(v("TipAct"));
+        m.SerieBI = text(v("SerieBI"));
+        m.NrBI = text(v("NrBI"));
+        m.Eliberat = text(v("Eliberat"));
+        m.DataElib = dataDin(v("DataElib"));
+        m.RudenieID = cod(v("RudenieID"));
+        m.CetatenieID = cod(v("CetatenieID"));
+        m.TaraCetatenie = text(v("TaraCetatenie"));
+        m.ResedintaID = cod(v("ResedintaID"));
+        m.LocResedinta = text(v("LocResedinta"));
+        m.TaraResedinta = text(v("TaraResedinta"));
+        m.StCivila = static_cast<uint8_t>(valoareIntreaga(text(v("StCivila"))));
+        m.Studii = cod(v("Studii"));
+        m.DrAsSociala = cod(v("DrAsSociala"));
+        m.OcupatieID = cod(v("OcupatieID"));
+        m.LucreazaAfara = v("LucreazaAfara").toBool();
+        m.UScolara = text(v("UScolara"));
+        m.Clasa = text(v("Clasa"));
+        m.RealizeazaVenit = v("RealizeazaVenit").toBool();
+        m.Scutit = v("Scutit").toBool();
+        m.Lucrator = v("Lucrator").toBool();
+        m.Stare = cod(v("Stare"));
+        m.MotivStare = text(v("MotivStare"));
+        m.DataStare = dataDin(v("DataStare"));
+        m.Rudenie = continut(baza, 2, m.RudenieID);
+        m.Ocupatie = m.OcupatieID == 0 ? QString() : continut(baza, 3, m.OcupatieID);
+
+        if (!v("CNP").isNull()) {
+            if (m.CNP.size() != 13) {
+                ui::message(QStringLiteral("CNP gresit!"));
+            } else {
+                const int luna = m.CNP.mid(3, 2).toInt();
+                if (luna >= 1 && luna <= 12) {
+                    m.DataNast = m.CNP.mid(5, 2) + u' ' + core::NumeLuni()[luna - 1] + u' ' + m.CNP.mid(1, 2);
+                } else {
+                    ui::message(QStringLiteral("CNP este gresit. Va rog sa corectati!"));
+                    m.DataNast = QStringLiteral("GRESIT");
+                }
+            }
+        }
+
+        db::RecordSet adev(baza,
+                           QStringLiteral("SELECT * FROM Adeverinte WHERE CerereID = ? AND MembruID = ? "
+                                          "ORDER BY DataDepunerii DESC"),
+                           {chei_.CerereID, m.MembruID});
+        for (; !adev.EOF(); adev.MoveNext()) {
+            AdevMembru a;
+            a.TipAdeverinta = cod(adev.value(QStringLiteral("TipAdeverinta")));
+            a.NrAdev = text(adev.value(QStringLiteral("NrAdev")));
+            a.DataAdeverinta = dataDin(adev.value(QStringLiteral("DataAdeverinta")));
+            a.DataDepunerii = dataDin(adev.value(QStringLiteral("DataDepunerii")));
+            a.DataExpAdev = dataDin(adev.value(QStringLiteral("DataExpAdev")));
+            m.MatAdev.push_back(a);
+        }
+
+        cerere_.MatMembrii.push_back(m);
+        auto* rand = new QTreeWidgetItem(lvw_);
+        rand->setText(0, QString::number(m.MembruID));
+        rand->setText(1, m.Nume);
+        rand->setText(2, m.Prenume);
+        rand->setText(3, m.CNP);
+        rand->setText(4, m.Ocupatie);
+        rand->setText(5, m.Rudenie);
+        rand->setText(10, m.DataNast);
+        rand->setText(11, m.SerieBI);
+        rand->setText(12, m.NrBI);
+    }
+    actualizeazaButoaneMembri();
+}
+
+void frmAddCerere::AfisMembruLista(int mod)
+{
+    if (ElemMat >= cerere_.MatMembrii.size())
+        return;
+    const Membru& m = cerere_.MatMembrii[ElemMat];
+    QTreeWidgetItem* rand = nullptr;
+    if (mod == 2) {
+        rand = lvw_->topLevelItem(ElemMat);
+        if (!rand)
+            return;
+    } else {
+        rand = new QTreeWidgetItem(lvw_);
+    }
+    rand->setText(0, QString::number(m.MembruID));
+    rand->setText(1, m.Nume);
+    rand->setText(2, m.Prenume);
+    rand->setText(3, m.CNP);
+    rand->setText(4, m.Ocupatie);
+    rand->setText(5, m.Rudenie);
+    rand->setText(9, m.MotivStare);
+    rand->setText(10, m.DataNast);
+    rand->setText(11, m.SerieBI);
+    rand->setText(12, m.NrBI);
+}
+
+void frmAddCerere::Calcule()
+{
+    try {
+        calc_->Calcule(lvw_->topLevelItemCount());
+    } catch (const std::exception& e) {
+        raporteazaEroare(e);
+    }
+    sincronizeazaCasete();
+}
+
+void frmAddCerere::scrieCaseta(int index, const QString& t)
+{
+    try {
+        calc_->setText(index, t);
+    } catch (const std::exception& e) {
+        raporteazaEroare(e);
+    }
+    sincronizeazaCasete();
+}
+
+void frmAddCerere::sincronizeazaCasete()
+{
+    for (int i = 0; i < Caseta::Numar; ++i)
+        if (txtCerere_[i]->text() != calc_->text(i))
+            txtCerere_[i]->setText(calc_->text(i));
+    lblCuantum_->setText(calc_->lblCuantum());
+    lblNrOre_->setText(calc_->lblNrOre());
+}
+
+void frmAddCerere::laEditare(int index)
+{
+    scrieCaseta(index, txtCerere_[index]->text());
+}
+
+void frmAddCerere::raporteazaEroare(const std::exception& e)
+{
+    ui::message(eroareText(e));
+}
+
+int frmAddCerere::randSelectat() const
+{
+    const auto sel = lvw_->selectedItems();
+    if (sel.isEmpty())
+        return 0;
+    return lvw_->indexOfTopLevelItem(sel.first()) + 1;
+}
+
+void frmAddCerere::selecteazaRand(int rand)
+{
+    QTreeWidgetItem* item = lvw_->topLevelItem(rand - 1);
+    if (!item)
+        return;
+    lvw_->clearSelection();
+    lvw_->setCurrentItem(item);
+    item->setSelected(true);
+    lvw_->scrollToItem(item);
+}
+
+void frmAddCerere::actualizeazaButoaneMembri()
+{
+    const bool are = lvw_->topLevelItemCount() > 0;
+    cmdEdit_->setEnabled(are);
+    cmdDelete_->setEnabled(are);
+}
+
+void frmAddCerere::cmdAdd_Click()
+{
+    Adaug = 1;
+    // A dialog that never answers must not leave an earlier True behind.
+    ESTE_OK = false;
+    if (dialoguri().membru)
+        dialoguri().membru(*this);
+    if (!ESTE_OK)
+        return;
+    AfisMembruLista(Adaug);
+    if (lvw_->topLevelItemCount() > 0)
+        selecteazaRand(lvw_->topLevelItemCount());
+    lvw_->setFocus();
+    Calcule();
+    actualizeazaButoaneMembri();
+}
+
+void frmAddCerere::cmdEdit_Click()
+{
+    if (lvw_->topLevelItemCount() == 0)
+        return;
+    const int rand = randSelectat();
+    if (rand == 0) {
+        ui::message(QStringLiteral("Selectati o cerere"), ui::Buttons::Ok, {}, ui::Icon::Information, this);
+        return;
+    }
+    ElemMat = static_cast<uint8_t>(rand - 1);
+    Adaug = 2;
+    ESTE_OK = false;
+    if (dialoguri().membru)
+        dialoguri().membru(*this);
+    if (ESTE_OK) {
+        AfisMembruLista(Adaug);
+        Calcule();
+    }
+}
+
+void frmAddCerere::cmdDelete_Click()
+{
+    if (lvw_->topLevelItemCount() == 0)
+        return;
+    const int rand = randSelectat();
+    if (rand == 0) {
+        ui::message(QStringLiteral("Selectati o cerere"), ui::Buttons::Ok, {}, ui::Icon::None, this);
+        return;
+    }
+    QTreeWidgetItem* item = lvw_->topLevelItem(rand - 1);
+    if (ui::message(QStringLiteral("Sigur doriti sa eliminati datele persoanei ") + item->text(1) + u' '
+                        + item->text(2) + QStringLiteral(" din aceasta cerere?"),
+                    ui::Buttons::YesNo, {}, ui::Icon::None, this)
+        != ui::Answer::Yes)
+        return;
+    if (!core::ArrayMembriRemoveAt(cerere_.MatMembrii, static_cast<uint8_t>(rand - 1)))
+        return;
+    delete lvw_->takeTopLevelItem(rand - 1);
+    const int ramase = lvw_->topLevelItemCount();
+    if (ramase > 0)
+        selecteazaRand(rand > ramase ? ramase : rand);
+    actualizeazaButoaneMembri();
+    lvw_->setFocus();
+    Calcule();
+}
+
+void frmAddCerere::cmdVenit_Click()
+{
+    Adaug = modCerere_;
+    if (dialoguri().venituri)
+        dialoguri().venituri(*this);
+    scrieCaseta(Caseta::TotalVenituri, textSuma(TotalVenituri(cerere_.MatVenituri)));
+    if (cmdOK_->isEnabled())
+        cmdOK_->setFocus();
+}
+
+void frmAddCerere::cmdLocuinta_Click()
+{
+    Adaug = modCerere_;
+    if (dialoguri().locuinta)
+        dialoguri().locuinta(*this);
+}
+
+void frmAddCerere::cmdBife_Click()
+{
+    if (dialoguri().bife)
+        dialoguri().bife(*this);
+}
+
+void frmAddCerere::cmdCancel_Click()
+{
+    reject();
+}
+
+void frmAddCerere::reject()
+{
+    f_.setESTE_OK(false);
+    QDialog::reject();
+}
+
+void frmAddCerere::done(int r)
+{
+    // Whichever way the editor closes, the application being edited is emptied.
+    cerere_.Goleste();
+    inchis_ = true;
+    QDialog::done(r);
+}
+
+FormularValidare frmAddCerere::formularValidare() const
+{
+    FormularValidare v;
+    v.mod = modCerere_;
+    v.cerereId = chei_.CerereID;
+    v.familieId = chei_.FamilieID;
+    v.nrDosar = txtCerere_[0]->text();
+    v.nrCerere = txtCerere_[1]->text();
+    v.areDataCerere = !dtpData_[0]->isNull();
+    v.localitate = txtCerere_[5]->text();
+    v.judet = txtCerere_[6]->text();
+    v.areReprLegal = !cboCerere_[1]->currentCode().isNull();
+    v.areModPlata = !cboCerere_[2]->currentCode().isNull();
+    v.areStare = !cboCerere_[4]->currentCode().isNull();
+    v.areDataStare = !dtpData_[1]->isNull();
+    v.randuriLista = lvw_->topLevelItemCount();
+    return v;
+}
+
+DateFormular frmAddCerere::formular() const
+{
+    DateFormular d;
+    d.NrDosar = txtCerere_[0]->text();
+    d.NrCerere = txtCerere_[1]->text();
+    d.DataCerere = dtpData_[0]->date();
+    d.Strada = cboCerere_[0]->currentText();
+    d.Nr = txtCerere_[2]->text();
+    d.Bloc = txtCerere_[19]->text();
+    d.Sc = txtCerere_[3]->text();
+    d.Ap = txtCerere_[4]->text();
+    d.Localitate = txtCerere_[5]->text();
+    d.Judet = txtCerere_[6]->text();
+    d.Telefon = txtCerere_[7]->text();
+    d.Mobil = txtCerere_[8]->text();
+    d.ReprLegal = cod(cboCerere_[1]->currentCode());
+    d.ModPlata = cod(cboCerere_[2]->currentCode());
+    d.Stare = cod(cboCerere_[4]->currentCode());
+    d.MotivStare = cboCerere_[5]->currentText();
+    d.DataStare = dtpData_[1]->date();
+    d.NumeTitularCont = txtCerere_[9]->text();
+    d.Cont = txtCerere_[10]->text();
+    d.Banca = txtCerere_[11]->text();
+    d.VenitTotal = txtCerere_[Caseta::TotalVenituri]->text();
+    d.VenitpeMembru = txtCerere_[Caseta::VenitMembru]->text();
+    d.NrLucratori = txtCerere_[Caseta::NrLucratori]->text();
+    d.DePlata = txtCerere_[Caseta::DePlata]->text();
+    d.NrOreLucrate = txtCerere_[Caseta::NrOreLucrate]->text();
+    d.NrOreTeoretic = lblNrOre_->text();
+    return d;
+}
+
+void frmAddCerere::focusPe(CampValidare camp)
+{
+    QWidget* w = nullptr;
+    switch (camp) {
+    case CampValidare::NrDosar: w = txtCerere_[0]; break;
+    case CampValidare::NrCerere: w = txtCerere_[1]; break;
+    case CampValidare::DataCerere: w = dtpData_[0]; break;
+    case CampValidare::Localitate: w = txtCerere_[5]; break;
+    case CampValidare::Judet: w = txtCerere_[6]; break;
+    case CampValidare::ReprLegal: w = cboCerere_[1]; break;
+    case CampValidare::ModPlata: w = cboCerere_[2]; break;
+    case CampValidare::Stare: w = cboCerere_[4]; break;
+    case CampValidare::DataStare: w = dtpData_[1]; break;
+    case CampValidare::AdaugaMembru: w = cmdAdd_; break;
+    case CampValidare::ListaMembri: w = lvw_; break;
+    case CampValidare::Niciunul: break;
+    }
+    if (w)
+        w->setFocus();
+}
+
+void frmAddCerere::SaveCerere()
+{
+    if (!core::VerificaBD())
+        return;
+    if (incarcareEsuata_) {
+        // What was shown is not the whole application; saving it would overwrite the rest.
+        ui::message(QStringLiteral("Cererea nu a putut fi incarcata complet, de aceea nu poate fi salvata. "
+                                   "Inchideti fereastra si deschideti cererea din nou."));
+        return;
+    }
+    const RezultatValidare v = VerificaControale(core::BazaDate(), formularValidare(), cerere_.MatMembrii);
+    if (v.inchideEditorul) {
+        reject();
+        return;
+    }
+    focusPe(v.focus);
+    if (!v.ok)
+        return;
+
+    std::optional<BlocareRetea> blocare;
+    if (core::setari().ReteaSetat != 0) {
+        blocare.emplace(core::globale().CaleBD);
+        if (blocare->stare() == BlocareRetea::Stare::Lipseste) {
+            ui::message(QStringLiteral("Fisierul snet.txt lipseste din folderul bazei de date (") + core::globale().CaleBD
+                        + QStringLiteral("). Fara el cererea nu poate fi salvata in retea. Verificati!"));
+            return;
+        }
+        if (blocare->stare() == BlocareRetea::Stare::Ocupata) {
+            ui::message(QStringLiteral("Tocmai se salveaza pe alt calculator. Asteptati putin si dati 'OK' din nou!"));
+            return;
+        }
+        if (ui::message(QStringLiteral("Salvati?"), ui::Buttons::YesNo) != ui::Answer::Yes)
+            return;
+    }
+
+    try {
+        CifreAjutor cifre;
+        cifre.Cuantum = calc_->CalcCuantum();
+        cifre.VenitMinim = calc_->VenitMinim();
+        cifre.Plata = calc_->Plata();
+        cifre.Salar = calc_->Salar();
+        sincronizeazaCasete();
+        if (lvw_->topLevelItemCount() != static_cast<int>(cerere_.MatMembrii.size()))
+            ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
+                                       "matrice. Sunati la 0700-000000"));
+        const CheiCerere salvata = ScrieCerere(core::BazaDate(), modCerere_, chei_, formular(), cerere_, cifre);
+
+        // The caller reads the saved row from its record sets.
+        f_.setRecCereri(db::RecordSet(core::BazaDate(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"),
+                                      {salvata.CerereID}));
+        if (modCerere_ == 1)
+            f_.setRecFam(db::RecordSet(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
+                                       {salvata.FamilieID}));
+    } catch (const std::exception& e) {
+        // Nothing of the application was written; the clerk keeps everything entered.
+        raporteazaEroare(e);
+        return;
+    }
+    f_.setESTE_OK(true);
+    if (blocare)
+        blocare->elibereaza();
+    accept();
+}
+
+void frmAddCerere::laParasire(QWidget* w)
+{
+    if (w == txtCerere_[0]) {
+        try {
+            VerificaNrDosar(core::BazaDate(), modCerere_, chei_.FamilieID, txtCerere_[0]->text());
+        } catch (const std::exception& e) {
+            raporteazaEroare(e);
+        }
+    } else if (w == txtCerere_[1]) {
+        try {
+            VerificaNrCerere(core::BazaDate(), modCerere_, chei_.CerereID, txtCerere_[1]->text());
+        } catch (const std::exception& e) {
+            raporteazaEroare(e);
+        }
+    } else if (w == cboCerere_[0]) {
+        const QString t = cboCerere_[0]->currentText();
+        if (!t.isEmpty())
+            cboCerere_[0]->setEditText(core::PrimaMajuscula(t));
+    } else if (w == cboCerere_[3] || w == cboCerere_[4]) {
+        try {
+            calc_->LaParasireStatut();
+        } catch (const std::exception& e) {
+            raporteazaEroare(e);
+        }
+        sincronizeazaCasete();
+    }
+}
+
+bool frmAddCerere::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || inchis_)
+        return QDialog::eventFilter(watched, event);
+    const bool combo = std::find(cboCerere_.begin(), cboCerere_.end(), w) != cboCerere_.end();
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (combo) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, ui::FieldBehaviour::focusColour());
+            w->setPalette(p);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (combo) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, Qt::white);
+            w->setPalette(p);
+        }
+        laParasire(w);
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && w == lvw_) {
+            cmdEdit_Click();
+            return true;
+        }
+        if (enter && (w == dtpData_[0] || w == dtpData_[1])) {
+            focusNextChild();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace application
