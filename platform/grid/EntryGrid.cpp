@@ -1,0 +1,415 @@
+#include "EntryGrid.h"
+
+#include "platform/ui/NullableDateEdit.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <set>
+
+namespace grid {
+
+namespace {
+constexpr int CodeRole = Qt::UserRole + 1;
+
+QString dateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QLatin1String(EntryGrid::DateFormat)) : QString();
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// A key that would put a character into the cell.
+bool typesCharacter(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    return !text.isEmpty() && text[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+}  // namespace
+
+// Editors by cell kind; the written cell keeps its text (and, in a drop-down, the code of the
+// chosen entry).
+class EntryGridDelegate : public QStyledItemDelegate {
+public:
+    explicit EntryGridDelegate(EntryGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const int col = index.column() + 1;
+        const auto& column = grid_->column(col);
+        QWidget* editor = nullptr;
+        switch (column.kind) {
+        case CellKind::CodeList: {
+            auto* combo = new QComboBox(parent);
+            for (const ListEntry& entry : column.entries)
+                combo->addItem(entry.text, entry.code);
+            editor = combo;
+            break;
+        }
+        case CellKind::Date: {
+            auto* edit = new ui::NullableDateEdit(parent);
+            edit->setDisplayFormat(QLatin1String(EntryGrid::DateFormat));
+            edit->setCalendarPopup(true);
+            editor = edit;
+            break;
+        }
+        case CellKind::Text:
+        case CellKind::Number: {
+            auto* edit = new QLineEdit(parent);
+            if (column.maxLength > 0)
+                edit->setMaxLength(column.maxLength);
+            edit->setAlignment(column.alignment);
+            editor = edit;
+            break;
+        }
+        }
+        grid_->watchEditor(editor);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            int row = combo->findData(index.data(CodeRole).toString());
+            if (row < 0)
+                row = combo->findText(text);
+            combo->setCurrentIndex(row);
+        } else if (auto* date = qobject_cast<ui::NullableDateEdit*>(editor)) {
+            date->setDate(QDate::fromString(text, QLatin1String(EntryGrid::DateFormat)));
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            // Typing that opened the editor arrives after this and replaces the text.
+            line->setText(text);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        const int row = index.row() + 1;
+        const int col = index.column() + 1;
+        const QString before = grid_->text(row, col);
+        const QString codeBefore = grid_->code(row, col);
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            // No entry chosen keeps what the cell held.
+            if (combo->currentIndex() < 0)
+                return;
+            grid_->setText(row, col, combo->currentText());
+            grid_->setCode(row, col, combo->currentData().toString());
+        } else if (auto* date = qobject_cast<ui::NullableDateEdit*>(editor)) {
+            grid_->setText(row, col, dateText(date->date()));
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            grid_->setText(row, col, line->text());
+        }
+        if (grid_->text(row, col) != before || grid_->code(row, col) != codeBefore)
+            emit grid_->cellContentChanged(row, col);
+    }
+
+private:
+    EntryGrid* grid_;
+};
+
+EntryGrid::EntryGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new EntryGridDelegate(this));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    verticalHeader()->setDefaultSectionSize(20);
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int oldRow, int oldCol) {
+                if (row >= 0 && row != oldRow)
+                    emit rowEntered(row + 1);
+                if (oldRow >= 0 && oldCol >= 0)
+                    emit cellLeft(oldRow + 1, oldCol + 1, row + 1, col + 1);
+            });
+}
+
+void EntryGrid::setRows(int rows)
+{
+    setRowCount(std::max(0, rows - 1));
+}
+
+void EntryGrid::setCols(int cols)
+{
+    const int n = std::max(0, cols - 1);
+    setColumnCount(n);
+    while (columns_.size() < n)
+        columns_.append(Column{});
+    while (columns_.size() > n)
+        columns_.removeLast();
+}
+
+EntryGrid::Column& EntryGrid::column(int col)
+{
+    Q_ASSERT(col >= 1 && col <= columns_.size());
+    return columns_[col - 1];
+}
+
+const EntryGrid::Column& EntryGrid::column(int col) const
+{
+    Q_ASSERT(col >= 1 && col <= columns_.size());
+    return columns_[col - 1];
+}
+
+void EntryGrid::setColWidth(int col, int pixels)
+{
+    setColumnHidden(col - 1, pixels <= 0);
+    if (pixels > 0)
+        setColumnWidth(col - 1, pixels);
+}
+
+int EntryGrid::colWidth(int col) const
+{
+    return isColumnHidden(col - 1) ? 0 : columnWidth(col - 1);
+}
+
+void EntryGrid::setColKind(int col, CellKind kind)
+{
+    column(col).kind = kind;
+}
+
+CellKind EntryGrid::colKind(int col) const
+{
+    return column(col).kind;
+}
+
+void EntryGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    column(col).alignment = alignment;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, col - 1))
+            it->setTextAlignment(alignment);
+}
+
+void EntryGrid::setColReadOnly(int col, bool readOnly)
+{
+    column(col).readOnly = readOnly;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, col - 1))
+            prepareItem(it, col);
+}
+
+void EntryGrid::setColMaxLength(int col, int length)
+{
+    column(col).maxLength = length;
+}
+
+int EntryGrid::colMaxLength(int col) const
+{
+    return column(col).maxLength;
+}
+
+void EntryGrid::setHeaderText(int col, const QString& text)
+{
+    auto* header = horizontalHeaderItem(col - 1);
+    if (!header) {
+        header = new QTableWidgetItem;
+        setHorizontalHeaderItem(col - 1, header);
+    }
+    header->setText(text);
+}
+
+QString EntryGrid::headerText(int col) const
+{
+    const auto* header = horizontalHeaderItem(col - 1);
+    return header ? header->text() : QString();
+}
+
+void EntryGrid::setListEntries(int col, const QList<ListEntry>& entries)
+{
+    column(col).entries = entries;
+}
+
+const QList<ListEntry>& EntryGrid::listEntries(int col) const
+{
+    return column(col).entries;
+}
+
+void EntryGrid::prepareItem(QTableWidgetItem* it, int col) const
+{
+    const Column& c = column(col);
+    it->setTextAlignment(c.alignment);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (!c.readOnly)
+        flags |= Qt::ItemIsEditable;
+    it->setFlags(flags);
+}
+
+QTableWidgetItem* EntryGrid::itemAt(int row, int col, bool create)
+{
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount())
+        return nullptr;
+    QTableWidgetItem* it = item(row - 1, col - 1);
+    if (!it && create) {
+        it = new QTableWidgetItem;
+        prepareItem(it, col);
+        setItem(row - 1, col - 1, it);
+    }
+    return it;
+}
+
+QString EntryGrid::text(int row, int col) const
+{
+    const QTableWidgetItem* it = (row >= 1 && col >= 1) ? item(row - 1, col - 1) : nullptr;
+    return it ? it->text() : QString();
+}
+
+void EntryGrid::setText(int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = itemAt(row, col, true))
+        it->setText(text);
+}
+
+QString EntryGrid::code(int row, int col) const
+{
+    const QTableWidgetItem* it = (row >= 1 && col >= 1) ? item(row - 1, col - 1) : nullptr;
+    return it ? it->data(CodeRole).toString() : QString();
+}
+
+void EntryGrid::setCode(int row, int col, const QString& code)
+{
+    if (QTableWidgetItem* it = itemAt(row, col, true))
+        it->setData(CodeRole, code);
+}
+
+void EntryGrid::chooseEntry(int row, int col, int index)
+{
+    const auto& entries = column(col).entries;
+    if (index < 0 || index >= entries.size())
+        return;
+    const QString before = text(row, col);
+    const QString codeBefore = code(row, col);
+    setText(row, col, entries[index].text);
+    setCode(row, col, entries[index].code);
+    if (text(row, col) != before || code(row, col) != codeBefore)
+        emit cellContentChanged(row, col);
+}
+
+QDate EntryGrid::date(int row, int col) const
+{
+    return QDate::fromString(text(row, col).trimmed(), QLatin1String(DateFormat));
+}
+
+void EntryGrid::setDate(int row, int col, const QDate& date)
+{
+    setText(row, col, dateText(date));
+}
+
+QColor EntryGrid::cellBackground(int row, int col) const
+{
+    const QTableWidgetItem* it = (row >= 1 && col >= 1) ? item(row - 1, col - 1) : nullptr;
+    if (!it || it->background().style() == Qt::NoBrush)
+        return QColor(Qt::white);
+    return it->background().color();
+}
+
+void EntryGrid::setCellBackground(int row, int col, const QColor& colour)
+{
+    if (QTableWidgetItem* it = itemAt(row, col, true))
+        it->setBackground(colour);
+}
+
+void EntryGrid::setRangeBackground(int row1, int col1, int row2, int col2, const QColor& colour)
+{
+    for (int r = row1; r <= row2; ++r)
+        for (int c = col1; c <= col2; ++c)
+            setCellBackground(r, c, colour);
+}
+
+void EntryGrid::addRow(const QString& tabText)
+{
+    const int row = rowCount() + 1;
+    insertRow(rowCount());
+    if (tabText.isEmpty())
+        return;
+    const QStringList cells = tabText.split(u'\t');
+    for (int c = 0; c < cells.size() && c + 1 <= columnCount(); ++c)
+        setText(row, c + 1, cells[c]);
+}
+
+void EntryGrid::removeSelectedRows()
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    if (rows.empty() && currentRow() >= 0)
+        rows.insert(currentRow());
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        removeRow(*it);
+}
+
+int EntryGrid::currentRowIndex() const
+{
+    return currentRow() + 1;
+}
+
+int EntryGrid::currentColIndex() const
+{
+    return currentColumn() + 1;
+}
+
+void EntryGrid::selectCell(int row, int col)
+{
+    setCurrentCell(row - 1, col - 1);
+}
+
+void EntryGrid::setKeyFilter(std::function<bool(QChar)> accepts)
+{
+    keyFilter_ = std::move(accepts);
+}
+
+bool EntryGrid::acceptsChar(QChar c) const
+{
+    return !keyFilter_ || keyFilter_(c);
+}
+
+void EntryGrid::watchEditor(QWidget* editor)
+{
+    editor->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+void EntryGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (state() != QAbstractItemView::EditingState) {
+        if (isEnter(event)) {
+            emit enterPressed(currentRowIndex(), currentColIndex());
+            event->accept();
+            return;
+        }
+        if (typesCharacter(event) && !acceptsChar(event->text()[0])) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void EntryGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const int row = currentRowIndex();
+    const int col = currentColIndex();
+    QTableWidget::closeEditor(editor, hint);
+    // Enter in an editor: the cell is written, then the dialog may move the cursor.
+    if (hint == QAbstractItemDelegate::SubmitModelCache)
+        emit enterPressed(row, col);
+}
+
+bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this && watched != viewport()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (typesCharacter(key) && !acceptsChar(key->text()[0]))
+            return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+}  // namespace grid

@@ -1,0 +1,182 @@
+// The entry grid: addressing from the header row and column, row add and delete, drop-down cells
+// that keep a code, date cells, the key filter and the events the dialogs rely on.
+#include "platform/grid/EntryGrid.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using grid::CellKind;
+using grid::EntryGrid;
+
+// The editor open in the grid, if any.
+QWidget* openEditor(EntryGrid& g)
+{
+    for (QWidget* w : g.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Types into a cell as the clerk does: the first key opens the editor, the rest go to it, Enter
+// writes the cell.
+void typeInto(EntryGrid& g, int row, int col, const QString& text)
+{
+    g.selectCell(row, col);
+    for (QChar c : text) {
+        QWidget* editor = openEditor(g);
+        QTest::keyClick(editor ? editor : static_cast<QWidget*>(&g), c.toLatin1());
+    }
+    QWidget* editor = openEditor(g);
+    QTest::keyClick(editor ? editor : static_cast<QWidget*>(&g), Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor writes its cell from a queued call
+}
+
+class EntryGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g.setCols(4);
+        g.setRows(1);
+        g.setColKind(1, CellKind::Text);
+        g.setColKind(2, CellKind::CodeList);
+        g.setColKind(3, CellKind::Date);
+        g.setListEntries(2, {{QStringLiteral("Finante"), QStringLiteral("2")},
+                             {QStringLiteral("Pensie"), QStringLiteral("5")}});
+        g.resize(600, 300);
+        g.show();
+        g.activateWindow();
+        g.setFocus();
+    }
+    EntryGrid g;
+};
+
+TEST_F(EntryGridTest, CountsIncludeTheHeaderRowAndColumn)
+{
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.Cols(), 4);
+    g.addRow(QStringLiteral("a\tb\tc"));
+    g.addRow();
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.text(1, 1), "a");
+    EXPECT_EQ(g.text(1, 3), "c");
+    EXPECT_EQ(g.text(2, 1), "");
+    EXPECT_EQ(g.text(9, 9), "");  // outside the grid reads empty
+    g.setColWidth(1, 0);
+    EXPECT_EQ(g.colWidth(1), 0);
+    g.setColWidth(1, 70);
+    EXPECT_EQ(g.colWidth(1), 70);
+}
+
+TEST_F(EntryGridTest, DeletesTheRowsOfTheSelection)
+{
+    for (const char* t : {"r1", "r2", "r3", "r4"})
+        g.addRow(QString::fromLatin1(t));
+    g.clearSelection();
+    g.setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 2), true);
+    g.setRangeSelected(QTableWidgetSelectionRange(2, 1, 2, 1), true);
+    g.removeSelectedRows();
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.text(1, 1), "r2");
+    EXPECT_EQ(g.text(2, 1), "r4");
+
+    g.clearSelection();
+    g.setCurrentItem(nullptr);
+    g.removeSelectedRows();  // nothing selected, no current row: nothing goes
+    EXPECT_EQ(g.Rows(), 3);
+}
+
+TEST_F(EntryGridTest, DropDownKeepsTheCodeOfTheChosenEntry)
+{
+    g.addRow();
+    QSignalSpy changed(&g, &EntryGrid::cellContentChanged);
+    g.selectCell(1, 2);
+    g.edit(g.model()->index(0, 1));
+    auto* combo = qobject_cast<QComboBox*>(openEditor(g));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.text(1, 2), "Pensie");
+    EXPECT_EQ(g.code(1, 2), "5");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(changed.at(0).at(1).toInt(), 2);
+
+    // A loaded code without an entry stays until an entry is chosen.
+    g.setText(1, 2, QString());
+    g.setCode(1, 2, QStringLiteral("9"));
+    EXPECT_EQ(g.code(1, 2), "9");
+    g.chooseEntry(1, 2, 0);
+    EXPECT_EQ(g.text(1, 2), "Finante");
+    EXPECT_EQ(g.code(1, 2), "2");
+}
+
+TEST_F(EntryGridTest, DateCellsGiveBackTheDatePutInAndEmptyIsNull)
+{
+    g.addRow();
+    g.setDate(1, 3, QDate(2008, 2, 29));
+    EXPECT_EQ(g.text(1, 3), "29.02.2008");
+    EXPECT_EQ(g.date(1, 3), QDate(2008, 2, 29));
+    g.setDate(1, 3, QDate());
+    EXPECT_EQ(g.text(1, 3), "");
+    EXPECT_TRUE(g.date(1, 3).isNull());
+
+    g.selectCell(1, 3);
+    g.edit(g.model()->index(0, 2));
+    auto* editor = qobject_cast<QDateEdit*>(openEditor(g));
+    ASSERT_NE(editor, nullptr);
+    editor->setDate(QDate(2009, 1, 15));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.date(1, 3), QDate(2009, 1, 15));
+}
+
+TEST_F(EntryGridTest, KeyFilterDropsRefusedCharactersAndEnterIsReported)
+{
+    g.addRow();
+    g.setKeyFilter([](QChar c) { return c.isDigit() || c == u'.'; });
+    QSignalSpy enter(&g, &EntryGrid::enterPressed);
+    typeInto(g, 1, 1, QStringLiteral("a1x2.5-"));
+    EXPECT_EQ(g.text(1, 1), "12.5");
+    ASSERT_GE(enter.count(), 1);
+    EXPECT_EQ(enter.last().at(0).toInt(), 1);
+    EXPECT_EQ(enter.last().at(1).toInt(), 1);
+}
+
+TEST_F(EntryGridTest, ReadOnlyColumnAndMaxLength)
+{
+    g.addRow(QStringLiteral("fix"));
+    g.setColReadOnly(1, true);
+    typeInto(g, 1, 1, QStringLiteral("zz"));
+    EXPECT_EQ(g.text(1, 1), "fix");
+
+    g.setColReadOnly(1, false);
+    g.setColMaxLength(1, 3);
+    typeInto(g, 1, 1, QStringLiteral("abcdef"));
+    EXPECT_EQ(g.text(1, 1), "abc");
+}
+
+TEST_F(EntryGridTest, MovingTheCursorReportsTheCellLeftAndTheRowEntered)
+{
+    g.addRow();
+    g.addRow();
+    g.selectCell(1, 1);
+    QSignalSpy left(&g, &EntryGrid::cellLeft);
+    QSignalSpy entered(&g, &EntryGrid::rowEntered);
+    g.selectCell(2, 3);
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_EQ(left.at(0), (QList<QVariant>{1, 1, 2, 3}));
+    ASSERT_EQ(entered.count(), 1);
+    EXPECT_EQ(entered.at(0).at(0).toInt(), 2);
+    g.setCellBackground(2, 3, QColor(255, 255, 0));
+    EXPECT_EQ(g.cellBackground(2, 3), QColor(255, 255, 0));
+    EXPECT_EQ(g.cellBackground(1, 3), QColor(Qt::white));
+}
+
+}  // namespace
