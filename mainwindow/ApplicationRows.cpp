@@ -1,0 +1,206 @@
+#include "mainwindow/ApplicationRows.h"
+
+#include "core/routines/Functii.h"
+#include "platform/db/Currency.h"
+#include "platform/db/DbError.h"
+
+#include <QDate>
+#include <QSqlError>
+
+namespace mainwindow {
+
+namespace {
+
+[[noreturn]] void throwQueryError(const QSqlQuery& query)
+{
+    throw db::DbException(db::DbError{db::JetError::Generic, query.lastError().text(),
+                                      QStringLiteral("DAO.Recordset")});
+}
+
+[[noreturn]] void throwNoCurrentRecord(const QString& what)
+{
+    throw db::DbException(db::DbError{db::JetError::NoCurrentRecord,
+                                      QStringLiteral("Nu exista inregistrare curenta (") + what + u')',
+                                      QStringLiteral("DAO.Recordset")});
+}
+
+QSqlQuery prepared(db::Database& database, const QString& sql)
+{
+    QSqlQuery query(database.connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throwQueryError(query);
+    return query;
+}
+
+bool lookUp(QSqlQuery& query, const QVariant& key)
+{
+    query.bindValue(0, key);
+    if (!query.exec())
+        throwQueryError(query);
+    return query.next();
+}
+
+QString textOf(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+}  // namespace
+
+const std::array<ColumnSpec, ColumnCount>& columnSpecs()
+{
+    static const std::array<ColumnSpec, ColumnCount> specs = {{
+        {"ID", 0},
+        {"Nr cerere", 700},
+        {"Data", 1800},
+        {"Solicitant", 2000},
+        {"CNP", 1700},
+        {"Adresa", 1700},
+        {"V. total", 1000},
+        {"Nr. membrii", 1000},
+        {"Data adev somaj", 1800},
+        {"Scutire medicala", 600},
+        {"Stare", 1000},
+        {"Cuantum", 1000},
+        {"Plata in natura", 600},
+    }};
+    return specs;
+}
+
+RowColour colourForState(const QVariant& stare)
+{
+    if (stare.isNull())
+        return RowColour::Unchanged;
+    switch (stare.toInt()) {
+    case 3:
+    case 4:
+    case 5:
+        return RowColour::Red;
+    case 2:
+    case 6:
+        return RowColour::Black;
+    default:
+        return RowColour::Unchanged;
+    }
+}
+
+QString dataCerereText(const QVariant& data)
+{
+    if (data.isNull())
+        return {};
+    QDate date = data.typeId() == QMetaType::QDate || data.typeId() == QMetaType::QDateTime
+                     ? data.toDate()
+                     : QDate::fromString(data.toString().left(10), Qt::ISODate);
+    if (!date.isValid())
+        return {};
+    return QString::number(date.day()) + u' ' + core::NumeLuni()[date.month() - 1] + u' ' +
+           QString::number(date.year());
+}
+
+QString adresaText(const QVariant& strada, const QVariant& nr)
+{
+    QString text = textOf(strada);
+    const QString numar = textOf(nr);
+    if (!numar.isEmpty())
+        text += QStringLiteral(", nr. ") + numar;
+    return text;
+}
+
+QString numberText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return QString::number(value.toDouble(), 'g', 15);
+    if (value.typeId() == QMetaType::QString) {
+        // A numeric column read back as text: show its value, not its spelling.
+        bool ok = false;
+        const double d = value.toString().toDouble(&ok);
+        return ok ? QString::number(d, 'g', 15) : value.toString();
+    }
+    return value.toString();
+}
+
+QString amountText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.userType() == qMetaTypeId<db::Currency>())
+        return value.value<db::Currency>().toPlainString();
+    return db::Currency::fromVariant(value).toPlainString();
+}
+
+QString countLabel(int rows)
+{
+    if (rows == 0)
+        return QStringLiteral(" Nu exista nici o cerere");
+    if (rows == 1)
+        return QStringLiteral(" o cerere");
+    return QString::number(rows) + QStringLiteral(" cereri");
+}
+
+ApplicationRowReader::ApplicationRowReader(db::Database& database)
+    : applicant_(prepared(database, QStringLiteral(
+          "SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?"))),
+      family_(prepared(database, QStringLiteral(
+          "SELECT Strada, Nr FROM Familii WHERE FamilieID = ?")))
+{
+    QSqlQuery states = prepared(database, QStringLiteral(
+        "SELECT DataID, Continut FROM DateGen WHERE Tip = 1"));
+    if (!states.exec())
+        throwQueryError(states);
+    while (states.next()) {
+        if (!stateTexts_.contains(states.value(0).toInt()))
+            stateTexts_.insert(states.value(0).toInt(), textOf(states.value(1)));
+    }
+}
+
+ApplicationRow ApplicationRowReader::read(const db::RecordSet& cereri)
+{
+    ApplicationRow row;
+    row.cerereId = cereri.value(QStringLiteral("CerereID")).toInt();
+    const QVariant familieId = cereri.value(QStringLiteral("FamilieID"));
+    row.familieId = familieId.toInt();
+    row.columns[ColID] = QString::number(row.cerereId);
+
+    const QVariant membruId1 = cereri.value(QStringLiteral("MembruID1"));
+    if (!membruId1.isNull() && lookUp(applicant_, membruId1)) {
+        row.applicantFound = true;
+        const QString nume = textOf(applicant_.value(0));
+        const QString prenume = textOf(applicant_.value(1));
+        row.columns[ColSolicitant] = nume + u' ' + prenume;
+        row.columns[ColCNP] = textOf(applicant_.value(2));
+    }
+    applicant_.finish();
+
+    if (familieId.isNull() || !lookUp(family_, familieId))
+        throwNoCurrentRecord(QStringLiteral("Familii"));
+    row.columns[ColAdresa] = adresaText(family_.value(0), family_.value(1));
+    family_.finish();
+
+    row.columns[ColNrCerere] = numberText(cereri.value(QStringLiteral("NrCerere")));
+    row.columns[ColData] = dataCerereText(cereri.value(QStringLiteral("DataCerere")));
+    row.columns[ColNrMembrii] = numberText(cereri.value(QStringLiteral("NrMembrii")));
+
+    const QVariant lucratori = cereri.value(QStringLiteral("NrLucratori"));
+    if (lucratori.isNull() || lucratori.toInt() <= 0)
+        row.columns[ColScutireMedicala] = QStringLiteral("DA");
+
+    const QVariant stare = cereri.value(QStringLiteral("Stare"));
+    if (stare.isNull()) {
+        throw db::DbException(db::DbError{db::JetError::Generic,
+                                          QStringLiteral("Utilizare incorecta a valorii Null (Stare)"),
+                                          QStringLiteral("DAO.Recordset")});
+    }
+    const auto text = stateTexts_.constFind(stare.toInt());
+    if (text == stateTexts_.constEnd())
+        throwNoCurrentRecord(QStringLiteral("DateGen"));
+    row.columns[ColStare] = *text;
+
+    row.columns[ColCuantum] = amountText(cereri.value(QStringLiteral("Cuantum")));
+    row.colour = colourForState(stare);
+    return row;
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,80 @@
+#include "mainwindow/ApplicationSearch.h"
+
+#include "platform/db/DbError.h"
+
+#include <QStringList>
+
+namespace mainwindow {
+
+namespace {
+
+// The engine's number for a value of the wrong type in a condition.
+constexpr long TypeMismatchInCriteria = 3464;
+
+}  // namespace
+
+QString prefixPattern(const QString& text)
+{
+    QString pattern;
+    pattern.reserve(text.size() + 1);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            pattern += u'\\';
+        pattern += c;
+    }
+    pattern += u'%';
+    return pattern;
+}
+
+SqlWithParams BuildFiltru(const SearchFilter& filter)
+{
+    QStringList conditions;
+    QVariantList params;
+
+    const auto prefix = [&](const QString& column, const QString& text) {
+        if (text.isEmpty())
+            return;
+        conditions << column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        params << prefixPattern(text);
+    };
+    prefix(QStringLiteral("Membrii.CNP"), filter.cnp);
+    prefix(QStringLiteral("Membrii.Nume"), filter.nume);
+    prefix(QStringLiteral("Membrii.Prenume"), filter.prenume);
+
+    if (!filter.nrCerere.isEmpty()) {
+        bool ok = false;
+        const double numar = filter.nrCerere.trimmed().toDouble(&ok);
+        if (!ok) {
+            throw db::DbException(db::DbError{
+                TypeMismatchInCriteria,
+                QStringLiteral("Nr cerere trebuie sa fie un numar."),
+                QStringLiteral("DAO.Database")});
+        }
+        conditions << QStringLiteral("Cereri.NrCerere = ?");
+        params << numar;
+    }
+
+    if (!filter.stari.isEmpty()) {
+        QStringList marks;
+        for (const int stare : filter.stari) {
+            marks << QStringLiteral("?");
+            params << stare;
+        }
+        conditions << QStringLiteral("Cereri.Stare IN (") + marks.join(u',') + u')';
+    }
+
+    return {conditions.join(QStringLiteral(" AND ")), params};
+}
+
+SqlWithParams searchQuery(const SearchFilter& filter)
+{
+    SqlWithParams where = BuildFiltru(filter);
+    QString sql = QStringLiteral(
+        "SELECT Cereri.* FROM Cereri INNER JOIN Membrii ON Cereri.MembruID1 = Membrii.MembruID");
+    if (!where.sql.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.sql;
+    sql += QStringLiteral(" ORDER BY Cereri.NrCerere");
+    return {sql, where.params};
+}
+
+}  // namespace mainwindow

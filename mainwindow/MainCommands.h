@@ -1,0 +1,33 @@
+// The windows of other folders that the main window opens. The hub fills what has been built
+// (hubCommands); a command left empty keeps its button or menu item shown but disabled. Tests
+// put their own stand-ins here.
+#pragma once
+
+#include <functional>
+
+namespace application { class IAddCerereCaller; }
+
+namespace mainwindow {
+
+struct MainCommands {
+    // The application editor, modal; it reads and answers through the caller.
+    std::function<void(application::IAddCerereCaller& caller)> showAddCerere;
+
+    // Registers and settings dialogs, modal.
+    std::function<void()> showDatePrimarie;
+    std::function<void()> showBarem;
+    std::function<void()> showSate;
+    std::function<void()> showChLunaAn;
+    std::function<void()> showParola;
+    std::function<void()> showMentenanta;
+    std::function<void()> showOptiuni;
+    std::function<void()> showAbout;
+
+    // Ends the program at once (the exit commands after a Yes).
+    std::function<void()> endProgram;
+};
+
+// Everything this build can open.
+MainCommands hubCommands();
+
+}  // namespace mainwindow

@@ -1,0 +1,795 @@
+#include "mainwindow/frmMain.h"
+
+#include "core/routines/Azi.h"
+#include "core/routines/Functii.h"
+#include "core/routines/VerificaBD.h"
+#include "core/settings/Setari.h"
+#include "core/startup/Globals.h"
+#include "mainwindow/ApplicationSearch.h"
+#include "mainwindow/DeleteApplication.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace mainwindow {
+
+namespace {
+
+// Design measures are in twips; at 96 dpi fifteen make a pixel.
+constexpr int px(int twips) { return twips / 15; }
+
+constexpr int MarginTwips = 60;
+constexpr int FrameHeightTwips = 1755;
+constexpr int PicSusHeightTwips = 585;
+constexpr int PicJosHeightTwips = 675;
+constexpr int StatusBarHeightTwips = 435;
+constexpr int ListBottomGapTwips = 1000;
+constexpr int PanelMinTwips = 1440;
+
+const QString CaptionPrefix = QStringLiteral("Razed azazi rodudoze-416: ");
+const QString NotFoundMessage = QStringLiteral("Randul curent nu a fost gasit. Dati clic pe Cauta!");
+const QString SelectMessage = QStringLiteral("Selectati o cerere");
+const QString SelectFirstMessage = QStringLiteral("Selecati mai intai o cerere!");
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+// The hourglass for as long as a fill or a search runs.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString errorText(const db::DbException& e)
+{
+    return e.error().text();
+}
+
+void showUnexpected(const db::DbException& e)
+{
+    ui::message(errorText(e), ui::Buttons::Ok, {}, ui::Icon::Critical);
+}
+
+}  // namespace
+
+frmMain::frmMain(MainCommands commands, QWidget* parent)
+    : QMainWindow(parent), commands_(std::move(commands))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    if (!commands_.endProgram)
+        commands_.endProgram = [] { QCoreApplication::exit(0); };
+    resize(px(10770), px(7755));
+    setWindowState(Qt::WindowMaximized);
+
+    buildControls();
+    buildMenus();
+
+    // Loading, in the order the window has always loaded.
+    dtpDataFisa_->setDate(core::azi());
+    InitColoane();
+    LoadDenumirePrimarie();
+    OpenRecordseturi();
+    LoadStari();
+    writeStatusBar();
+    layoutControls();
+}
+
+frmMain::~frmMain() = default;
+
+db::RecordSet* frmMain::RecCereri() { return recCereri_ ? &*recCereri_ : nullptr; }
+void frmMain::setRecCereri(db::RecordSet recCereri) { recCereri_.emplace(std::move(recCereri)); }
+db::RecordSet* frmMain::RecFam() { return recFam_ ? &*recFam_ : nullptr; }
+void frmMain::setRecFam(db::RecordSet recFam) { recFam_.emplace(std::move(recFam)); }
+
+// ---------------------------------------------------------------- controls
+
+QPushButton* frmMain::makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(windowFont());
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void frmMain::buildControls()
+{
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("frmMainClient"));
+    setCentralWidget(central_);
+    central_->installEventFilter(this);
+
+    // The search frame.
+    fraCaut_ = new QGroupBox(QStringLiteral("Cautare"), central_);
+    fraCaut_->setObjectName(QStringLiteral("fraCaut"));
+    fraCaut_->setFont(windowFont());
+    {
+        QPalette palette = fraCaut_->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+        fraCaut_->setPalette(palette);
+    }
+    auto* frameLayout = new QHBoxLayout(fraCaut_);
+    auto* boxes = new QGridLayout;
+    const QString labels[4] = {QStringLiteral("CNP"), QStringLiteral("Nume"), QStringLiteral("Prenume"),
+                               QStringLiteral("Nr cerere")};
+    const int boxWidths[4] = {1700, 1900, 1900, 900};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(labels[i], fraCaut_);
+        label->setFont(windowFont());
+        txtCauta_[i] = new QLineEdit(fraCaut_);
+        txtCauta_[i]->setObjectName(QStringLiteral("txtCauta_%1").arg(i));
+        txtCauta_[i]->setFont(windowFont());
+        txtCauta_[i]->setFixedWidth(px(boxWidths[i]));
+        boxes->addWidget(label, 0, i);
+        boxes->addWidget(txtCauta_[i], 1, i);
+    }
+    txtCauta_[0]->setMaxLength(13);
+    boxes->setRowStretch(2, 1);
+    frameLayout->addLayout(boxes);
+
+    lstStare_ = new QListWidget(fraCaut_);
+    lstStare_->setObjectName(QStringLiteral("lstStare"));
+    lstStare_->setFont(windowFont());
+    lstStare_->setFixedWidth(px(3000));
+    frameLayout->addWidget(lstStare_);
+
+    auto* commandsColumn = new QVBoxLayout;
+    cmdCauta_ = makeButton(fraCaut_, "cmdCauta", QStringLiteral("&Cauta"),
+                           QStringLiteral("ALT-C: Cautare date conform filtrelor setate"));
+    cmdExit_ = makeButton(fraCaut_, "cmdExit", QStringLiteral("&Iesire"), QStringLiteral("ALT-I: Iesire din program"));
+    commandsColumn->addWidget(cmdCauta_);
+    commandsColumn->addWidget(cmdExit_);
+    commandsColumn->addStretch();
+    frameLayout->addLayout(commandsColumn);
+
+    lblRezul_ = new QLabel(fraCaut_);
+    lblRezul_->setObjectName(QStringLiteral("lblRezul"));
+    lblRezul_->setFont(windowFont());
+    lblRezul_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblRezul_->setFixedSize(px(1900), px(480));
+    lblRezul_->setWordWrap(true);
+    frameLayout->addWidget(lblRezul_, 0, Qt::AlignTop);
+    frameLayout->addStretch();
+
+    // The command bar.
+    picSus_ = new QWidget(central_);
+    picSus_->setObjectName(QStringLiteral("picSus"));
+    auto* susLayout = new QHBoxLayout(picSus_);
+    susLayout->setContentsMargins(0, 2, 0, 2);
+    cmdAdd_ = makeButton(picSus_, "cmdAdd", QStringLiteral("Cerere nou&a"), QStringLiteral("Alt-A: cerere noua"));
+    cmdEdit_ = makeButton(picSus_, "cmdEdit", QStringLiteral("&Modificare cerere selectata"),
+                          QStringLiteral("Alt-M sau ENTER: modificare cerere"));
+    cmdDelete_ = makeButton(picSus_, "cmdDelete", QStringLiteral("&Stergere cerere selectata"),
+                            QStringLiteral("Alt-S sau DEL: stergere cerere"));
+    cmdAnexa1_ = makeButton(picSus_, "cmdAnexa1", QStringLiteral("Tiparire &cerere selectata (Anexa1)"),
+                            QStringLiteral("Alt-C: tiparire cerere si declaratie de venit"));
+    for (QPushButton* b : {cmdAdd_, cmdEdit_, cmdDelete_, cmdAnexa1_})
+        susLayout->addWidget(b);
+    susLayout->addStretch();
+    // The design starts these three disabled; the load sets them from the data.
+    cmdEdit_->setEnabled(false);
+    cmdDelete_->setEnabled(false);
+    cmdAnexa1_->setEnabled(false);
+
+    // The list.
+    lvwCereri_ = new QTreeWidget(central_);
+    lvwCereri_->setObjectName(QStringLiteral("lvwCereri"));
+    lvwCereri_->setRootIsDecorated(false);
+    lvwCereri_->setUniformRowHeights(true);
+    lvwCereri_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwCereri_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwCereri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwCereri_->setAllColumnsShowFocus(true);
+    lvwCereri_->setSortingEnabled(false);
+    lvwCereri_->header()->setSectionsClickable(true);
+    lvwCereri_->installEventFilter(this);
+
+    // The lower bar.
+    picJos_ = new QWidget(central_);
+    picJos_->setObjectName(QStringLiteral("picJos"));
+    picJos_->setAutoFillBackground(true);
+    {
+        QPalette palette = picJos_->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+        picJos_->setPalette(palette);
+    }
+    auto* josLayout = new QHBoxLayout(picJos_);
+    josLayout->setContentsMargins(4, 2, 4, 2);
+    cmdAncheta_ = makeButton(picJos_, "cmdAncheta", QStringLiteral("Anche&ta"), {});
+    cmdAncheta_->setVisible(false);
+    cmdPrintAncheta_ = makeButton(picJos_, "cmdPrintAncheta", QStringLiteral("Tiparire Ancheta"), {});
+    cmdDisp_ = makeButton(picJos_, "cmdDisp", QStringLiteral("Dispozitie"), {});
+    cmdPrintDisp_ = makeButton(picJos_, "cmdPrintDisp", QStringLiteral("Tiparire Dispozitie"), {});
+    cmdFisa_ = makeButton(picJos_, "cmdFisa", QStringLiteral("Fisa de calcul"), {});
+    for (QPushButton* b : {cmdAncheta_, cmdPrintAncheta_, cmdDisp_, cmdPrintDisp_, cmdFisa_})
+        josLayout->addWidget(b);
+    josLayout->addStretch();
+    auto* dateColumn = new QVBoxLayout;
+    dateColumn->setSpacing(0);
+    auto* dateLabel = new QLabel(QStringLiteral("Data emiterii fisei"), picJos_);
+    dateLabel->setFont(windowFont());
+    dtpDataFisa_ = new ui::NullableDateEdit(picJos_);
+    dtpDataFisa_->setObjectName(QStringLiteral("dtpDataFisa"));
+    dtpDataFisa_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtpDataFisa_->setCalendarPopup(true);
+    dateColumn->addWidget(dateLabel);
+    dateColumn->addWidget(dtpDataFisa_);
+    josLayout->addLayout(dateColumn);
+
+    // The status bar: date, clock, an empty panel, the working month.
+    auto* sbrMain = new QStatusBar(this);
+    sbrMain->setObjectName(QStringLiteral("sbrMain"));
+    sbrMain->setSizeGripEnabled(false);
+    sbrMain->setFixedHeight(px(StatusBarHeightTwips));
+    setStatusBar(sbrMain);
+    for (int i = 0; i < 4; ++i) {
+        sbrPanel_[i] = new QLabel(sbrMain);
+        sbrPanel_[i]->setObjectName(QStringLiteral("sbrMain_Panel%1").arg(i + 1));
+        sbrPanel_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        sbrPanel_[i]->setMinimumWidth(px(PanelMinTwips));
+        sbrMain->addWidget(sbrPanel_[i]);
+    }
+    sbrPanel_[2]->setMinimumWidth(px(300));
+    sbrPanel_[2]->setFixedWidth(px(300));
+    auto* clock = new QTimer(this);
+    const auto tick = [this] { sbrPanel_[1]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); };
+    connect(clock, &QTimer::timeout, this, tick);
+    tick();
+    clock->start(1000);
+
+    // Handlers.
+    connect(cmdCauta_, &QPushButton::clicked, this, [this] { cmdCauta_Click(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdAdd_, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdEdit_, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connect(cmdDelete_, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(lvwCereri_, &QTreeWidget::itemClicked, this, [this] { lvwCereri_ItemClick(); });
+    connect(lvwCereri_, &QTreeWidget::itemDoubleClicked, this, [this] { cmdEdit_Click(); });
+    connect(lvwCereri_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { lvwCereri_ColumnClick(column); });
+}
+
+QAction* frmMain::makeAction(QWidget* menu, const char* name, const QString& caption,
+                             const std::function<void()>& action)
+{
+    auto* item = new QAction(caption, menu);
+    item->setObjectName(QLatin1String(name));
+    menu->addAction(item);
+    if (action)
+        connect(item, &QAction::triggered, this, action);
+    else
+        item->setEnabled(false);  // its window is not part of this build yet
+    return item;
+}
+
+void frmMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    const auto menu = [bar](const char* name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        return m;
+    };
+    const auto nothing = [] {};
+    const auto exitProgram = [this] { cmdExit_Click(); };
+    const auto when = [](const std::function<void()>& command, std::function<void()> action) {
+        return command ? std::move(action) : std::function<void()>();
+    };
+
+    QMenu* dataGen = menu("mnuDataGen", QStringLiteral("Date generale"));
+    makeAction(dataGen, "mnuDatePrimarie", QStringLiteral("Datele primariei..."),
+               when(commands_.showDatePrimarie, [this] { mnuDatePrimarie_Click(); }));
+    makeAction(dataGen, "mnuBarem", QStringLiteral("Nivel venituri ..."), commands_.showBarem);
+    makeAction(dataGen, "mnuSate", QStringLiteral("Sate/strazi..."), commands_.showSate);
+    makeAction(dataGen, "mnuSetLunaCurenta", QStringLiteral("Setare luna curenta ..."),
+               when(commands_.showChLunaAn, [this] { mnuSetLunaCurenta_Click(); }));
+    dataGen->addSeparator();
+    makeAction(dataGen, "mnuExit", QStringLiteral("Iesire"), exitProgram);
+
+    QMenu* acte = menu("mnuActe", QStringLiteral("Acte"));
+    makeAction(acte, "mnuCerereGoala", QStringLiteral("Listare Cerere goala ..."), {});
+    makeAction(acte, "mnuAnchetaGoala", QStringLiteral("Listare Ancheta goala ..."), {});
+    makeAction(acte, "mnuCerereSelectata", QStringLiteral("Listare Cerere selectata ..."), nothing);
+    makeAction(acte, "mnuToateDisp", QStringLiteral("Generare dispozitii ..."), {});
+
+    QMenu* rapoarte = menu("mnuRapoarte", QStringLiteral("Rapoarte"));
+    makeAction(rapoarte, "mnuBorderouri", QStringLiteral("Borderouri ..."), {});
+    makeAction(rapoarte, "mnuStatePlata", QStringLiteral("State de plata ..."), {})->setVisible(false);
+    makeAction(rapoarte, "mnuRapStatistic", QStringLiteral("Raport statistic ..."), {});
+    makeAction(rapoarte, "mnuBorderou", QStringLiteral("Borderou ore de munca..."), {});
+    makeAction(rapoarte, "mnuRapSanatate", QStringLiteral("Rap sanatate ..."), {})->setVisible(false);
+    QMenu* incalzire = rapoarte->addMenu(QStringLiteral("Incalzire"));
+    incalzire->setObjectName(QStringLiteral("mnuIncalzire"));
+    incalzire->menuAction()->setObjectName(QStringLiteral("mnuIncalzire"));
+    makeAction(incalzire, "mnuSitCentrLemne", QStringLiteral("Sit centralizatoare incalzire ..."), {});
+    makeAction(incalzire, "mnuStatPlataInc", QStringLiteral("Stat de plata - incalzire ..."), {});
+    makeAction(rapoarte, "mnuExpTrezo", QStringLiteral("Export Trezorerie ..."), {});
+
+    QMenu* intretinere = menu("mnuIntretinere", QStringLiteral("Intretinere"));
+    makeAction(intretinere, "mnuPassword", QStringLiteral("Parola..."), commands_.showParola);
+    makeAction(intretinere, "mnuMentenanta", QStringLiteral("Mentenanta..."), commands_.showMentenanta);
+    intretinere->addSeparator();
+    makeAction(intretinere, "mnuOptiuni", QStringLiteral("Optiuni..."), commands_.showOptiuni);
+
+    QMenu* ajutor = menu("mnuAjutor", QStringLiteral("Ajutor"));
+    makeAction(ajutor, "mnuContinut", QStringLiteral("Continut"), nothing);
+    makeAction(ajutor, "mnuIndex", QStringLiteral("Index"), nothing);
+    ajutor->addSeparator();
+    makeAction(ajutor, "mnuAbout", QStringLiteral("Despre program ..."), commands_.showAbout);
+
+    // "Iesire" is an item of the menu bar itself.
+    makeAction(bar, "mnuExit2", QStringLiteral("Iesire"), exitProgram);
+}
+
+void frmMain::layoutControls()
+{
+    const int width = central_->width();
+    const int height = central_->height();
+    const int left = px(MarginTwips);
+    fraCaut_->setGeometry(left, 0, width - 2 * left, px(FrameHeightTwips));
+    picSus_->setGeometry(left, fraCaut_->geometry().bottom() + 1, width - 2 * left, px(PicSusHeightTwips));
+    const int listTop = picSus_->y() + picSus_->height();
+    lvwCereri_->setGeometry(0, listTop, width - px(100), std::max(0, height - listTop - px(ListBottomGapTwips)));
+    picJos_->setGeometry(0, height - px(PicJosHeightTwips), width, px(PicJosHeightTwips));
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        layoutControls();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == central_ && event->type() == QEvent::Resize && !isMinimized()) {
+        layoutControls();
+    } else if (watched == lvwCereri_ && event->type() == QEvent::KeyPress) {
+        // Whatever Shift or Ctrl say.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            cmdEdit_Click();
+            return true;
+        case Qt::Key_Delete:
+            cmdDelete_Click();
+            return true;
+        case Qt::Key_A:
+            // A new application only when the add command itself is offered.
+            if (cmdAdd_->isEnabled())
+                cmdAdd_Click();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- loading
+
+void frmMain::InitColoane()
+{
+    QStringList titles;
+    for (const ColumnSpec& spec : columnSpecs())
+        titles << QString::fromLatin1(spec.title);
+    lvwCereri_->setColumnCount(ColumnCount);
+    lvwCereri_->setHeaderLabels(titles);
+    for (int i = 0; i < ColumnCount; ++i) {
+        lvwCereri_->setColumnWidth(i, px(columnSpecs()[i].widthTwips));
+    }
+    // The identifier travels with the row without being seen.
+    lvwCereri_->setColumnHidden(ColID, true);
+}
+
+void frmMain::LoadDenumirePrimarie()
+{
+    db::Database& database = core::BazaDate();
+    db::RecordSet primarie(database, QStringLiteral("SELECT Denumire FROM DatePrimarie"));
+    if (!primarie.isEmpty()) {
+        primarie.MoveFirst();
+        const QVariant denumire = primarie.value(QStringLiteral("Denumire"));
+        setWindowTitle(CaptionPrefix + (denumire.isNull() ? QString() : denumire.toString()));
+        primarieExists_ = true;
+    } else {
+        setWindowTitle(CaptionPrefix + QStringLiteral("Nu exista date!"));
+        ui::message(QStringLiteral("Introduceti datele primariei!"), ui::Buttons::Ok, {}, ui::Icon::None, this);
+        primarieExists_ = false;
+    }
+    VerificaExistaCereri(primarieExists_);
+}
+
+void frmMain::VerificaExistaCereri(bool enableAdd)
+{
+    const int total = core::BazaDate().scalar(QStringLiteral("SELECT COUNT(CerereID) AS NrTot FROM Cereri")).toInt();
+    SetButoane(total != 0);
+    // The editor is the add command's window: without it the button stays off.
+    cmdAdd_->setEnabled(enableAdd && bool(commands_.showAddCerere));
+}
+
+void frmMain::SetButoane(bool enabled)
+{
+    // A row command whose window is not part of this build stays disabled.
+    const std::pair<QPushButton*, bool> buttons[] = {
+        {cmdEdit_, bool(commands_.showAddCerere)},
+        {cmdDelete_, true},
+        {cmdAnexa1_, false},
+        {cmdAncheta_, false},
+        {cmdPrintAncheta_, false},
+        {cmdDisp_, false},
+        {cmdPrintDisp_, false},
+        {cmdFisa_, false},
+    };
+    for (const auto& [button, wired] : buttons)
+        button->setEnabled(enabled && wired);
+}
+
+void frmMain::OpenRecordseturi()
+{
+    db::Database& database = core::BazaDate();
+    recFam_.emplace(database, QStringLiteral("Familii"));
+    recCereri_.emplace(database, QStringLiteral("Cereri"));
+    if (core::setari().AfisCereri == 1)
+        AfisListaCereri(*recCereri_);
+}
+
+void frmMain::LoadStari()
+{
+    db::RecordSet stari(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = 1 ORDER BY Ordine"));
+    lstStare_->clear();
+    for (; !stari.EOF(); stari.MoveNext()) {
+        const QVariant text = stari.value(QStringLiteral("Continut"));
+        auto* entry = new QListWidgetItem(text.isNull() ? QString() : text.toString(), lstStare_);
+        entry->setData(Qt::UserRole, stari.value(QStringLiteral("DataID")));
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(Qt::Unchecked);
+    }
+    // The second and third entries, whatever states they are.
+    for (int i : {1, 2}) {
+        if (QListWidgetItem* entry = lstStare_->item(i))
+            entry->setCheckState(Qt::Checked);
+    }
+}
+
+void frmMain::writeStatusBar()
+{
+    const QDate today = core::azi();
+    sbrPanel_[0]->setText(u' ' + QString::number(today.day()) + u' ' + core::NumeLuni()[today.month() - 1] + u' ' +
+                          QString::number(today.year()) + u' ');
+    writeWorkingMonth();
+}
+
+void frmMain::writeWorkingMonth()
+{
+    const core::Setari& setari = core::setari();
+    const int luna = std::clamp<int>(setari.LunaSetata, 1, 12);
+    sbrPanel_[3]->setText(QStringLiteral(" LUNA ACTIVA: ") + core::NumeLuni()[luna - 1] + u' ' +
+                          QString::number(setari.AnSetat) + u' ');
+}
+
+// ---------------------------------------------------------------- the list
+
+void frmMain::applyRow(QTreeWidgetItem* item, const ApplicationRow& row, bool newItem)
+{
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (column == ColVTotal || column == ColDataAdevSomaj || column == ColPlataInNatura)
+            continue;  // never written
+        if ((column == ColSolicitant || column == ColCNP) && !row.applicantFound)
+            continue;
+        item->setText(column, row.columns[column]);
+    }
+    if (newItem)
+        item->setText(ColID, row.columns[ColID]);
+    if (row.colour != RowColour::Unchanged) {
+        const QColor colour = row.colour == RowColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        for (int column = 0; column < ColumnCount; ++column)
+            item->setForeground(column, colour);
+    }
+}
+
+void frmMain::AfisListaCereri(db::RecordSet& cereri)
+{
+    WaitCursor wait;
+    lvwCereri_->clear();
+    if (cereri.isEmpty()) {
+        SetButoane(false);
+        lblRezul_->setText(countLabel(0));
+        return;
+    }
+    SetButoane(true);
+
+    // Rows are built first and handed to the list in one go; a failing row stops the fill and
+    // the rows before it stay.
+    QList<QTreeWidgetItem*> items;
+    std::optional<int> lastFamily;
+    bool complete = false;
+    try {
+        ApplicationRowReader reader(core::BazaDate());
+        for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
+            const ApplicationRow row = reader.read(cereri);
+            auto* item = new QTreeWidgetItem;
+            applyRow(item, row, true);
+            items << item;
+            lastFamily = row.familieId;
+        }
+        complete = true;
+    } catch (const db::DbException& e) {
+        lvwCereri_->addTopLevelItems(items);
+        ui::message(errorText(e), ui::Buttons::Ok, {}, ui::Icon::None, this);
+    }
+    if (complete) {
+        lvwCereri_->addTopLevelItems(items);
+        lblRezul_->setText(countLabel(cereri.RecordCount()));
+    }
+    // The family record set follows the last row written.
+    if (lastFamily)
+        recFam_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
+                        QVariantList{*lastFamily});
+    resort();
+}
+
+void frmMain::AfisRandCerere(db::RecordSet& cereri)
+{
+    ApplicationRowReader reader(core::BazaDate());
+    const ApplicationRow row = reader.read(cereri);
+    recFam_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
+                    QVariantList{row.familieId});
+    QTreeWidgetItem* item = adaug_ == 2 ? selectedItem() : nullptr;
+    const bool newItem = item == nullptr;
+    if (newItem) {
+        item = new QTreeWidgetItem;
+        lvwCereri_->addTopLevelItem(item);
+    }
+    applyRow(item, row, newItem);
+}
+
+void frmMain::resort()
+{
+    if (sortColumn_ >= 0)
+        lvwCereri_->sortItems(sortColumn_, Qt::AscendingOrder);
+}
+
+QTreeWidgetItem* frmMain::selectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = lvwCereri_->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+std::optional<int> frmMain::selectedCerereId() const
+{
+    QTreeWidgetItem* item = selectedItem();
+    if (!item)
+        return std::nullopt;
+    return item->text(ColID).toInt();
+}
+
+void frmMain::selectRow(int index)
+{
+    QTreeWidgetItem* item = lvwCereri_->topLevelItem(index);
+    if (!item)
+        return;
+    lvwCereri_->setCurrentItem(item);
+    item->setSelected(true);
+    lvwCereri_->scrollToItem(item);
+}
+
+void frmMain::ClearFiltre()
+{
+    for (QLineEdit* box : txtCauta_)
+        box->clear();
+}
+
+// ---------------------------------------------------------------- commands
+
+bool frmMain::rowPreamble(bool databaseFirst, const QString& selectionMessage, int selectionIcon)
+{
+    if (databaseFirst && !core::VerificaBD())
+        return false;
+    if (lvwCereri_->topLevelItemCount() == 0)
+        return false;
+    if (!databaseFirst && !core::VerificaBD())
+        return false;
+    const std::optional<int> cerereId = selectedCerereId();
+    if (!cerereId) {
+        if (!selectionMessage.isEmpty())
+            ui::message(selectionMessage, ui::Buttons::Ok, {}, static_cast<ui::Icon>(selectionIcon), this);
+        return false;
+    }
+    recCereri_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"),
+                       QVariantList{*cerereId});
+    if (recCereri_->isEmpty()) {
+        ui::message(NotFoundMessage, ui::Buttons::Ok, {}, ui::Icon::None, this);
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdCauta_Click()
+{
+    if (!core::VerificaBD())
+        return;
+    WaitCursor wait;
+
+    SearchFilter filter;
+    filter.cnp = txtCauta_[0]->text();
+    filter.nume = txtCauta_[1]->text();
+    filter.prenume = txtCauta_[2]->text();
+    filter.nrCerere = txtCauta_[3]->text();
+    for (int i = 0; i < lstStare_->count(); ++i) {
+        if (lstStare_->item(i)->checkState() == Qt::Checked)
+            filter.stari << lstStare_->item(i)->data(Qt::UserRole).toInt();
+    }
+
+    std::optional<db::RecordSet> result;
+    try {
+        const SqlWithParams query = searchQuery(filter);
+        result.emplace(core::BazaDate(), query.sql, query.params);
+    } catch (const db::DbException& e) {
+        if (e.number() == db::JetError::TableNotFound) {
+            ui::message(QStringLiteral("Locatia bazei de date nu e corecta sau reteaua nu functioneaza. Verificati!"),
+                        ui::Buttons::Ok, {}, ui::Icon::None, this);
+        } else {
+            ui::message(QStringLiteral("Eroare: ") + QString::number(e.number()) + u' ' + e.error().description,
+                        ui::Buttons::Ok, {}, ui::Icon::None, this);
+        }
+        return;
+    }
+    AfisListaCereri(*result);
+    ClearFiltre();
+}
+
+void frmMain::cmdExit_Click()
+{
+    if (ui::message(QStringLiteral("Sigur vreti sa parasiti programul?"), ui::Buttons::YesNo, {},
+                    ui::Icon::Question, this) == ui::Answer::Yes) {
+        commands_.endProgram();
+    }
+}
+
+void frmMain::cmdAdd_Click()
+{
+    if (!commands_.showAddCerere || !core::VerificaBD())
+        return;
+    adaug_ = 1;
+    commands_.showAddCerere(*this);
+    if (!esteOk_ || !recCereri_ || recCereri_->EOF() || recCereri_->BOF())
+        return;
+    try {
+        AfisRandCerere(*recCereri_);
+    } catch (const db::DbException& e) {
+        showUnexpected(e);
+        return;
+    }
+    SetButoane(true);
+    selectRow(lvwCereri_->topLevelItemCount() - 1);
+    lvwCereri_->setFocus();
+}
+
+void frmMain::cmdEdit_Click()
+{
+    if (!commands_.showAddCerere)
+        return;
+    QTreeWidgetItem* item = selectedItem();
+    const int position = item ? lvwCereri_->indexOfTopLevelItem(item) : -1;
+    if (!rowPreamble(false, SelectMessage, int(ui::Icon::Information)))
+        return;
+    const QVariant familieId = recCereri_->value(QStringLiteral("FamilieID"));
+    recFam_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
+                    QVariantList{familieId});
+    adaug_ = 2;
+    commands_.showAddCerere(*this);
+    if (esteOk_ && recCereri_ && !recCereri_->EOF() && !recCereri_->BOF()) {
+        try {
+            AfisRandCerere(*recCereri_);
+        } catch (const db::DbException& e) {
+            showUnexpected(e);
+        }
+        lvwCereri_->setFocus();
+        selectRow(position);
+    }
+    adaug_ = 0;
+}
+
+void frmMain::cmdDelete_Click()
+{
+    if (lvwCereri_->topLevelItemCount() == 0 || !core::VerificaBD())
+        return;
+    QTreeWidgetItem* item = selectedItem();
+    if (!item) {
+        ui::message(SelectMessage, ui::Buttons::Ok, {}, ui::Icon::None, this);
+        return;
+    }
+    try {
+        const int cerereId = item->text(ColID).toInt();
+        recCereri_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"),
+                           QVariantList{cerereId});
+        if (recCereri_->isEmpty()) {
+            ui::message(NotFoundMessage, ui::Buttons::Ok, {}, ui::Icon::None, this);
+            return;
+        }
+        if (ui::message(QStringLiteral("Sigur doriti sa stergeti cererea ") + item->text(ColNrCerere) +
+                            QStringLiteral(" ?"),
+                        ui::Buttons::YesNo, {}, ui::Icon::Question, this) != ui::Answer::Yes) {
+            return;
+        }
+        const int position = lvwCereri_->indexOfTopLevelItem(item);
+        deleteApplication(core::BazaDate(), cerereId);
+
+        delete lvwCereri_->takeTopLevelItem(position);
+        const int remaining = lvwCereri_->topLevelItemCount();
+        if (remaining > 0) {
+            selectRow(remaining <= position ? remaining - 1 : position);
+        } else {
+            SetButoane(false);
+        }
+        lvwCereri_->setFocus();
+        lblRezul_->setText(QString::number(remaining) + QStringLiteral(" cereri"));
+    } catch (const db::DbException& e) {
+        if (e.number() == db::JetError::RecordDeleted) {
+            if (recCereri_)
+                recCereri_->Requery();
+            return;
+        }
+        ui::message(QStringLiteral("Eroare Calderix din \"Delete Cereri\" ") + QString::number(e.number()) + u' ' +
+                        e.error().description,
+                    ui::Buttons::Ok, {}, ui::Icon::None, this);
+    }
+}
+
+void frmMain::lvwCereri_ItemClick()
+{
+    rowPreamble(false, {}, int(ui::Icon::None));
+}
+
+void frmMain::lvwCereri_ColumnClick(int column)
+{
+    if (column == ColNrCerere) {
+        sortColumn_ = -1;
+        cmdCauta_Click();
+        return;
+    }
+    sortColumn_ = column;
+    resort();
+}
+
+void frmMain::mnuDatePrimarie_Click()
+{
+    commands_.showDatePrimarie();
+    LoadDenumirePrimarie();
+}
+
+void frmMain::mnuSetLunaCurenta_Click()
+{
+    commands_.showChLunaAn();
+    writeWorkingMonth();
+}
+
+}  // namespace mainwindow

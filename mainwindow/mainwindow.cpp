@@ -1,1 +1,0 @@
-// The hub lives in the files beside this one.

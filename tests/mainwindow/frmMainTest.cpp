@@ -1,0 +1,458 @@
+// The main window driven through its controls, on a small database.
+#include "MainFixture.h"
+
+#include "core/settings/Setari.h"
+#include "mainwindow/frmMain.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using mwtest::Application;
+using mwtest::MainDb;
+using mwtest::Person;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+constexpr int ColNr = 1;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data.addPrimarie(QStringLiteral("Primaria Testeni"));
+        // Surnames chosen around the prefix "pop", a quote, and the LIKE wildcards.
+        const Person persons[] = {
+            {1, "Pop", "Ion", "1800101000011"},      {2, "Popa", "Maria", "2800202000022"},
+            {3, "popescu", "Ana", "1800303000033"},  {4, "Apopei", "Dan", "1900404000044"},
+            {5, "O'Brien", "Sean", "1700505000055"}, {6, "100%Real", "Test", "1600606000066"},
+            {7, "A_b", "Unu", "1500707000077"},      {8, "Axb", "Doi", "1800108000088"},
+        };
+        for (const Person& p : persons)
+            data.addPerson(p);
+        // Number 10 * id, state by id: 1->2, 2->3, 3->4, 4->5, 5->6, 6->1, 7->2, 8->2.
+        const int states[] = {2, 3, 4, 5, 6, 1, 2, 2};
+        for (int id = 1; id <= 8; ++id) {
+            Application a{id, 10 * id, id, {id}};
+            a.stare = states[id - 1];
+            data.addApplication(a);
+        }
+    }
+
+    std::unique_ptr<mainwindow::frmMain> open(mainwindow::MainCommands commands = {})
+    {
+        if (!commands.endProgram)
+            commands.endProgram = [this] { ++programEnds; };
+        auto window = std::make_unique<mainwindow::frmMain>(std::move(commands));
+        return window;
+    }
+
+    template <typename T>
+    static T* control(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static QStringList numbers(QWidget* window)
+    {
+        QStringList result;
+        auto* list = control<QTreeWidget>(window, "lvwCereri");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            result << list->topLevelItem(i)->text(ColNr);
+        return result;
+    }
+
+    static void tickOnly(QWidget* window, QList<int> rows)
+    {
+        auto* stari = control<QListWidget>(window, "lstStare");
+        for (int i = 0; i < stari->count(); ++i)
+            stari->item(i)->setCheckState(rows.contains(i) ? Qt::Checked : Qt::Unchecked);
+    }
+
+    static void press(QWidget* target, int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    MainDb data;
+    int programEnds = 0;
+    ScriptedPrompts unexpected;  // any prompt a test does not script fails it instead of waiting
+};
+
+TEST_F(MainWindowTest, LoadListsEveryApplicationWithCaptionCountAndStatusBar)
+{
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Razed azazi rodudoze-416: Primaria Testeni"));
+    EXPECT_EQ(numbers(w.get()).size(), 8);
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("8 cereri"));
+    EXPECT_TRUE(control<QPushButton>(w.get(), "cmdDelete")->isEnabled());
+    EXPECT_EQ(control<QLabel>(w.get(), "sbrMain_Panel1")->text(), QStringLiteral(" 14 Martie 2008 "));
+    EXPECT_EQ(control<QLabel>(w.get(), "sbrMain_Panel4")->text(), QStringLiteral(" LUNA ACTIVA: Ianuarie 2008 "));
+    // The default ticks: the second and third states by Ordine.
+    auto* stari = control<QListWidget>(w.get(), "lstStare");
+    ASSERT_EQ(stari->count(), 8);
+    for (int i = 0; i < stari->count(); ++i)
+        EXPECT_EQ(stari->item(i)->checkState() == Qt::Checked, i == 1 || i == 2) << i;
+    // The two hidden menu items and the hidden inquiry button.
+    EXPECT_FALSE(control<QAction>(w.get(), "mnuStatePlata")->isVisible());
+    EXPECT_FALSE(control<QAction>(w.get(), "mnuRapSanatate")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAncheta")->isVisibleTo(w.get()));
+    EXPECT_TRUE(control<QAction>(w.get(), "mnuExit2")->isEnabled());
+    EXPECT_TRUE(control<QTreeWidget>(w.get(), "lvwCereri")->isColumnHidden(0));
+}
+
+TEST_F(MainWindowTest, SearchThroughTheBoxesAndTicks)
+{
+    struct Case {
+        const char* name;
+        int box;            // txtCauta index, -1 for none
+        QString text;
+        QList<int> ticks;   // lstStare rows (Ordine order: state = row + 1)
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"CNP prefix", 0, "18001", {}, {"10", "80"}},
+        {"surname prefix, any case", 1, "pop", {}, {"10", "20", "30"}},
+        {"surname in upper case", 1, "POPE", {}, {"30"}},
+        {"apostrophe", 1, "O'B", {}, {"50"}},
+        {"percent typed is literal", 1, "100%", {}, {"60"}},
+        {"underscore typed is literal", 1, "A_", {}, {"70"}},
+        {"first name", 2, "ma", {}, {"20"}},
+        {"number", 3, "40", {}, {"40"}},
+        {"number with blanks", 3, " 40 ", {}, {"40"}},
+        {"ticked states only", -1, "", {2, 3}, {"20", "30"}},
+        {"prefix and state", 1, "pop", {1}, {"10"}},
+        {"nothing: every application in number order", -1, "", {}, {"10", "20", "30", "40", "50", "60", "70", "80"}},
+    };
+    for (const Case& c : cases) {
+        auto w = open();
+        tickOnly(w.get(), c.ticks);
+        if (c.box >= 0)
+            control<QLineEdit>(w.get(), QStringLiteral("txtCauta_%1").arg(c.box).toLatin1().constData())->setText(c.text);
+        QTest::mouseClick(control<QPushButton>(w.get(), "cmdCauta"), Qt::LeftButton);
+        EXPECT_EQ(numbers(w.get()), c.expected) << c.name;
+        // The boxes are emptied after a search; the ticks stay.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(control<QLineEdit>(w.get(), QStringLiteral("txtCauta_%1").arg(i).toLatin1().constData())->text().isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, DefaultTicksListOnlyTheirStates)
+{
+    auto w = open();
+    QTest::mouseClick(control<QPushButton>(w.get(), "cmdCauta"), Qt::LeftButton);
+    EXPECT_EQ(numbers(w.get()), (QStringList{"10", "20", "70", "80"}));
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("4 cereri"));
+}
+
+TEST_F(MainWindowTest, NumberThatIsNoNumberReportsAndKeepsListAndBoxes)
+{
+    auto w = open();
+    auto* box = control<QLineEdit>(w.get(), "txtCauta_3");
+    box->setText(QStringLiteral("abc"));
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Eroare: "));
+        control<QPushButton>(w.get(), "cmdCauta")->click();
+    }
+    EXPECT_EQ(numbers(w.get()).size(), 8);
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+}
+
+TEST_F(MainWindowTest, EmptySearchResultDisablesRowButtonsAndSaysSo)
+{
+    auto w = open();
+    control<QLineEdit>(w.get(), "txtCauta_1")->setText(QStringLiteral("Zzz"));
+    control<QPushButton>(w.get(), "cmdCauta")->click();
+    EXPECT_TRUE(numbers(w.get()).isEmpty());
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" Nu exista nici o cerere"));
+    EXPECT_FALSE(control<QPushButton>(w.get(), "cmdDelete")->isEnabled());
+    // Enter and Delete on the empty list do nothing (no prompt expected).
+    ScriptedPrompts prompts;
+    press(control<QTreeWidget>(w.get(), "lvwCereri"), Qt::Key_Delete);
+    press(control<QTreeWidget>(w.get(), "lvwCereri"), Qt::Key_Return);
+}
+
+TEST_F(MainWindowTest, RowColoursFollowTheState)
+{
+    auto w = open();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    const QColor plain = list->topLevelItem(0)->foreground(0).color();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        const int stare = data.count(QStringLiteral("SELECT Stare FROM Cereri WHERE CerereID = ?"), {item->text(0).toInt()});
+        for (int column = 0; column < 13; ++column) {
+            const QBrush brush = item->foreground(column);
+            if (stare == 3 || stare == 4 || stare == 5)
+                EXPECT_EQ(brush.color(), QColor(255, 0, 0)) << "state " << stare;
+            else if (stare == 2 || stare == 6)
+                EXPECT_EQ(brush.color(), QColor(0, 0, 0)) << "state " << stare;
+            else
+                EXPECT_EQ(brush.style(), Qt::NoBrush) << "state " << stare;
+        }
+    }
+    (void)plain;
+}
+
+TEST_F(MainWindowTest, ColumnClickSortsByTextAndNrCerereSearchesAgain)
+{
+    auto w = open();
+    w->show();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    const auto clickHeader = [list](int column) {
+        QHeaderView* header = list->header();
+        const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    clickHeader(3);  // Solicitant, as text
+    QStringList names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        names << list->topLevelItem(i)->text(3);
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names, sorted);
+    EXPECT_EQ(names.first(), QStringLiteral("100%Real Test"));
+
+    tickOnly(w.get(), {});
+    clickHeader(ColNr);
+    EXPECT_EQ(numbers(w.get()), (QStringList{"10", "20", "30", "40", "50", "60", "70", "80"}));
+}
+
+TEST_F(MainWindowTest, DeleteKeyAsksAndRemovesTheApplication)
+{
+    data.addPerson({9, "Shared", "Person", "1800109000099"});
+    data.db().execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (2, 9, 4), (3, 9, 4)"));
+    data.addDependants(2, {2, 9});
+    data.addDependants(3, {3, 9});
+
+    auto w = open();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    list->setCurrentItem(list->topLevelItem(1));  // number 20, application 2
+
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 20 ?"), ui::Answer::No);
+        press(list, Qt::Key_Delete);
+    }
+    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 2")), 1);
+
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 20 ?"), ui::Answer::Yes);
+        press(list, Qt::Key_Delete);
+    }
+    EXPECT_EQ(list->topLevelItemCount(), 7);
+    EXPECT_EQ(list->selectedItems().value(0)->text(ColNr), QStringLiteral("30"));  // moved up into its place
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("7 cereri"));
+
+    const QVariantList two{2};
+    for (const char* table : {"Cereri", "CereriMembrii", "Venituri", "Locuinte", "Adeverinte", "Dispozitii", "Anchete"})
+        EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CerereID = ?").arg(QLatin1String(table)), two), 0) << table;
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Familii WHERE FamilieID = 2")), 0);
+    // The titular was only in this application; the shared person stays with the other one.
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Membrii WHERE MembruID = 2")), 0);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Membrii WHERE MembruID = 9")), 1);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM CereriMembrii WHERE MembruID = 9 AND CerereID = 3")), 1);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Adeverinte WHERE MembruID = 9 AND CerereID = 3")), 1);
+}
+
+TEST_F(MainWindowTest, DeletingLastAndOnlyRowsSelectsAboveThenDisables)
+{
+    auto w = open();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    // No selection: the selection message.
+    list->clearSelection();
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Selectati o cerere"));
+        control<QPushButton>(w.get(), "cmdDelete")->click();
+    }
+    // The last row: the row above is selected.
+    list->setCurrentItem(list->topLevelItem(7));
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 80 ?"), ui::Answer::Yes);
+        control<QPushButton>(w.get(), "cmdDelete")->click();
+    }
+    EXPECT_EQ(list->selectedItems().value(0)->text(ColNr), QStringLiteral("70"));
+    // Down to one row, then none.
+    for (int guard = 0; guard < 8 && list->topLevelItemCount() > 0; ++guard) {
+        list->setCurrentItem(list->topLevelItem(0));
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea"), ui::Answer::Yes);
+        control<QPushButton>(w.get(), "cmdDelete")->click();
+        if (list->topLevelItemCount() == 1) {
+            EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("1 cereri"));
+        }
+    }
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("0 cereri"));
+    EXPECT_FALSE(control<QPushButton>(w.get(), "cmdDelete")->isEnabled());
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri")), 0);
+}
+
+TEST_F(MainWindowTest, DeleteOfAnApplicationGoneMeanwhileSaysNotFound)
+{
+    auto w = open();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    list->setCurrentItem(list->topLevelItem(0));
+    data.db().execute(QStringLiteral("DELETE FROM Cereri WHERE CerereID = ?"), {list->topLevelItem(0)->text(0).toInt()});
+    ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Randul curent nu a fost gasit. Dati clic pe Cauta!"));
+    control<QPushButton>(w.get(), "cmdDelete")->click();
+    EXPECT_EQ(list->topLevelItemCount(), 8);
+}
+
+TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
+{
+    auto w = open();
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Sigur vreti sa parasiti programul?"), ui::Answer::No);
+        control<QPushButton>(w.get(), "cmdExit")->click();
+    }
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(numbers(w.get()).size(), 8);
+    for (const char* item : {"mnuExit", "mnuExit2"}) {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Sigur vreti sa parasiti programul?"), ui::Answer::Yes);
+        control<QAction>(w.get(), item)->trigger();
+    }
+    EXPECT_EQ(programEnds, 2);
+}
+
+TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndAddIsOff)
+{
+    data.db().execute(QStringLiteral("DELETE FROM DatePrimarie"));
+    int editorOpened = 0;
+    mainwindow::MainCommands commands;
+    commands.showAddCerere = [&](application::IAddCerereCaller& f) { ++editorOpened; f.setESTE_OK(false); };
+    ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Introduceti datele primariei!"));
+    auto w = open(commands);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Razed azazi rodudoze-416: Nu exista date!"));
+    EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAdd")->isEnabled());
+    press(control<QTreeWidget>(w.get(), "lvwCereri"), Qt::Key_A);
+    EXPECT_EQ(editorOpened, 0);
+}
+
+// A stand-in for the application editor: adds application 20 with a new titular, or renames
+// the applicant of the edited one, and reports through the caller as the editor does.
+class FakeEditor {
+public:
+    explicit FakeEditor(MainDb& data) : data_(data) {}
+    bool save = true;
+    int opened = 0;
+    uint8_t lastMode = 0;
+
+    void operator()(application::IAddCerereCaller& f)
+    {
+        ++opened;
+        lastMode = f.Adaug();
+        if (!save) {
+            f.setESTE_OK(false);
+            return;
+        }
+        if (f.Adaug() == 1) {
+            data_.addPerson({20, "Nou", "Venit", "2900120000020"});
+            Application a{20, 5, 20, {20}};
+            a.stare = 4;
+            data_.addApplication(a);
+            f.setRecCereri(db::RecordSet(data_.db(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = 20")));
+        } else {
+            const int id = f.RecCereri()->value(QStringLiteral("CerereID")).toInt();
+            data_.db().execute(QStringLiteral("UPDATE Cereri SET NrCerere = 99, Stare = 3 WHERE CerereID = ?"), {id});
+            f.setRecCereri(db::RecordSet(data_.db(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), {id}));
+        }
+        f.setESTE_OK(true);
+    }
+
+private:
+    MainDb& data_;
+};
+
+TEST_F(MainWindowTest, AddAppendsTheSavedRowSelectedAndEditRewritesTheSelectedRow)
+{
+    FakeEditor editor(data);
+    mainwindow::MainCommands commands;
+    commands.showAddCerere = [&editor](application::IAddCerereCaller& f) { editor(f); };
+    auto w = open(commands);
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+
+    press(list, Qt::Key_A);
+    EXPECT_EQ(editor.lastMode, 1);
+    ASSERT_EQ(list->topLevelItemCount(), 9);
+    EXPECT_EQ(list->selectedItems().value(0), list->topLevelItem(8));
+    EXPECT_EQ(list->topLevelItem(8)->text(ColNr), QStringLiteral("5"));
+    EXPECT_EQ(list->topLevelItem(8)->foreground(1).color(), QColor(255, 0, 0));
+
+    list->setCurrentItem(list->topLevelItem(2));
+    press(list, Qt::Key_Return);
+    EXPECT_EQ(editor.lastMode, 2);
+    EXPECT_EQ(w->Adaug(), 0);
+    EXPECT_EQ(list->topLevelItemCount(), 9);
+    EXPECT_EQ(list->topLevelItem(2)->text(ColNr), QStringLiteral("99"));
+    EXPECT_EQ(list->selectedItems().value(0), list->topLevelItem(2));
+
+    // Cancelling the editor leaves the list as it was.
+    editor.save = false;
+    control<QPushButton>(w.get(), "cmdEdit")->click();
+    EXPECT_EQ(list->topLevelItem(2)->text(ColNr), QStringLiteral("99"));
+    EXPECT_EQ(w->Adaug(), 0);
+    EXPECT_EQ(editor.opened, 3);
+}
+
+TEST_F(MainWindowTest, CommandsWithoutTheirWindowStayDisabled)
+{
+    auto w = open();
+    for (const char* name : {"cmdAdd", "cmdEdit", "cmdAnexa1", "cmdPrintAncheta", "cmdDisp", "cmdPrintDisp", "cmdFisa"})
+        EXPECT_FALSE(control<QPushButton>(w.get(), name)->isEnabled()) << name;
+    EXPECT_TRUE(control<QPushButton>(w.get(), "cmdCauta")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, DeleteFailureShowsItsMessageAndChangesNothing)
+{
+    data.db().execute(QStringLiteral(
+        "CREATE TRIGGER refuz BEFORE DELETE ON Familii BEGIN SELECT RAISE(ABORT, 'refuzat'); END"));
+    auto w = open();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    list->setCurrentItem(list->topLevelItem(0));
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 10 ?"), ui::Answer::Yes);
+        prompts.expectMessage(QStringLiteral("Eroare Calderix din \"Delete Cereri\" "));
+        control<QPushButton>(w.get(), "cmdDelete")->click();
+    }
+    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Membrii WHERE MembruID = 1")), 1);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 1")), 1);
+}
+
+TEST_F(MainWindowTest, CalculationSheetDateStartsAtToday)
+{
+    auto w = open();
+    EXPECT_EQ(w->dtpDataFisa()->date(), QDate(2008, 3, 14));
+    EXPECT_EQ(w->dtpDataFisa()->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+}
+
+}  // namespace
