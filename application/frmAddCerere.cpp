@@ -150,7 +150,8 @@ void frmAddCerere::construiesteControale()
         ui::FieldBehaviour::install(t, i <= 2 ? ui::FieldOptions(ui::FieldOption::NumbersOnly)
                                               : ui::FieldOptions(ui::FieldOption::None));
         t->installEventFilter(this);
-        connect(t, &QLineEdit::textEdited, this, [this, i] { laEditare(i); });
+        // Every change of the text, typed or written, runs the box's change behaviour.
+        connect(t, &QLineEdit::textChanged, this, [this, i] { laEditare(i); });
     }
     for (int i = Caseta::VenitMembru; i <= Caseta::NrLucratori; ++i)
         txtCerere_[i]->setReadOnly(true);
@@ -645,6 +646,8 @@ void frmAddCerere::sincronizeazaCasete()
 
 void frmAddCerere::laEditare(int index)
 {
+    if (!calc_ || txtCerere_[index]->text() == calc_->text(index))
+        return;  // the program's own write of the same text
     scrieCaseta(index, txtCerere_[index]->text());
 }
 

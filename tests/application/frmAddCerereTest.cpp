@@ -1,0 +1,397 @@
+// The application editor through its controls: opening for a new and a stored application, the
+// member commands through the dialog seam, the recomputation, and the save with its network
+// lock, its question and its failures.
+#include "AppFixture.h"
+#include "application/BlocareRetea.h"
+#include "application/frmAddCerere.h"
+#include "core/routines/Functii.h"
+#include "core/routines/ListaMembri.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/CodeCombo.h"
+#include "platform/ui/NullableDateEdit.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace application;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+class Apelant : public IAddCerereCaller {
+public:
+    uint8_t Adaug() const override { return adaug; }
+    db::RecordSet* RecCereri() override { return recCereri ? &*recCereri : nullptr; }
+    void setRecCereri(db::RecordSet rs) override { recCereri.emplace(std::move(rs)); }
+    db::RecordSet* RecFam() override { return recFam ? &*recFam : nullptr; }
+    void setRecFam(db::RecordSet rs) override { recFam.emplace(std::move(rs)); }
+    void setESTE_OK(bool ok) override { esteOk = ok; }
+
+    uint8_t adaug = 1;
+    std::optional<db::RecordSet> recCereri;
+    std::optional<db::RecordSet> recFam;
+    std::optional<bool> esteOk;
+};
+
+// Stands in for the member editor: appends or rewrites the member it is given.
+struct EditorMembruDeTest {
+    std::vector<Membru> deAdaugat;
+    bool renunta = false;
+    void operator()(frmAddCerere& e)
+    {
+        if (renunta || deAdaugat.empty()) {
+            e.ESTE_OK = false;
+            return;
+        }
+        Membru m = deAdaugat.front();
+        deAdaugat.erase(deAdaugat.begin());
+        auto& lista = e.cerere().MatMembrii;
+        if (e.Adaug == 1) {
+            e.ElemMat = static_cast<uint8_t>(core::ArrayMembriCount(lista));
+            lista.push_back(m);
+        } else {
+            lista[e.ElemMat] = m;
+        }
+        e.ESTE_OK = true;
+    }
+};
+
+Membru membru(const char* nume, const char* cnp, uint8_t rudenie, uint8_t ocupatie, bool lucrator)
+{
+    Membru m;
+    m.Nume = QString::fromLatin1(nume);
+    m.Prenume = QStringLiteral("P");
+    m.CNP = QString::fromLatin1(cnp);
+    m.RudenieID = rudenie;
+    m.Rudenie = rudenie == 1 ? QStringLiteral("TITULARUL") : QStringLiteral("sot/sotie");
+    m.OcupatieID = ocupatie;
+    m.Lucrator = lucrator;
+    return m;
+}
+
+class frmAddCerereTest : public app_test::BazaTest {
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        core::InitLuni();
+        vechi_ = setDialoguriCerere({});
+    }
+    void TearDown() override
+    {
+        setDialoguriCerere(vechi_);
+        BazaTest::TearDown();
+    }
+
+    template <typename T>
+    static T* gaseste(frmAddCerere& e, const QString& nume)
+    {
+        T* w = e.findChild<T*>(nume);
+        EXPECT_NE(w, nullptr) << nume.toStdString();
+        return w;
+    }
+    static QLineEdit* txt(frmAddCerere& e, int i) { return gaseste<QLineEdit>(e, QStringLiteral("txtCerere_%1").arg(i)); }
+    static ui::CodeCombo* cbo(frmAddCerere& e, int i) { return gaseste<ui::CodeCombo>(e, QStringLiteral("cboCerere_%1").arg(i)); }
+    static ui::NullableDateEdit* dtp(frmAddCerere& e, int i)
+    {
+        return gaseste<ui::NullableDateEdit>(e, QStringLiteral("dtpData_%1").arg(i));
+    }
+    static QTreeWidget* lvw(frmAddCerere& e) { return gaseste<QTreeWidget>(e, QStringLiteral("lvw")); }
+    static QPushButton* buton(frmAddCerere& e, const char* nume) { return gaseste<QPushButton>(e, QString::fromLatin1(nume)); }
+
+    // A new application filled in as a clerk would: two members through the member editor.
+    void completeazaCerereNoua(frmAddCerere& e, EditorMembruDeTest& editor)
+    {
+        editor.deAdaugat = {membru("Popescu", "1780305123453", 1, 1, true), membru("Popescu", "2800101123451", 2, 7, false)};
+        e.cmdAdd_Click();
+        e.cmdAdd_Click();
+        txt(e, 0)->setText(QStringLiteral("17"));
+        txt(e, 1)->setText(QStringLiteral("105"));
+        cbo(e, 0)->setEditText(QStringLiteral("Strada Morii"));
+        cbo(e, 4)->setCurrentCode(2);
+        e.scrieCaseta(18, QStringLiteral("29"));
+        e.scrieCaseta(12, QStringLiteral("79"));  // 2 persons: 181 - 79 = 102, +15 % = 117.3
+    }
+
+    DialoguriCerere vechi_;
+};
+
+}  // namespace
+
+TEST_F(frmAddCerereTest, CerereNouaPornesteDinImplicite)
+{
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Adaugare cerere"));
+    EXPECT_EQ(dtp(e, 0)->date(), QDate(2008, 3, 14));
+    EXPECT_EQ(dtp(e, 1)->date(), QDate(2008, 3, 14));
+    EXPECT_EQ(txt(e, 6)->text(), QStringLiteral("De completat"));
+    EXPECT_EQ(txt(e, 5)->text(), QStringLiteral("De completat"));
+    EXPECT_EQ(cbo(e, 1)->currentCode().toInt(), 1);
+    EXPECT_EQ(cbo(e, 2)->currentCode().toInt(), 3);
+    EXPECT_TRUE(cbo(e, 4)->currentCode().isNull());
+    EXPECT_EQ(lvw(e)->topLevelItemCount(), 0);
+    EXPECT_FALSE(buton(e, "cmdEdit")->isEnabled());
+    EXPECT_FALSE(buton(e, "cmdDelete")->isEnabled());
+    EXPECT_TRUE(e.cerere().esteGoala());
+
+    // The bank panel follows the payment mode and keeps its texts while hidden.
+    auto* panou = gaseste<QWidget>(e, QStringLiteral("picPlata"));
+    EXPECT_TRUE(panou->isHidden());
+    cbo(e, 2)->setCurrentCode(2);
+    EXPECT_FALSE(panou->isHidden());
+    txt(e, 10)->setText(QStringLiteral("RO49"));
+    cbo(e, 2)->setCurrentCode(1);
+    EXPECT_TRUE(panou->isHidden());
+    EXPECT_EQ(txt(e, 10)->text(), QStringLiteral("RO49"));
+}
+
+TEST_F(frmAddCerereTest, TastareaEsteLimitataLaColoanaDarSumeleScriseDeProgramRamanIntregi)
+{
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    QTest::keyClicks(txt(e, 12), QStringLiteral("1234567"));
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("12345"));
+    QTest::keyClicks(txt(e, 11), QString(40, u'b'));
+    EXPECT_EQ(txt(e, 11)->text().size(), 30);  // Cereri.Banca
+    QTest::keyClicks(txt(e, 0), QStringLiteral("1a2"));
+    EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("12"));
+
+    e.cerere().MatVenituri[0] = db::Currency::fromRaw(10005000);
+    e.cerere().MatVenituri[7] = db::Currency::fromRaw(2340600);
+    e.cmdVenit_Click();
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("1234.56"));
+}
+
+TEST_F(frmAddCerereTest, MembriiAdaugatiSiStersiRecalculeaza)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    EXPECT_EQ(lvw(e)->topLevelItemCount(), 2);
+    EXPECT_TRUE(buton(e, "cmdEdit")->isEnabled());
+    EXPECT_EQ(txt(e, 15)->text(), QStringLiteral("2"));
+    EXPECT_EQ(txt(e, 16)->text(), QStringLiteral("1"));
+    EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
+    EXPECT_EQ(gaseste<QLabel>(e, QStringLiteral("lblCuantum"))->text(), QStringLiteral("102"));
+    EXPECT_EQ(gaseste<QLabel>(e, QStringLiteral("lblNrOre"))->text(), QStringLiteral("30"));  // 170 x 117.3 / 670 = 29.76
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("113"));  // 29 x 117.3 / 30 = 113.39
+    EXPECT_EQ(txt(e, 13)->text(), QStringLiteral("39.5"));
+
+    // A cancelled member editor changes nothing.
+    editor.renunta = true;
+    lvw(e)->topLevelItem(0)->setSelected(true);
+    e.cmdEdit_Click();
+    EXPECT_EQ(lvw(e)->topLevelItemCount(), 2);
+
+    // Removing the last row selects the new last row; removing the only one empties all.
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Sigur doriti sa eliminati datele persoanei Popescu P din aceasta cerere?"),
+                        ui::Answer::Yes);
+        lvw(e)->clearSelection();
+        lvw(e)->topLevelItem(1)->setSelected(true);
+        e.cmdDelete_Click();
+    }
+    EXPECT_EQ(lvw(e)->topLevelItemCount(), 1);
+    EXPECT_TRUE(lvw(e)->topLevelItem(0)->isSelected());
+    EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("24"));  // 100 - 79 = 21, +15 % = 24.15
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Sigur doriti"), ui::Answer::No);
+        e.cmdDelete_Click();
+    }
+    EXPECT_EQ(e.cerere().MatMembrii.size(), 1u);
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Sigur doriti"), ui::Answer::Yes);
+        e.cmdDelete_Click();
+    }
+    EXPECT_TRUE(e.cerere().MatMembrii.empty());
+    EXPECT_FALSE(buton(e, "cmdEdit")->isEnabled());
+    EXPECT_FALSE(buton(e, "cmdDelete")->isEnabled());
+    EXPECT_EQ(txt(e, 15)->text(), QStringLiteral("0"));
+}
+
+TEST_F(frmAddCerereTest, SalvareaUneiCereriNoiSiModificareaEi)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    {
+        frmAddCerere e(apelant);
+        completeazaCerereNoua(e, editor);
+        e.SaveCerere();
+        EXPECT_EQ(e.result(), QDialog::Accepted);
+        EXPECT_TRUE(e.cerere().esteGoala());
+    }
+    ASSERT_EQ(apelant.esteOk, std::optional<bool>(true));
+    ASSERT_TRUE(apelant.recCereri && apelant.recFam);
+    EXPECT_EQ(apelant.recCereri->value(QStringLiteral("CerereID")).toInt(), 1);
+    EXPECT_EQ(apelant.recCereri->value(QStringLiteral("MembruID1")).toInt(), 1);
+    EXPECT_EQ(apelant.recCereri->value(QStringLiteral("MembruID2")).toInt(), 2);
+    EXPECT_EQ(apelant.recFam->value(QStringLiteral("FamilieID")).toInt(), 1);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("Cuantum, VenitMinim, Plata, Salar, NrOreTeoretic, DePlata, "
+                                                               "NrLucratori, Stare, ModPlata, ReprLegal")),
+              QStringList{QStringLiteral("1170000|1810000|1020000|1|30|1130000|1|2|3|1")});
+    EXPECT_EQ(randuri(QStringLiteral("Strazi"), QStringLiteral("Denumire")), QStringList{QStringLiteral("Strada Morii")});
+
+    // Opened again for a change: the stored figures as stored, the members with their list rows.
+    apelant.adaug = 2;
+    apelant.esteOk.reset();
+    frmAddCerere e(apelant);
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Modificare cerere"));
+    EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("17"));
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("79"));
+    EXPECT_EQ(txt(e, 13)->text(), QStringLiteral("39.5"));
+    EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("113"));
+    EXPECT_EQ(cbo(e, 0)->currentText(), QStringLiteral("Strada Morii"));
+    EXPECT_EQ(cbo(e, 4)->currentCode().toInt(), 2);
+    ASSERT_EQ(lvw(e)->topLevelItemCount(), 2);
+    ASSERT_EQ(e.cerere().MatMembrii.size(), 2u);
+    EXPECT_EQ(lvw(e)->topLevelItem(0)->text(5), QStringLiteral("TITULARUL"));
+    EXPECT_EQ(lvw(e)->topLevelItem(0)->text(4), QStringLiteral("Salariat"));
+    EXPECT_EQ(lvw(e)->topLevelItem(0)->text(10), QStringLiteral("05 Martie 78"));
+    EXPECT_TRUE(buton(e, "cmdDelete")->isEnabled());
+
+    // The spouse removed, an income entered through the incomes dialog.
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Sigur doriti"), ui::Answer::Yes);
+        lvw(e)->topLevelItem(1)->setSelected(true);
+        e.cmdDelete_Click();
+    }
+    setDialoguriCerere({std::ref(editor), [](frmAddCerere& d) {
+                            EXPECT_EQ(d.Adaug, 2);
+                            d.cerere().MatVenituri[2] = db::Currency::fromUnits(50);
+                        },
+                        {}, {}});
+    e.cmdVenit_Click();
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("50"));
+    e.SaveCerere();
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID")), QStringList{QStringLiteral("1|1")});
+    EXPECT_EQ(randuri(QStringLiteral("Venituri"), QStringLiteral("CerereID, CodVenit, Valoare")),
+              QStringList{QStringLiteral("1|3|500000")});
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("CerereID, MembruID2, NrMembrii, VenitTotal, Cuantum")),
+              QStringList{QStringLiteral("1|0|1|500000|580000")});  // 100 - 50 = 50, +15 % = 57.5 -> 58
+    EXPECT_EQ(numar(QStringLiteral("Familii")), 1);
+}
+
+TEST_F(frmAddCerereTest, InReteaFisierulDeBlocareSiIntrebarea)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    core::setari().ReteaSetat = 1;
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    const QString snet = QDir(folder()).filePath(BlocareRetea::numeFisier());
+
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Fisierul snet.txt lipseste din folderul bazei de date"));
+        e.SaveCerere();
+    }
+    ASSERT_TRUE(QFile(snet).open(QIODevice::WriteOnly));
+    {
+        BlocareRetea altCalculator(folder());
+        ASSERT_EQ(altCalculator.stare(), BlocareRetea::Stare::Luata);
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Tocmai se salveaza pe alt calculator. Asteptati putin si dati 'OK' din nou!"));
+        e.SaveCerere();
+    }
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Salvati?"), ui::Answer::No);
+        e.SaveCerere();
+    }
+    EXPECT_EQ(numar(QStringLiteral("Cereri")), 0);
+    EXPECT_FALSE(apelant.esteOk.has_value());
+    EXPECT_EQ(e.cerere().MatMembrii.size(), 2u);
+    EXPECT_EQ(BlocareRetea(folder()).stare(), BlocareRetea::Stare::Luata);  // released after No
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Salvati?"), ui::Answer::Yes);
+        e.SaveCerere();
+    }
+    EXPECT_EQ(numar(QStringLiteral("Cereri")), 1);
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(BlocareRetea(folder()).stare(), BlocareRetea::Stare::Luata);
+    EXPECT_TRUE(QFile::exists(snet));
+}
+
+TEST_F(frmAddCerereTest, EroareaBazeiDeDateLasaEditorulDeschisCuDatele)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    baza().execute(QStringLiteral("CREATE TRIGGER esec BEFORE INSERT ON CereriMembrii BEGIN "
+                                  "SELECT RAISE(ABORT, 'esec provocat'); END"));
+    const QStringList inainte = toateTabelele();
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("esec provocat"));
+        e.SaveCerere();
+    }
+    EXPECT_EQ(toateTabelele(), inainte);
+    EXPECT_NE(e.result(), QDialog::Accepted);
+    EXPECT_FALSE(apelant.esteOk.has_value());
+    EXPECT_EQ(e.cerere().MatMembrii.size(), 2u);
+    EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("17"));
+
+    // Once the fault is gone, OK again saves.
+    baza().execute(QStringLiteral("DROP TRIGGER esec"));
+    e.SaveCerere();
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(numar(QStringLiteral("CereriMembrii")), 2);
+}
+
+TEST_F(frmAddCerereTest, RenuntareaGolesteStareaSiNuScrieNimic)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    apelant.esteOk = true;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    e.cerere().MatLocuinte[0].Bifat = true;
+    e.cerere().SirBife = QStringLiteral("1");
+    e.cmdCancel_Click();
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(false));
+    EXPECT_TRUE(e.cerere().esteGoala());
+    EXPECT_EQ(numar(QStringLiteral("Cereri")), 0);
+}
+
+TEST_F(frmAddCerereTest, CerereIncarcataPartialNuSeSalveaza)
+{
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru("Popescu", "1780305123453", 1, 1, true)};
+    DateFormular df;
+    df.NrDosar = QStringLiteral("17");
+    ScrieCerere(baza(), 1, {}, df, cerere, {});
+    baza().execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    baza().execute(QStringLiteral("DELETE FROM Familii"));
+
+    Apelant apelant;
+    apelant.adaug = 2;
+    apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
+    ScriptedPrompts p;
+    p.expectMessage(QStringLiteral("Eroare in AfisDate: 3021"));
+    frmAddCerere e(apelant);
+    p.expectMessage(QStringLiteral("Cererea nu a putut fi incarcata complet"));
+    e.SaveCerere();
+    EXPECT_NE(e.result(), QDialog::Accepted);
+    EXPECT_EQ(numar(QStringLiteral("Familii")), 0);
+}
