@@ -322,6 +322,17 @@ void EntryGrid::setRangeBackground(int row1, int col1, int row2, int col2, const
             setCellBackground(r, c, colour);
 }
 
+void EntryGrid::setColours(const QColor& header, const QColor& selection, const QColor& lines,
+                           const QColor& background)
+{
+    setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %3; background-color: %4; "
+                                 "selection-background-color: %2; selection-color: black; }"
+                                 "QHeaderView::section { background-color: %1; color: white; "
+                                 "border: 1px solid %3; padding: 2px; }"
+                                 "QTableCornerButton::section { background-color: %1; border: 1px solid %3; }")
+                      .arg(header.name(), selection.name(), lines.name(), background.name()));
+}
+
 void EntryGrid::addRow(const QString& tabText)
 {
     const int row = rowCount() + 1;

@@ -69,6 +69,9 @@ public:
     void setCellBackground(int row, int col, const QColor& colour);
     void setRangeBackground(int row1, int col1, int row2, int col2, const QColor& colour);
 
+    // The look of the grid: header cells, the selection, the lines and the empty area.
+    void setColours(const QColor& header, const QColor& selection, const QColor& lines, const QColor& background);
+
     // Appends a row; TAB-separated text fills its cells from column 1.
     void addRow(const QString& tabText = {});
     // Deletes the rows that hold a selected cell (the current row when nothing is selected).
