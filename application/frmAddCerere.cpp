@@ -971,7 +971,10 @@ bool frmAddCerere::eventFilter(QObject* watched, QEvent* event)
             p.setColor(QPalette::Base, Qt::white);
             w->setPalette(p);
         }
-        laParasire(w);
+        // A message box or a menu taking the focus for a moment is no leaving of the field.
+        if (const auto r = static_cast<QFocusEvent*>(event)->reason();
+            r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            laParasire(w);
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

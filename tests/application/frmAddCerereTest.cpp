@@ -10,7 +10,9 @@
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/NullableDateEdit.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -394,4 +396,46 @@ TEST_F(frmAddCerereTest, CerereIncarcataPartialNuSeSalveaza)
     e.SaveCerere();
     EXPECT_NE(e.result(), QDialog::Accepted);
     EXPECT_EQ(numar(QStringLiteral("Familii")), 0);
+}
+
+TEST_F(frmAddCerereTest, ParasireaCampurilor)
+{
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "2750505123458", 1, 3, false)};
+    DateFormular df;
+    df.NrDosar = QStringLiteral("17");
+    df.NrCerere = QStringLiteral("105");
+    ScrieCerere(baza(), 1, {}, df, stocata, {});
+
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    auto paraseste = [](QWidget* w, Qt::FocusReason motiv = Qt::TabFocusReason) {
+        QFocusEvent ev(QEvent::FocusOut, motiv);
+        QApplication::sendEvent(w, &ev);
+    };
+
+    cbo(e, 0)->setEditText(QStringLiteral("strada morii"));
+    paraseste(cbo(e, 0));
+    EXPECT_EQ(cbo(e, 0)->currentText(), QStringLiteral("Strada morii"));
+
+    txt(e, 0)->setText(QStringLiteral("17"));
+    txt(e, 1)->setText(QStringLiteral("105"));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Numarul 17 a fost alocat altui dosar"))
+            .expectMessage(QStringLiteral("Numarul 105 a fost alocat altei cereri"));
+        paraseste(txt(e, 0));
+        paraseste(txt(e, 1));
+        paraseste(txt(e, 0), Qt::ActiveWindowFocusReason);  // the warning box itself
+    }
+
+    // Leaving the state list rewrites only the aid box.
+    completeazaCerereNoua(e, editor);
+    txt(e, 14)->setText(QStringLiteral("1"));
+    const QString dePlata = txt(e, 17)->text();
+    paraseste(cbo(e, 4));
+    EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
+    EXPECT_EQ(txt(e, 17)->text(), dePlata);
 }
