@@ -1,10 +1,9 @@
 #include "application/ScriereCerere.h"
 
 #include "application/BoxValue.h"
+#include "platform/db/RecordSet.h"
 
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <limits>
@@ -120,13 +119,10 @@ private:
         if (it != denumiri_.end())
             return *it;
         QStringList lista;
-        QSqlQuery q(baza_.connection());
         // The lookup lists are small; comparing in the program folds the case of every letter.
-        q.exec(QStringLiteral("SELECT Denumire FROM %1").arg(tabel));
-        while (q.next())
-            lista << q.value(0).toString();
-        if (q.lastError().isValid())
-            eroare(db::JetError::Generic, q.lastError().text());
+        db::RecordSet rs(baza_, QStringLiteral("SELECT Denumire FROM %1").arg(tabel));
+        for (; !rs.EOF(); rs.MoveNext())
+            lista << rs.value(QStringLiteral("Denumire")).toString();
         return *denumiri_.insert(tabel, lista);
     }
 

@@ -125,18 +125,30 @@ frmAddCerere::frmAddCerere(IAddCerereCaller& f, QWidget* parent) : QDialog(paren
         }
     }
 
-    SetLungimiCerere();
-    LoadStraziMotive();
-    LoadListeCerere();
-    InitListaMembri();
-    if (modCerere_ == 1) {
-        LoadImplicite();
-    } else if (modCerere_ == 2 && !incarcareEsuata_) {
-        AfisDate();
-        LoadMembrii();
-        setWindowTitle(QStringLiteral("Modificare cerere"));
+    try {
+        SetLungimiCerere();
+        LoadStraziMotive();
+        LoadListeCerere();
+        InitListaMembri();
+        if (modCerere_ == 1) {
+            LoadImplicite();
+        } else if (modCerere_ == 2 && !incarcareEsuata_) {
+            AfisDate();
+            LoadMembrii();
+            setWindowTitle(QStringLiteral("Modificare cerere"));
+        }
+    } catch (const std::exception& e) {
+        // The window opens with what it could show; it will not save a partial application.
+        raporteazaEroare(e);
+        incarcareEsuata_ = true;
     }
     sincronizeazaCasete();
+}
+
+int AfiseazaAddCerere(IAddCerereCaller& f, QWidget* parent)
+{
+    frmAddCerere editor(f, parent);
+    return ui::execDialog(editor);
 }
 
 frmAddCerere::~frmAddCerere() = default;

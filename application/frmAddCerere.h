@@ -128,4 +128,7 @@ private:
     QPushButton* cmdCancel_ = nullptr;
 };
 
+// Opens the editor modally for `f` (through the dialog seam) and returns when it has closed.
+int AfiseazaAddCerere(IAddCerereCaller& f, QWidget* parent = nullptr);
+
 }  // namespace application
