@@ -1,6 +1,7 @@
 // The program entry: the application object, the numeric locale, the font substitutions, the
 // library's messages through the prompt service, then the start-up.
 #include "core/startup/Main.h"
+#include "mainwindow/frmMain.h"
 #include "platform/com/CreateObject.h"
 #include "platform/ui/Prompts.h"
 
@@ -17,13 +18,10 @@ void mesajBiblioteca(const QString& text, const QString& titlu)
     ui::message(text, ui::Buttons::Ok, titlu.isEmpty() ? QStringLiteral("Kelbrix") : titlu);
 }
 
-// Stands in for the main window until the real one is plugged in here.
+// The main window, made once the start-up has opened the database.
 std::unique_ptr<QWidget> fereastraPrincipala()
 {
-    auto w = std::make_unique<QMainWindow>();
-    w->setObjectName(QStringLiteral("frmMain"));
-    w->setWindowTitle(QStringLiteral("Tarvolin"));
-    return w;
+    return std::make_unique<mainwindow::frmMain>();
 }
 
 }  // namespace

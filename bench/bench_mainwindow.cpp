@@ -5,6 +5,8 @@
 #include "core/startup/Globals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordSet.h"
+#include "mainwindow/ApplicationRows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,6 +72,22 @@ int main(int argc, char** argv)
     fill(*database, applications);
     std::printf("fill of %d applications: %lld ms\n", applications, timer.elapsed());
 
+    // The parts of the load: the record set on the whole table, then the row texts.
+    timer.restart();
+    {
+        db::RecordSet cereri(*database, QStringLiteral("Cereri"));
+        const qint64 open = timer.elapsed();
+        mainwindow::ApplicationRowReader reader(*database);
+        int rows = 0;
+        for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
+            reader.read(cereri);
+            ++rows;
+        }
+        std::printf("  record set on Cereri: %lld ms; row texts of %d rows: %lld ms\n", open, rows,
+                    timer.elapsed() - open);
+    }
+
+    {
     timer.restart();
     mainwindow::frmMain window;
     const qint64 load = timer.elapsed();
@@ -80,5 +98,9 @@ int main(int argc, char** argv)
     timer.restart();
     window.findChild<QPushButton*>(QStringLiteral("cmdCauta"))->click();
     std::printf("search by name \"Pop\" (default ticks): %lld ms, %d rows\n", timer.elapsed(), list->topLevelItemCount());
+    }
+    // The database goes before the application object does.
+    core::resetGlobale();
+    database.reset();
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace application { class IAddCerereCaller; }
 
 namespace mainwindow {
@@ -13,15 +15,16 @@ struct MainCommands {
     // The application editor, modal; it reads and answers through the caller.
     std::function<void(application::IAddCerereCaller& caller)> showAddCerere;
 
-    // Registers and settings dialogs, modal.
-    std::function<void()> showDatePrimarie;
-    std::function<void()> showBarem;
-    std::function<void()> showSate;
-    std::function<void()> showChLunaAn;
-    std::function<void()> showParola;
-    std::function<void()> showMentenanta;
-    std::function<void()> showOptiuni;
-    std::function<void()> showAbout;
+    // Registers and settings dialogs, modal over `parent`.
+    using Dialog = std::function<void(QWidget* parent)>;
+    Dialog showDatePrimarie;
+    Dialog showBarem;
+    Dialog showSate;
+    Dialog showChLunaAn;
+    Dialog showParola;
+    Dialog showMentenanta;
+    Dialog showOptiuni;
+    Dialog showAbout;
 
     // Ends the program at once (the exit commands after a Yes).
     std::function<void()> endProgram;

@@ -129,8 +129,10 @@ void frmMain::buildControls()
     fraCaut_ = new QGroupBox(QStringLiteral("Cautare"), central_);
     fraCaut_->setObjectName(QStringLiteral("fraCaut"));
     fraCaut_->setFont(windowFont());
+    // Only the frame's caption takes the highlight colour; its controls keep the usual text.
+    const QPalette usual = fraCaut_->palette();
     {
-        QPalette palette = fraCaut_->palette();
+        QPalette palette = usual;
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
         fraCaut_->setPalette(palette);
     }
@@ -142,6 +144,7 @@ void frmMain::buildControls()
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(labels[i], fraCaut_);
         label->setFont(windowFont());
+        label->setPalette(usual);
         txtCauta_[i] = new QLineEdit(fraCaut_);
         txtCauta_[i]->setObjectName(QStringLiteral("txtCauta_%1").arg(i));
         txtCauta_[i]->setFont(windowFont());
@@ -171,6 +174,7 @@ void frmMain::buildControls()
     lblRezul_ = new QLabel(fraCaut_);
     lblRezul_->setObjectName(QStringLiteral("lblRezul"));
     lblRezul_->setFont(windowFont());
+    lblRezul_->setPalette(usual);
     lblRezul_->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblRezul_->setFixedSize(px(1900), px(480));
     lblRezul_->setWordWrap(true);
@@ -300,15 +304,19 @@ void frmMain::buildMenus()
     };
     const auto nothing = [] {};
     const auto exitProgram = [this] { cmdExit_Click(); };
-    const auto when = [](const std::function<void()>& command, std::function<void()> action) {
+    const auto when = [](const MainCommands::Dialog& command, std::function<void()> action) {
         return command ? std::move(action) : std::function<void()>();
+    };
+    // A dialog shown over this window and nothing done after it.
+    const auto dialog = [this](const MainCommands::Dialog& command) {
+        return command ? std::function<void()>([this, command] { command(this); }) : std::function<void()>();
     };
 
     QMenu* dataGen = menu("mnuDataGen", QStringLiteral("Date generale"));
     makeAction(dataGen, "mnuDatePrimarie", QStringLiteral("Datele primariei..."),
                when(commands_.showDatePrimarie, [this] { mnuDatePrimarie_Click(); }));
-    makeAction(dataGen, "mnuBarem", QStringLiteral("Nivel venituri ..."), commands_.showBarem);
-    makeAction(dataGen, "mnuSate", QStringLiteral("Sate/strazi..."), commands_.showSate);
+    makeAction(dataGen, "mnuBarem", QStringLiteral("Nivel venituri ..."), dialog(commands_.showBarem));
+    makeAction(dataGen, "mnuSate", QStringLiteral("Sate/strazi..."), dialog(commands_.showSate));
     makeAction(dataGen, "mnuSetLunaCurenta", QStringLiteral("Setare luna curenta ..."),
                when(commands_.showChLunaAn, [this] { mnuSetLunaCurenta_Click(); }));
     dataGen->addSeparator();
@@ -334,16 +342,16 @@ void frmMain::buildMenus()
     makeAction(rapoarte, "mnuExpTrezo", QStringLiteral("Export Trezorerie ..."), {});
 
     QMenu* intretinere = menu("mnuIntretinere", QStringLiteral("Intretinere"));
-    makeAction(intretinere, "mnuPassword", QStringLiteral("Parola..."), commands_.showParola);
-    makeAction(intretinere, "mnuMentenanta", QStringLiteral("Mentenanta..."), commands_.showMentenanta);
+    makeAction(intretinere, "mnuPassword", QStringLiteral("Parola..."), dialog(commands_.showParola));
+    makeAction(intretinere, "mnuMentenanta", QStringLiteral("Mentenanta..."), dialog(commands_.showMentenanta));
     intretinere->addSeparator();
-    makeAction(intretinere, "mnuOptiuni", QStringLiteral("Optiuni..."), commands_.showOptiuni);
+    makeAction(intretinere, "mnuOptiuni", QStringLiteral("Optiuni..."), dialog(commands_.showOptiuni));
 
     QMenu* ajutor = menu("mnuAjutor", QStringLiteral("Ajutor"));
     makeAction(ajutor, "mnuContinut", QStringLiteral("Continut"), nothing);
     makeAction(ajutor, "mnuIndex", QStringLiteral("Index"), nothing);
     ajutor->addSeparator();
-    makeAction(ajutor, "mnuAbout", QStringLiteral("Despre program ..."), commands_.showAbout);
+    makeAction(ajutor, "mnuAbout", QStringLiteral("Despre program ..."), dialog(commands_.showAbout));
 
     // "Iesire" is an item of the menu bar itself.
     makeAction(bar, "mnuExit2", QStringLiteral("Iesire"), exitProgram);
@@ -782,13 +790,13 @@ void frmMain::lvwCereri_ColumnClick(int column)
 
 void frmMain::mnuDatePrimarie_Click()
 {
-    commands_.showDatePrimarie();
+    commands_.showDatePrimarie(this);
     LoadDenumirePrimarie();
 }
 
 void frmMain::mnuSetLunaCurenta_Click()
 {
-    commands_.showChLunaAn();
+    commands_.showChLunaAn(this);
     writeWorkingMonth();
 }
 

@@ -1,0 +1,61 @@
+// Renders the main window on the database of a folder to a PNG, offscreen; the messages the
+// window shows while it loads are printed and answered with OK.
+#include "core/routines/Functii.h"
+#include "core/startup/Globals.h"
+#include "mainwindow/frmMain.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+class PrintingResponder : public ui::Responder {
+public:
+    ui::Response respond(const ui::Prompt& prompt) override
+    {
+        std::printf("message: %s\n", qPrintable(prompt.text));
+        return ui::Response{ui::Answer::Ok, {}, {}};
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("TARVOLIN_CLASS_REGISTRY"))
+        qputenv("TARVOLIN_CLASS_REGISTRY", TARVOLIN_BENCH_REGISTRY);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: grab_mainwindow <database folder> <png>\n");
+        return 2;
+    }
+    PrintingResponder responder;
+    ui::setResponder(&responder);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
+    core::globale().CaleBD = folder;
+    core::globale().BazaDate = db::Database::open(folder + QStringLiteral("/Tarvolin.mdb"));
+    core::InitLuni();
+    {
+        mainwindow::frmMain window;
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(1024, 700);
+        window.show();
+        QApplication::processEvents();
+        const bool saved = window.grab().save(QString::fromLocal8Bit(argv[2]));
+        std::printf("%s %s\n", saved ? "saved" : "could not save", argv[2]);
+    }
+    ui::setResponder(nullptr);
+    core::resetGlobale();
+    return 0;
+}
