@@ -1,0 +1,167 @@
+#include "frmAddVenituri.h"
+
+#include "application/AidCalculator.h"
+#include "application/BoxValue.h"
+#include "core/settings/Setari.h"
+#include "core/startup/Globals.h"
+#include "platform/db/RecordSet.h"
+#include "platform/grid/EntryGrid.h"
+#include "platform/ui/CodeCombo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace application {
+
+namespace {
+const QColor Galben(255, 255, 0);
+const QColor GalbenPal(255, 255, 200);
+}  // namespace
+
+frmAddVenituri::frmAddVenituri(uint8_t mod, CerereEditata& cerere, QWidget* parent)
+    : QDialog(parent), mod_(mod), cerere_(cerere)
+{
+    // Left only through its two buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setObjectName(QStringLiteral("frmAddVenituri"));
+    setWindowTitle(QStringLiteral("Venituri"));
+
+    auto* radacina = new QVBoxLayout(this);
+    auto* sus = new QHBoxLayout;
+    sus->addWidget(new QLabel(QStringLiteral("Gospodareste"), this));
+    cboVenit_ = new ui::CodeCombo(this);
+    cboVenit_->setObjectName(QStringLiteral("cboVenit_0"));
+    cboVenit_->setMinimumWidth(300);
+    sus->addWidget(cboVenit_);
+    sus->addStretch();
+    radacina->addLayout(sus);
+
+    Grid_ = new grid::EntryGrid(this);
+    Grid_->setObjectName(QStringLiteral("Grid"));
+    Grid_->setMinimumSize(660, 420);
+    radacina->addWidget(Grid_);
+
+    auto* jos = new QHBoxLayout;
+    lblTotalVenituri_ = new QLabel(this);
+    lblTotalVenituri_->setObjectName(QStringLiteral("lblTotalVenituri"));
+    QFont f = lblTotalVenituri_->font();
+    f.setBold(true);
+    lblTotalVenituri_->setFont(f);
+    lblTotalVenituri_->setFrameShape(QFrame::Box);
+    jos->addWidget(lblTotalVenituri_);
+    jos->addStretch();
+    cmdOK_ = new QPushButton(QStringLiteral("&OK <ALT-O>"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setToolTip(QStringLiteral("Alt-O: Salvare date"));
+    cmdOK_->setAutoDefault(false);
+    cmdCancel_ = new QPushButton(QStringLiteral("&Renunt <ESC>"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+    cmdCancel_->setAutoDefault(false);
+    jos->addWidget(cmdOK_);
+    jos->addWidget(cmdCancel_);
+    radacina->addLayout(jos);
+
+    connect(cmdOK_, &QPushButton::clicked, this, &frmAddVenituri::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    LoadGospodarie();
+    InitGridVenituri();
+    LoadVenituri();
+
+    // Amounts only: no sign, so an amount is never negative.
+    Grid_->setKeyFilter([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; });
+    connect(Grid_, &grid::EntryGrid::enterPressed, this,
+            [this](int rand, int) { Grid_->selectCell(rand, ColoanaVenit::Suma); });
+    connect(Grid_, &grid::EntryGrid::rowEntered, this,
+            [this](int rand) { Grid_->setCellBackground(rand, ColoanaVenit::Suma, Galben); });
+    connect(Grid_, &grid::EntryGrid::cellLeft, this, [this](int vechi, int, int nou, int) {
+        Grid_->setCellBackground(vechi, ColoanaVenit::Suma, Qt::white);
+        if (nou >= 1)
+            Grid_->setCellBackground(nou, ColoanaVenit::Suma, Galben);
+        CalcTotalVenituri();
+    });
+}
+
+void frmAddVenituri::LoadGospodarie()
+{
+    QList<std::pair<QVariant, QString>> randuri;
+    db::RecordSet rs(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = 26 ORDER BY Ordine"));
+    for (; !rs.EOF(); rs.MoveNext())
+        randuri.append({rs.value(QStringLiteral("DataID")).toInt(), rs.value(QStringLiteral("Continut")).toString().toLower()});
+    cboVenit_->setRows(randuri);
+}
+
+void frmAddVenituri::InitGridVenituri()
+{
+    // The look of the report grids, with their font.
+    Grid_->setUpdatesEnabled(false);
+    Grid_->setColours(QColor(90, 158, 214), QColor(110, 160, 230), QColor(148, 190, 231), QColor(231, 235, 247));
+    const core::Setari& s = core::setari();
+    QFont font(s.FontName0, s.FontSize0);
+    font.setBold(s.FontB0 != 0);
+    Grid_->setFont(font);
+
+    Grid_->setCols(3);
+    Grid_->setRows(1);
+    Grid_->setColWidth(ColoanaVenit::Denumire, 500);
+    Grid_->setColWidth(ColoanaVenit::Suma, 100);
+    Grid_->setColAlignment(ColoanaVenit::Denumire, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid_->setColAlignment(ColoanaVenit::Suma, Qt::AlignRight | Qt::AlignVCenter);
+    Grid_->setColKind(ColoanaVenit::Suma, grid::CellKind::Number);
+    // The names are never read back; they are not for typing.
+    Grid_->setColReadOnly(ColoanaVenit::Denumire, true);
+
+    db::RecordSet rs(core::BazaDate(), QStringLiteral("SELECT * FROM ListaVenituri ORDER BY CodVenit"));
+    if (mod_ == 1 || mod_ == 2) {
+        for (; !rs.EOF(); rs.MoveNext()) {
+            Grid_->addRow();
+            Grid_->setText(Grid_->Rows() - 1, ColoanaVenit::Denumire, rs.value(QStringLiteral("Denumire")).toString());
+        }
+    }
+    if (Grid_->Rows() > 1)
+        Grid_->setRangeBackground(1, ColoanaVenit::Denumire, Grid_->Rows() - 1, ColoanaVenit::Denumire, GalbenPal);
+    Grid_->selectCell(1, ColoanaVenit::Suma);
+    Grid_->setUpdatesEnabled(true);
+}
+
+void frmAddVenituri::LoadVenituri()
+{
+    if (cerere_.CodGospodarire != 0)
+        cboVenit_->setCurrentCode(cerere_.CodGospodarire);
+    for (int i = 0; i < NrCoduriVenit; ++i)
+        Grid_->setText(i + 1, ColoanaVenit::Suma, textSuma(cerere_.MatVenituri[i]));
+    afiseazaTotal(TotalVenituri(cerere_.MatVenituri));
+}
+
+void frmAddVenituri::afiseazaTotal(db::Currency total)
+{
+    lblTotalVenituri_->setText(QStringLiteral("Total venituri: ") + textSuma(total) + QStringLiteral(" lei"));
+}
+
+void frmAddVenituri::CalcTotalVenituri()
+{
+    // Added exactly, as the amounts are stored: the total shown is the total that is saved.
+    db::Currency total;
+    for (int rand = 1; rand <= NrCoduriVenit; ++rand)
+        total += valoareSuma(Grid_->text(rand, ColoanaVenit::Suma));
+    afiseazaTotal(total);
+}
+
+void frmAddVenituri::SaveVenituri()
+{
+    for (int i = 0; i < NrCoduriVenit; ++i)
+        cerere_.MatVenituri[i] = valoareSuma(Grid_->text(i + 1, ColoanaVenit::Suma));
+    const QVariant cod = cboVenit_->currentCode();
+    cerere_.CodGospodarire = cod.isNull() ? 0 : static_cast<uint8_t>(cod.toInt());
+}
+
+void frmAddVenituri::cmdOK_Click()
+{
+    SaveVenituri();
+    accept();
+}
+
+}  // namespace application
