@@ -439,3 +439,71 @@ TEST_F(frmAddCerereTest, ParasireaCampurilor)
     EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
     EXPECT_EQ(txt(e, 17)->text(), dePlata);
 }
+
+TEST_F(frmAddCerereTest, MembriiIncarcatiCuDataNasteriiSiActeleCeleMaiNoiIntai)
+{
+    CerereEditata stocata;
+    Membru titular = membru("Ionescu", "2781305123458", 1, 0, false);  // month 13
+    titular.MatAdev = {{0, 1, QStringLiteral("vechi"), {}, QDate(2008, 1, 5), {}},
+                       {0, 2, QStringLiteral("nou"), {}, QDate(2008, 3, 5), {}}};
+    stocata.MatMembrii = {titular, membru("Ionescu", "278030512345", 3, 99, false), membru("Ionescu", "1780305123453", 4, 3, false)};
+    stocata.MatVenituri[11] = db::Currency::fromUnits(7);
+    stocata.MatLocuinte[2] = {true, 3, 60};
+    stocata.SirBife = QStringLiteral("01");
+    DateFormular df;
+    df.NrDosar = QStringLiteral("17");
+    ScrieCerere(baza(), 1, {}, df, stocata, {});
+
+    Apelant apelant;
+    apelant.adaug = 2;
+    apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
+    ScriptedPrompts p;
+    p.expectMessage(QStringLiteral("CNP este gresit. Va rog sa corectati!")).expectMessage(QStringLiteral("CNP gresit!"));
+    frmAddCerere e(apelant);
+    const auto& membri = e.cerere().MatMembrii;
+    ASSERT_EQ(membri.size(), 3u);
+    auto* lista = lvw(e);
+    EXPECT_EQ(lista->topLevelItem(0)->text(10), QStringLiteral("GRESIT"));
+    EXPECT_EQ(lista->topLevelItem(1)->text(10), QString());
+    EXPECT_EQ(lista->topLevelItem(2)->text(10), QStringLiteral("05 Martie 78"));
+    EXPECT_EQ(lista->topLevelItem(0)->text(4), QString());  // no occupation, no lookup
+    EXPECT_EQ(lista->topLevelItem(1)->text(4), QString());  // a code without its row
+    EXPECT_EQ(lista->topLevelItem(2)->text(4), QStringLiteral("Somer"));
+    EXPECT_EQ(lista->topLevelItem(1)->text(5), QStringLiteral("elev"));
+    ASSERT_EQ(membri[0].MatAdev.size(), 2u);
+    EXPECT_EQ(membri[0].MatAdev[0].NrAdev, QStringLiteral("nou"));
+    EXPECT_TRUE(membri[1].MatAdev.empty());
+    EXPECT_EQ(e.cerere().MatVenituri[11], db::Currency::fromUnits(7));
+    EXPECT_EQ(e.cerere().MatLocuinte[2], (Locuinta{true, 3, 60}));
+    EXPECT_FALSE(e.cerere().MatLocuinte[0].Bifat);
+    EXPECT_EQ(e.cerere().SirBife, QStringLiteral("01"));
+}
+
+TEST_F(frmAddCerereTest, CerereStearsaIntreTimpInchideEditorulFaraSalvare)
+{
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 3, false)};
+    DateFormular df;
+    df.NrDosar = QStringLiteral("17");
+    df.NrCerere = QStringLiteral("5");
+    df.DataCerere = df.DataStare = QDate(2008, 3, 1);
+    df.Localitate = df.Judet = QStringLiteral("X");
+    df.ReprLegal = 1;
+    df.ModPlata = 3;
+    df.Stare = 1;
+    ScrieCerere(baza(), 1, {}, df, stocata, {});
+
+    Apelant apelant;
+    apelant.adaug = 2;
+    apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
+    frmAddCerere e(apelant);
+    baza().execute(QStringLiteral("DELETE FROM Cereri"));
+    const QStringList inainte = toateTabelele();
+    ScriptedPrompts p;
+    p.expectMessage(QStringLiteral("Aceasta cerere a fost stearsa de alt utilizator."));
+    e.SaveCerere();
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(false));
+    EXPECT_EQ(e.result(), QDialog::Rejected);
+    EXPECT_TRUE(e.cerere().esteGoala());
+    EXPECT_EQ(toateTabelele(), inainte);
+}
