@@ -2,6 +2,7 @@
 #include "mainwindow/MainCommands.h"
 
 #include "application/frmAddCerere.h"
+#include "application/member/InstalareDialoguri.h"
 #include "core/login/frmParola.h"
 #include "platform/ui/Prompts.h"
 
@@ -12,9 +13,9 @@ namespace mainwindow {
 MainCommands hubCommands()
 {
     MainCommands commands;
+    application::InstaleazaDialoguriCerere();
     commands.showAddCerere = [](application::IAddCerereCaller& f) {
-        application::frmAddCerere editor(f, dynamic_cast<QWidget*>(&f));
-        ui::execDialog(editor);
+        application::AfiseazaAddCerere(f, dynamic_cast<QWidget*>(&f));
     };
     commands.showParola = [](QWidget* parent) {
         core::frmParola dialog(parent);

@@ -2,6 +2,7 @@
 #include "MainFixture.h"
 
 #include "core/settings/Setari.h"
+#include "application/frmAddCerere.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/NullableDateEdit.h"
@@ -453,6 +454,34 @@ TEST_F(MainWindowTest, CalculationSheetDateStartsAtToday)
     auto w = open();
     EXPECT_EQ(w->dtpDataFisa()->date(), QDate(2008, 3, 14));
     EXPECT_EQ(w->dtpDataFisa()->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HubOpensTheApplicationEditorInItsModes)
+{
+    std::vector<uint8_t> modes;
+    ui::DialogRunner previous = ui::setDialogRunner([&modes](QDialog& dialog) {
+        auto* editor = dynamic_cast<application::frmAddCerere*>(&dialog);
+        EXPECT_NE(editor, nullptr);
+        if (editor)
+            modes.push_back(editor->f().Adaug());
+        return 0;
+    });
+    mainwindow::MainCommands commands = mainwindow::hubCommands();
+    commands.endProgram = [] {};
+    mainwindow::frmMain w(commands);
+    auto* add = control<QPushButton>(&w, "cmdAdd");
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+    auto* list = control<QTreeWidget>(&w, "lvwCereri");
+    list->setCurrentItem(list->topLevelItem(0));
+    control<QPushButton>(&w, "cmdEdit")->click();
+    ui::setDialogRunner(previous);
+    EXPECT_EQ(modes, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(w.Adaug(), 0);
 }
 
 }  // namespace
