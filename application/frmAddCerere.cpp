@@ -906,6 +906,7 @@ void frmAddCerere::SaveCerere()
             return;
     }
 
+    CheiCerere salvata;
     try {
         CifreAjutor cifre;
         cifre.Cuantum = calc_->CalcCuantum();
@@ -916,8 +917,14 @@ void frmAddCerere::SaveCerere()
         if (lvw_->topLevelItemCount() != static_cast<int>(cerere_.MatMembrii.size()))
             ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
                                        "matrice. Sunati la 0700-000000"));
-        const CheiCerere salvata = ScrieCerere(core::BazaDate(), modCerere_, chei_, formular(), cerere_, cifre);
+        salvata = ScrieCerere(core::BazaDate(), modCerere_, chei_, formular(), cerere_, cifre);
+    } catch (const std::exception& e) {
+        // Nothing of the application was written; the clerk keeps everything entered.
+        raporteazaEroare(e);
+        return;
+    }
 
+    try {
         // The caller reads the saved row from its record sets.
         f_.setRecCereri(db::RecordSet(core::BazaDate(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"),
                                       {salvata.CerereID}));
@@ -925,8 +932,10 @@ void frmAddCerere::SaveCerere()
             f_.setRecFam(db::RecordSet(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
                                        {salvata.FamilieID}));
     } catch (const std::exception& e) {
-        // Nothing of the application was written; the clerk keeps everything entered.
+        // The application is saved; only the caller's view of it could not be refreshed, so the
+        // editor closes rather than offer a second save of the same application.
         raporteazaEroare(e);
+        reject();
         return;
     }
     f_.setESTE_OK(true);
