@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     {
         db::RecordSet cereri(*database, QStringLiteral("Cereri"));
         const qint64 open = timer.elapsed();
-        mainwindow::ApplicationRowReader reader(*database);
+        mainwindow::ApplicationRowReader reader(*database, cereri.RecordCount());
         int rows = 0;
         for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
             reader.read(cereri);

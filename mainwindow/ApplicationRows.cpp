@@ -140,12 +140,38 @@ QString countLabel(int rows)
     return QString::number(rows) + QStringLiteral(" cereri");
 }
 
-ApplicationRowReader::ApplicationRowReader(db::Database& database)
+namespace {
+
+// Above this many rows one pass over Membrii and Familii is cheaper than a look-up per row.
+constexpr int PreloadRows = 2000;
+
+}  // namespace
+
+ApplicationRowReader::ApplicationRowReader(db::Database& database, int rows)
     : applicant_(prepared(database, QStringLiteral(
           "SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?"))),
       family_(prepared(database, QStringLiteral(
-          "SELECT Strada, Nr FROM Familii WHERE FamilieID = ?")))
+          "SELECT Strada, Nr FROM Familii WHERE FamilieID = ?"))),
+      preloaded_(rows > PreloadRows)
 {
+    if (preloaded_) {
+        // The first row of a key wins, as a look-up would find it.
+        QSqlQuery all = prepared(database, QStringLiteral("SELECT MembruID, Nume, Prenume, CNP FROM Membrii"));
+        if (!all.exec())
+            throwQueryError(all);
+        while (all.next()) {
+            if (!all.value(0).isNull() && !applicants_.contains(all.value(0).toInt()))
+                applicants_.insert(all.value(0).toInt(), {all.value(1), all.value(2), all.value(3)});
+        }
+        all = prepared(database, QStringLiteral("SELECT FamilieID, Strada, Nr FROM Familii"));
+        if (!all.exec())
+            throwQueryError(all);
+        while (all.next()) {
+            if (!all.value(0).isNull() && !families_.contains(all.value(0).toInt()))
+                families_.insert(all.value(0).toInt(), {all.value(1), all.value(2)});
+        }
+    }
+
     QSqlQuery states = prepared(database, QStringLiteral(
         "SELECT DataID, Continut FROM DateGen WHERE Tip = 1"));
     if (!states.exec())
@@ -164,20 +190,16 @@ ApplicationRow ApplicationRowReader::read(const db::RecordSet& cereri)
     row.familieId = familieId.toInt();
     row.columns[ColID] = QString::number(row.cerereId);
 
-    const QVariant membruId1 = cereri.value(QStringLiteral("MembruID1"));
-    if (!membruId1.isNull() && lookUp(applicant_, membruId1)) {
+    if (const std::optional<Applicant> titular = applicant(cereri.value(QStringLiteral("MembruID1")))) {
         row.applicantFound = true;
-        const QString nume = textOf(applicant_.value(0));
-        const QString prenume = textOf(applicant_.value(1));
-        row.columns[ColSolicitant] = nume + u' ' + prenume;
-        row.columns[ColCNP] = textOf(applicant_.value(2));
+        row.columns[ColSolicitant] = textOf(titular->nume) + u' ' + textOf(titular->prenume);
+        row.columns[ColCNP] = textOf(titular->cnp);
     }
-    applicant_.finish();
 
-    if (familieId.isNull() || !lookUp(family_, familieId))
+    const std::optional<Family> familie = family(familieId);
+    if (!familie)
         throwNoCurrentRecord(QStringLiteral("Familii"));
-    row.columns[ColAdresa] = adresaText(family_.value(0), family_.value(1));
-    family_.finish();
+    row.columns[ColAdresa] = adresaText(familie->strada, familie->nr);
 
     row.columns[ColNrCerere] = numberText(cereri.value(QStringLiteral("NrCerere")));
     row.columns[ColData] = dataCerereText(cereri.value(QStringLiteral("DataCerere")));
@@ -201,6 +223,36 @@ ApplicationRow ApplicationRowReader::read(const db::RecordSet& cereri)
     row.columns[ColCuantum] = amountText(cereri.value(QStringLiteral("Cuantum")));
     row.colour = colourForState(stare);
     return row;
+}
+
+std::optional<ApplicationRowReader::Applicant> ApplicationRowReader::applicant(const QVariant& membruId)
+{
+    if (membruId.isNull())
+        return std::nullopt;
+    if (preloaded_) {
+        const auto found = applicants_.constFind(membruId.toInt());
+        return found == applicants_.constEnd() ? std::nullopt : std::optional<Applicant>(*found);
+    }
+    std::optional<Applicant> result;
+    if (lookUp(applicant_, membruId))
+        result = Applicant{applicant_.value(0), applicant_.value(1), applicant_.value(2)};
+    applicant_.finish();
+    return result;
+}
+
+std::optional<ApplicationRowReader::Family> ApplicationRowReader::family(const QVariant& familieId)
+{
+    if (familieId.isNull())
+        return std::nullopt;
+    if (preloaded_) {
+        const auto found = families_.constFind(familieId.toInt());
+        return found == families_.constEnd() ? std::nullopt : std::optional<Family>(*found);
+    }
+    std::optional<Family> result;
+    if (lookUp(family_, familieId))
+        result = Family{family_.value(0), family_.value(1)};
+    family_.finish();
+    return result;
 }
 
 }  // namespace mainwindow

@@ -56,15 +56,29 @@ QString countLabel(int rows);
 // the states loaded, so a long list costs a few indexed reads per row.
 class ApplicationRowReader {
 public:
-    explicit ApplicationRowReader(db::Database& database);
+    // For a long fill (`rows` above a few thousand) the applicants and families are read in one
+    // pass each instead of one look-up per row.
+    explicit ApplicationRowReader(db::Database& database, int rows = 1);
 
     // The row for the current record of a Cereri record set. Throws db::DbException when the
     // row cannot be written: no family row, a Null state or a state without its text.
     ApplicationRow read(const db::RecordSet& cereri);
 
 private:
+    struct Applicant {
+        QVariant nume, prenume, cnp;
+    };
+    struct Family {
+        QVariant strada, nr;
+    };
+    std::optional<Applicant> applicant(const QVariant& membruId);
+    std::optional<Family> family(const QVariant& familieId);
+
     QSqlQuery applicant_;
     QSqlQuery family_;
+    bool preloaded_ = false;
+    QHash<int, Applicant> applicants_;
+    QHash<int, Family> families_;
     QHash<int, QString> stateTexts_;
 };
 

@@ -540,7 +540,7 @@ void frmMain::AfisListaCereri(db::RecordSet& cereri)
     std::optional<int> lastFamily;
     bool complete = false;
     try {
-        ApplicationRowReader reader(core::BazaDate());
+        ApplicationRowReader reader(core::BazaDate(), cereri.RecordCount());
         for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
             const ApplicationRow row = reader.read(cereri);
             auto* item = new QTreeWidgetItem;

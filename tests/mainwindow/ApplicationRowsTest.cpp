@@ -114,3 +114,37 @@ TEST(ApplicationRows, CountLabel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ApplicationRows, LongFillReadsTheSameRowsAsLookUps)
+{
+    MainDb data;
+    data.addPerson({1, "Ionescu", "Vasile", "1800101000011"});
+    Application withApplicant{1, 7, 1, {1}};
+    withApplicant.strada = QStringLiteral("Florilor");
+    withApplicant.nr = QStringLiteral("3");
+    data.addApplication(withApplicant);
+    data.addApplication(Application{2, 8, 42, {}});  // no such applicant
+    data.addApplication(Application{3, 9, 1, {}});
+    data.db().execute(QStringLiteral("DELETE FROM Familii WHERE FamilieID = 3"));  // no family
+
+    db::RecordSet cereri(data.db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
+    mainwindow::ApplicationRowReader lookUps(data.db());
+    mainwindow::ApplicationRowReader preloaded(data.db(), 100000);
+    for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
+        const int id = cereri.value(QStringLiteral("CerereID")).toInt();
+        if (id == 3) {
+            EXPECT_THROW(lookUps.read(cereri), db::DbException);
+            EXPECT_THROW(preloaded.read(cereri), db::DbException);
+            continue;
+        }
+        const mainwindow::ApplicationRow a = lookUps.read(cereri);
+        const mainwindow::ApplicationRow b = preloaded.read(cereri);
+        EXPECT_EQ(a.columns, b.columns) << id;
+        EXPECT_EQ(a.applicantFound, b.applicantFound) << id;
+        EXPECT_EQ(a.applicantFound, id == 1);
+    }
+}
+
+}  // namespace
