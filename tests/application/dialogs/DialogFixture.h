@@ -1,0 +1,39 @@
+// A starter database for the dialogs, the month names, and the small moves the tests make on
+// controls: finding one by name, typing into it, leaving it.
+#pragma once
+
+#include "application/AppFixture.h"
+#include "core/routines/Functii.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+#include <QWidget>
+
+namespace dialogs_test {
+
+class DialogTest : public app_test::BazaTest {
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        core::InitLuni();
+    }
+
+    template <class T>
+    static T* ctl(QWidget& parent, const QString& name)
+    {
+        T* w = parent.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    // The field loses the focus as when the clerk tabs out of it.
+    static void leave(QWidget* w)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &out);
+    }
+};
+
+}  // namespace dialogs_test

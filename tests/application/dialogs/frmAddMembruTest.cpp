@@ -1,0 +1,406 @@
+// The member editor through its controls: the CNP checks on leaving the field, the stored person
+// offered and reused, the panels by relation, the checks before OK and what OK and Cancel leave
+// in the application's member list.
+#include "DialogFixture.h"
+
+#include "application/member/MembruLogic.h"
+#include "application/member/frmAddMembru.h"
+#include "core/settings/Setari.h"
+#include "platform/ui/CodeCombo.h"
+#include "platform/ui/NullableDateEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+using application::frmAddMembru;
+using testing_support::ScriptedPrompts;
+
+const QString Titular = QStringLiteral("1800101123450");   // valid, born 1 January 1980
+const QString Sotie = QStringLiteral("2850315123465");     // valid, born 15 March 1985
+const QString Copil = QStringLiteral("5100620123476");     // valid, born 20 June 2010
+
+class frmAddMembruTest : public dialogs_test::DialogTest {
+protected:
+    std::unique_ptr<frmAddMembru> deschide(uint8_t mod, uint8_t elem = 0)
+    {
+        adaug = mod;
+        elemMat = elem;
+        ok = true;  // the dialog must set it on every exit
+        return std::make_unique<frmAddMembru>(application::GazdaMembru{adaug, elemMat, ok, membri});
+    }
+
+    QLineEdit* txt(frmAddMembru& d, int i) { return ctl<QLineEdit>(d, QStringLiteral("txtMembru_%1").arg(i)); }
+    ui::CodeCombo* cbo(frmAddMembru& d, int i) { return ctl<ui::CodeCombo>(d, QStringLiteral("cboMembru_%1").arg(i)); }
+    ui::CodeCombo* cnp(frmAddMembru& d) { return ctl<ui::CodeCombo>(d, QStringLiteral("cboCNP")); }
+    QString label(frmAddMembru& d, const char* name) { return ctl<QLabel>(d, QString::fromLatin1(name))->text(); }
+
+    void tasteazaCNP(frmAddMembru& d, const QString& cod)
+    {
+        cnp(d)->lineEdit()->clear();
+        QTest::keyClicks(cnp(d)->lineEdit(), cod);
+        leave(cnp(d));
+    }
+
+    // The text of a combo's row with this code.
+    static QString textCod(ui::CodeCombo* c, int cod) { return c->itemText(c->findCode(cod)); }
+
+    // The fields that OK requires, apart from the CNP.
+    void completeaza(frmAddMembru& d, const QString& nume, const QString& prenume, int rudenie)
+    {
+        txt(d, 0)->setText(nume);
+        txt(d, 1)->setText(prenume);
+        cbo(d, 0)->setCurrentCode(rudenie);
+        cbo(d, 6)->setCurrentCode(1);
+    }
+
+    void click(frmAddMembru& d, const char* buton) { ctl<QPushButton>(d, QString::fromLatin1(buton))->click(); }
+
+    void adaugaPersoanaStocata(int id, const QString& cod, const QString& nume, const QString& prenume)
+    {
+        baza().execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, TipAct, SerieBI, NrBI, "
+                                      "Eliberat, DataElib) VALUES (?, ?, ?, ?, 1, 'XB', '123456', 'Politia Mures', ?)"),
+                       {id, nume, prenume, cod, QDate(2005, 6, 1)});
+    }
+
+    void adaugaInCerere(int cerereId, int nrCerere, int membruId)
+    {
+        baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID) VALUES (?)"), {cerereId});
+        baza().execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere) VALUES (?, ?, ?)"),
+                       {cerereId, cerereId, nrCerere});
+        baza().execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, 1)"),
+                       {cerereId, membruId});
+    }
+
+    uint8_t adaug = 0;
+    uint8_t elemMat = 0;
+    bool ok = false;
+    core::ListaMembri membri;
+};
+
+TEST_F(frmAddMembruTest, FirstMemberIsTheTitularAndAValidCnpShowsBirthDateAndAge)
+{
+    auto d = deschide(1);
+    ASSERT_EQ(cbo(*d, 0)->count(), 1);
+    EXPECT_EQ(cbo(*d, 0)->currentText(), "TITULARUL");
+    EXPECT_EQ(label(*d, "lblVarsta"), "Varsta:");
+
+    tasteazaCNP(*d, Titular);
+    EXPECT_EQ(label(*d, "lblDataNast"), "1 Ianuarie 1980");
+    EXPECT_EQ(label(*d, "lblVarsta"), "Varsta: 28");  // the working year 2008, not today's
+
+    QTest::keyClicks(txt(*d, 0), QStringLiteral("popescu"));
+    leave(txt(*d, 0));
+    EXPECT_EQ(txt(*d, 0)->text(), "Popescu");
+    txt(*d, 1)->setText(QStringLiteral(" Ion "));
+    cbo(*d, 6)->setCurrentCode(3);
+    click(*d, "cmdOK");
+
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(elemMat, 0);
+    ASSERT_EQ(membri.size(), 1u);
+    const core::Membru& m = membri[0];
+    EXPECT_EQ(m.MembruID, 0);
+    EXPECT_EQ(m.CNP, Titular);
+    EXPECT_EQ(m.Nume, "Popescu");
+    EXPECT_EQ(m.Prenume, "Ion");
+    EXPECT_EQ(m.RudenieID, 1);
+    EXPECT_EQ(m.Rudenie, "TITULARUL");
+    EXPECT_EQ(m.OcupatieID, 3);
+    EXPECT_EQ(m.Ocupatie, "somer");
+    EXPECT_EQ(m.DataNast, "1 Ianuarie 1980");
+    EXPECT_EQ(m.DataElib, QDate(2008, 3, 14));  // today when adding
+    EXPECT_FALSE(m.DataStare.isValid());
+    EXPECT_EQ(m.TipAct, cbo(*d, 1)->codeAt(1).toInt());  // the second row is chosen at opening
+    EXPECT_EQ(m.Stare, cbo(*d, 8)->codeAt(1).toInt());
+    EXPECT_TRUE(m.MatAdev.empty());
+}
+
+TEST_F(frmAddMembruTest, BirthDateReadFromTheCode)
+{
+    struct Caz {
+        const char* cnp;
+        const char* text;
+        std::optional<int> varsta;
+    } cazuri[] = {
+        {"1800101123450", "1 Ianuarie 1980", 28},
+        {"2851231000000", "31 Decembrie 1985", 23},
+        {"5100620123476", "20 Iunie 2010", -2},
+        {"1801301000000", "Luna incorecta", std::nullopt},
+        {"1800001000000", "Luna incorecta", std::nullopt},
+        {"1800132000000", "Zi incorecta", std::nullopt},
+        {"1800100000000", "0 Ianuarie 1980", 28},   // day 00 is shown as 0
+        {"3850315000000", "15 Martie 85", 1923},     // no century: the pair alone is the year
+        {"9a20315000000", "15 Martie 0", 2008},      // a pair that starts with no digit is 0
+    };
+    for (const Caz& c : cazuri) {
+        const auto d = application::AfisDataNasterii(QString::fromLatin1(c.cnp), 2008);
+        EXPECT_EQ(d.text, QString::fromLatin1(c.text)) << c.cnp;
+        EXPECT_EQ(d.varsta, c.varsta) << c.cnp;
+    }
+}
+
+TEST_F(frmAddMembruTest, InvalidCodeWarnsOnLeavingAndOkRefusesWhatIsNotThirteenCharacters)
+{
+    auto d = deschide(1);
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Nr caractere insuficiente"));
+        tasteazaCNP(*d, Titular.left(12));
+    }
+    EXPECT_EQ(label(*d, "lblDataNast"), "");
+    completeaza(*d, QStringLiteral("Pop"), QStringLiteral("Ion"), 1);
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("CNP incorect"));
+        click(*d, "cmdOK");
+    }
+    EXPECT_TRUE(membri.empty());
+
+    // A 13-character code with a wrong control digit warns but may be saved.
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("CNP-ul e posibil sa aiba codul judetului incorect."));
+        tasteazaCNP(*d, QStringLiteral("1800101123451"));
+    }
+    EXPECT_EQ(label(*d, "lblDataNast"), "1 Ianuarie 1980");
+    click(*d, "cmdOK");
+    ASSERT_EQ(membri.size(), 1u);
+    EXPECT_EQ(membri[0].CNP, "1800101123451");
+}
+
+TEST_F(frmAddMembruTest, OkChecksRunInOrderWithTheirMessages)
+{
+    struct Caz {
+        const char* cnp;
+        const char* nume;
+        const char* prenume;
+        int rudenie;
+        int ocupatie;
+        const char* mesaj;
+        const char* focus;
+    } cazuri[] = {
+        {"", "Pop", "Ion", 2, 1, "Nu puteti salva datele inainte de a introduce CNP-ul", "cboCNP"},
+        {"2850315123465", "", "Ana", 2, 1, "Nu puteti salva datele inainte de a introduce Numele", "txtMembru_0"},
+        {"2850315123465", "Pop", " ", 2, 1, "Nu puteti salva datele inainte de a introduce Prenumele", "txtMembru_1"},
+        {"2850315123465", "Pop", "Ana", 0, 1, "Nu puteti salva datele inainte de a introduce Gradul de rudenie",
+         "cboMembru_0"},
+        {"2850315123465", "Pop", "Ana", 2, 0, "Nu puteti salva datele inainte de a introduce Profesia", "cboMembru_6"},
+        {"1800101123450", "Pop", "Ana", 2, 1, "CNP-ul acestei persoane se gaseste deja in lista ", "cboCNP"},
+    };
+    membri.resize(1);
+    membri[0].CNP = Titular;
+    for (const Caz& c : cazuri) {
+        auto d = deschide(1);
+        d->show();
+        d->activateWindow();
+        cnp(*d)->setEditText(QString::fromLatin1(c.cnp));
+        txt(*d, 0)->setText(QString::fromLatin1(c.nume));
+        txt(*d, 1)->setText(QString::fromLatin1(c.prenume));
+        cbo(*d, 0)->setCurrentCode(c.rudenie == 0 ? QVariant() : QVariant(c.rudenie));
+        cbo(*d, 6)->setCurrentCode(c.ocupatie == 0 ? QVariant() : QVariant(c.ocupatie));
+        ScriptedPrompts p;
+        p.expectMessage(QString::fromLatin1(c.mesaj));
+        EXPECT_FALSE(d->VerificaMembru()) << c.mesaj;
+        QWidget* focus = d->focusWidget();
+        EXPECT_TRUE(focus && (focus->objectName() == QLatin1String(c.focus)
+                              || (focus->parentWidget() && focus->parentWidget()->objectName() == QLatin1String(c.focus))))
+            << c.mesaj;
+    }
+    EXPECT_EQ(membri.size(), 1u);
+}
+
+TEST_F(frmAddMembruTest, CodeAlreadyInTheApplicationIsReportedOnLeavingAndRefusedOnOk)
+{
+    membri.resize(1);
+    membri[0].CNP = Titular;
+    membri[0].RudenieID = 1;
+    auto d = deschide(1);
+    EXPECT_GT(cbo(*d, 0)->count(), 1);  // a further member gets the whole relation list
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("CNP-ul acestei persoane se gaseste deja in lista "));
+        tasteazaCNP(*d, Titular);
+    }
+    completeaza(*d, QStringLiteral("Pop"), QStringLiteral("Ion"), 2);
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("CNP-ul acestei persoane se gaseste deja in lista "));
+        click(*d, "cmdOK");
+    }
+    EXPECT_EQ(membri.size(), 1u);
+
+    // The member modified keeps its own code without a complaint.
+    auto m = deschide(2, 0);
+    tasteazaCNP(*m, Titular);
+    EXPECT_EQ(label(*m, "lblDataNast"), "1 Ianuarie 1980");
+}
+
+TEST_F(frmAddMembruTest, StoredPersonInAnApplicationIsNoticedFilledInAndReused)
+{
+    adaugaPersoanaStocata(7, Sotie, QStringLiteral("Ionescu"), QStringLiteral("Maria"));
+    adaugaInCerere(3, 15, 7);
+    membri.resize(1);
+    membri[0].CNP = Titular;
+    auto d = deschide(1);
+    EXPECT_GE(cnp(*d)->findText(Sotie), 0);  // the stored persons are offered
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la Ionescu Maria, cererea nr: 15"));
+        tasteazaCNP(*d, Sotie);
+    }
+    EXPECT_EQ(txt(*d, 0)->text(), "Ionescu");
+    EXPECT_EQ(txt(*d, 1)->text(), "Maria");
+    EXPECT_EQ(txt(*d, 2)->text(), "XB");
+    EXPECT_EQ(txt(*d, 3)->text(), "123456");
+    EXPECT_EQ(cbo(*d, 9)->currentText(), "Politia Mures");
+    EXPECT_EQ(ctl<ui::NullableDateEdit>(*d, QStringLiteral("dtpData_0"))->date(), QDate(2005, 6, 1));
+    EXPECT_EQ(cbo(*d, 1)->currentCode().toInt(), 1);
+
+    cbo(*d, 0)->setCurrentCode(2);
+    cbo(*d, 6)->setCurrentCode(1);
+    click(*d, "cmdOK");
+    ASSERT_EQ(membri.size(), 2u);
+    EXPECT_EQ(elemMat, 1);
+    EXPECT_EQ(membri[1].MembruID, 7);
+    EXPECT_EQ(membri[1].Nume, "Ionescu");
+    EXPECT_EQ(membri[1].Eliberat, "Politia Mures");
+    EXPECT_EQ(membri[1].Rudenie, "sot/sotie");
+}
+
+TEST_F(frmAddMembruTest, StoredPersonWithoutApplicationIsFilledInWithoutNotice)
+{
+    adaugaPersoanaStocata(4, Sotie, QStringLiteral("Ionescu"), QStringLiteral("Maria"));
+    auto d = deschide(1);
+    tasteazaCNP(*d, Sotie);
+    EXPECT_EQ(txt(*d, 0)->text(), "Ionescu");
+
+    // Modifying that person with the code unchanged fills nothing in.
+    membri.resize(1);
+    membri[0].MembruID = 4;
+    membri[0].CNP = Sotie;
+    membri[0].Nume = QStringLiteral("Schimbat");
+    membri[0].RudenieID = 1;
+    auto m = deschide(2, 0);
+    EXPECT_EQ(cbo(*m, 0)->currentCode().toInt(), 1);  // the whole list, the member's relation chosen
+    EXPECT_GT(cbo(*m, 0)->count(), 1);
+    tasteazaCNP(*m, Sotie);
+    EXPECT_EQ(txt(*m, 0)->text(), "Schimbat");
+}
+
+TEST_F(frmAddMembruTest, PanelsFollowRelationCitizenshipAndResidenceAndHiddenValuesAreSaved)
+{
+    membri.resize(1);
+    membri[0].CNP = Titular;
+    auto d = deschide(1);
+    QWidget* titular = ctl<QWidget>(*d, QStringLiteral("picTitular"));
+    QWidget* elev = ctl<QWidget>(*d, QStringLiteral("picElev"));
+    QWidget* cetatenie = ctl<QWidget>(*d, QStringLiteral("picCetatenie"));
+    QWidget* resedinta = ctl<QWidget>(*d, QStringLiteral("picResedinta"));
+    EXPECT_FALSE(titular->isHidden());
+    EXPECT_TRUE(elev->isHidden());
+    // The first citizenship and residence rows are chosen; code 1 hides the country boxes.
+    EXPECT_EQ(cetatenie->isHidden(), cbo(*d, 2)->currentCode().toInt() == 1);
+    EXPECT_EQ(resedinta->isHidden(), cbo(*d, 3)->currentCode().toInt() == 1);
+    cbo(*d, 2)->setCurrentCode(2);
+    EXPECT_FALSE(cetatenie->isHidden());
+    cbo(*d, 2)->setCurrentCode(1);
+    EXPECT_TRUE(cetatenie->isHidden());
+    cbo(*d, 3)->setCurrentIndex(-1);
+    EXPECT_FALSE(resedinta->isHidden());
+
+    cbo(*d, 4)->setCurrentCode(2);  // civil status, on the adult's panel
+    cnp(*d)->setEditText(Copil);
+    completeaza(*d, QStringLiteral("Pop"), QStringLiteral("Dan"), 3);
+    EXPECT_TRUE(titular->isHidden());
+    EXPECT_FALSE(elev->isHidden());
+    cbo(*d, 10)->setEditText(QStringLiteral("Scoala nr 1"));
+    txt(*d, 9)->setText(QStringLiteral("a II-a"));
+    click(*d, "cmdOK");
+    ASSERT_EQ(membri.size(), 2u);
+    EXPECT_EQ(membri[1].RudenieID, 3);
+    EXPECT_EQ(membri[1].StCivila, 2);      // kept from the hidden panel
+    EXPECT_EQ(membri[1].CetatenieID, 1);
+    EXPECT_EQ(membri[1].UScolara, "Scoala nr 1");
+    EXPECT_EQ(membri[1].Clasa, "a II-a");
+}
+
+TEST_F(frmAddMembruTest, ModifyShowsTheMemberAndAnUnsetRelationMustBeChosen)
+{
+    core::Membru m;
+    m.MembruID = 0;
+    m.CNP = Sotie;
+    m.Nume = QStringLiteral("Pop");
+    m.Prenume = QStringLiteral("Ana");
+    m.RudenieID = 0;
+    m.TipAct = 0;
+    m.OcupatieID = 5;
+    m.DataStare = QDate(2008, 1, 10);
+    m.Scutit = true;
+    m.DataNast = QStringLiteral("15 Martie 1985");
+    membri = {m};
+    auto d = deschide(2, 0);
+    EXPECT_EQ(cnp(*d)->currentText(), Sotie);
+    EXPECT_EQ(label(*d, "lblDataNast"), "15 Martie 1985");
+    EXPECT_EQ(label(*d, "lblVarsta"), "Varsta:");
+    EXPECT_EQ(cbo(*d, 0)->currentIndex(), -1);
+    EXPECT_EQ(cbo(*d, 1)->currentIndex(), 1);  // TipAct 0 shows the second row
+    EXPECT_EQ(ctl<ui::NullableDateEdit>(*d, QStringLiteral("dtpData_1"))->date(), QDate(2008, 1, 10));
+    EXPECT_TRUE(ctl<QCheckBox>(*d, QStringLiteral("chkMembru_2"))->isChecked());
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Nu puteti salva datele inainte de a introduce Gradul de rudenie"));
+        click(*d, "cmdOK");
+    }
+    EXPECT_EQ(membri[0].RudenieID, 0);
+    cbo(*d, 0)->setCurrentCode(2);
+    click(*d, "cmdOK");
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(membri.size(), 1u);
+    EXPECT_EQ(membri[0].RudenieID, 2);
+    EXPECT_EQ(membri[0].TipAct, cbo(*d, 1)->codeAt(1).toInt());
+    EXPECT_EQ(membri[0].OcupatieID, 5);
+}
+
+TEST_F(frmAddMembruTest, CancelLeavesTheMembersAsTheyWere)
+{
+    adaugaPersoanaStocata(4, Sotie, QStringLiteral("Ionescu"), QStringLiteral("Maria"));
+    membri.resize(1);
+    membri[0].CNP = Titular;
+    membri[0].Nume = QStringLiteral("Pop");
+    const core::ListaMembri inainte = membri;
+    auto d = deschide(2, 0);
+    tasteazaCNP(*d, Sotie);  // fills the form from the stored person
+    EXPECT_EQ(txt(*d, 0)->text(), "Ionescu");
+    click(*d, "cmdCancel");
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(membri.size(), 1u);
+    EXPECT_EQ(membri[0].Nume, "Pop");
+    EXPECT_EQ(membri[0].CNP, inainte[0].CNP);
+}
+
+TEST_F(frmAddMembruTest, KeyFiltersAndLengthsWithinTheStoringColumns)
+{
+    auto d = deschide(1);
+    QTest::keyClicks(txt(*d, 2), QStringLiteral("ab1c"));
+    EXPECT_EQ(txt(*d, 2)->text(), "ABC");
+    QTest::keyClicks(txt(*d, 3), QStringLiteral("12a.3-"));
+    EXPECT_EQ(txt(*d, 3)->text(), "12.3");
+
+    struct Limita {
+        QLineEdit* camp;
+        int lungime;
+    } limite[] = {
+        {txt(*d, 0), 20}, {txt(*d, 1), 30}, {cnp(*d)->lineEdit(), 13}, {txt(*d, 2), 3}, {txt(*d, 3), 9},
+        {txt(*d, 5), 30}, {txt(*d, 6), 30}, {txt(*d, 7), 30}, {txt(*d, 9), 15},
+        {cbo(*d, 9)->lineEdit(), 30}, {cbo(*d, 10)->lineEdit(), 50}, {cbo(*d, 11)->lineEdit(), 30},
+    };
+    for (const Limita& l : limite)
+        EXPECT_EQ(l.camp->maxLength(), l.lungime) << l.camp->objectName().toStdString();
+}
+
+}  // namespace
