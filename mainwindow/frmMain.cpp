@@ -130,7 +130,8 @@ void frmMain::buildControls()
     fraCaut_->setObjectName(QStringLiteral("fraCaut"));
     fraCaut_->setFont(windowFont());
     // Only the frame's caption takes the highlight colour; its controls keep the usual text.
-    const QPalette usual = fraCaut_->palette();
+    QPalette usual = fraCaut_->palette();
+    usual.setColor(QPalette::WindowText, usual.color(QPalette::WindowText));  // set, so it is not inherited
     {
         QPalette palette = usual;
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
