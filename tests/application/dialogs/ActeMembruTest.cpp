@@ -1,0 +1,174 @@
+// The supporting documents of a member: rows from records and back without a window, and the
+// documents grid of the member editor through its buttons and cells.
+#include "DialogFixture.h"
+
+#include "application/member/ActeMembru.h"
+#include "application/member/GridActe.h"
+#include "application/member/frmAddMembru.h"
+#include "platform/grid/EntryGrid.h"
+
+#include <QPushButton>
+
+namespace {
+
+using application::ColoanaAct::DataAdev;
+using application::ColoanaAct::DataDep;
+using application::ColoanaAct::DataExp;
+using application::ColoanaAct::Nr;
+using application::ColoanaAct::Tip;
+
+core::AdevMembru act(int tip, const char* nr, QDate adev, QDate dep = {}, QDate exp = {})
+{
+    core::AdevMembru a;
+    a.TipAdeverinta = static_cast<uint8_t>(tip);
+    a.NrAdev = QString::fromLatin1(nr);
+    a.DataAdeverinta = adev;
+    a.DataDepunerii = dep;
+    a.DataExpAdev = exp;
+    return a;
+}
+
+bool acelasi(const core::AdevMembru& a, const core::AdevMembru& b)
+{
+    return a.AdevID == b.AdevID && a.TipAdeverinta == b.TipAdeverinta && a.NrAdev == b.NrAdev
+        && a.DataAdeverinta == b.DataAdeverinta && a.DataDepunerii == b.DataDepunerii && a.DataExpAdev == b.DataExpAdev;
+}
+
+class ActeMembruTest : public dialogs_test::DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        core::Membru m;
+        m.CNP = QStringLiteral("1800101123450");
+        m.Nume = QStringLiteral("Pop");
+        m.Prenume = QStringLiteral("Ion");
+        m.RudenieID = 1;
+        m.OcupatieID = 1;
+        membri = {m};
+    }
+
+    std::unique_ptr<application::frmAddMembru> deschide()
+    {
+        adaug = 2;
+        elemMat = 0;
+        return std::make_unique<application::frmAddMembru>(application::GazdaMembru{adaug, elemMat, ok, membri});
+    }
+
+    grid::EntryGrid& grila(application::frmAddMembru& d) { return *ctl<grid::EntryGrid>(d, QStringLiteral("Grid")); }
+    void click(application::frmAddMembru& d, const char* b) { ctl<QPushButton>(d, QString::fromLatin1(b))->click(); }
+
+    uint8_t adaug = 2;
+    uint8_t elemMat = 0;
+    bool ok = false;
+    core::ListaMembri membri;
+};
+
+TEST_F(ActeMembruTest, RowsAndRecordsWithoutAWindow)
+{
+    const core::ListaAdeverinte acte = {act(2, "N1", QDate(2008, 1, 5)), act(77, "", {}, QDate(2008, 2, 1))};
+    const auto randuri = application::LoadActe(acte, [](int cod) { return cod == 2 ? QStringLiteral("Finante") : QString(); });
+    ASSERT_EQ(randuri.size(), 2u);
+    EXPECT_EQ(randuri[0].TipText, "Finante");
+    EXPECT_EQ(randuri[0].TipCod, "2");
+    EXPECT_EQ(randuri[1].TipText, "");   // a type without a row shows no text
+    EXPECT_EQ(randuri[1].TipCod, "77");  // and keeps its code
+
+    core::Membru m;
+    m.MatAdev = {act(1, "old", {})};
+    application::RandAct gol;
+    application::SaveActe(m, {randuri[1], gol});
+    ASSERT_EQ(m.MatAdev.size(), 2u);
+    EXPECT_TRUE(acelasi(m.MatAdev[0], act(77, "", {}, QDate(2008, 2, 1))));
+    EXPECT_TRUE(acelasi(m.MatAdev[1], act(0, "", {})));  // an empty row is a document of type 0
+    application::SaveActe(m, {});
+    EXPECT_TRUE(m.MatAdev.empty());
+}
+
+TEST_F(ActeMembruTest, LayoutOfTheGrid)
+{
+    auto d = deschide();
+    grid::EntryGrid& g = grila(*d);
+    EXPECT_EQ(g.Cols(), 7);
+    EXPECT_EQ(g.Rows(), 1);
+    const int latimi[] = {0, 190, 70, 80, 80, 80};
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(g.colWidth(c), latimi[c - 1]) << c;
+    EXPECT_EQ(g.headerText(Tip), "Tip Adeverinta");
+    EXPECT_EQ(g.headerText(DataExp), "Data Exp");
+    ASSERT_EQ(g.listEntries(Tip).size(), 5);
+    EXPECT_EQ(g.listEntries(Tip)[0].text, "AJOFM (somaj)");  // as stored, not in lower case
+    EXPECT_EQ(g.listEntries(Tip)[4].code, "5");
+    EXPECT_EQ(g.colMaxLength(Nr), 10);  // Adeverinte.NrAdev
+}
+
+TEST_F(ActeMembruTest, DocumentsAddedChangedAndRemovedComeBackTheSameAfterSaveAndReload)
+{
+    membri[0].MatAdev = {act(1, "A1", QDate(2008, 1, 2), QDate(2008, 1, 3), QDate(2008, 7, 2)),
+                         act(2, "F2", QDate(2007, 12, 1)), act(9, "X9", QDate(2006, 5, 5))};
+    {
+        auto d = deschide();
+        grid::EntryGrid& g = grila(*d);
+        ASSERT_EQ(g.Rows(), 4);
+        EXPECT_EQ(g.text(1, Tip), "AJOFM (somaj)");
+        EXPECT_EQ(g.text(1, DataExp), "02.07.2008");
+        EXPECT_EQ(g.text(3, Tip), "");
+
+        // Changed: the first document's type and number; removed: the second; added: a new one.
+        g.chooseEntry(1, Tip, 4);
+        g.setText(1, Nr, QStringLiteral("P1"));
+        g.clearSelection();
+        g.selectCell(2, Nr);
+        click(*d, "cmdDelRand");
+        click(*d, "cmdAddRand");
+        ASSERT_EQ(g.Rows(), 4);
+        g.chooseEntry(3, Tip, 2);
+        g.setText(3, Nr, QStringLiteral("S3"));
+        g.setDate(3, DataAdev, QDate(2008, 3, 1));
+        g.setDate(3, DataDep, QDate(2008, 3, 2));
+        click(*d, "cmdAddRand");  // left empty
+        click(*d, "cmdOK");
+    }
+    ASSERT_TRUE(ok);
+    const core::ListaAdeverinte asteptat = {act(5, "P1", QDate(2008, 1, 2), QDate(2008, 1, 3), QDate(2008, 7, 2)),
+                                            act(9, "X9", QDate(2006, 5, 5)),
+                                            act(3, "S3", QDate(2008, 3, 1), QDate(2008, 3, 2)), act(0, "", {})};
+    ASSERT_EQ(membri[0].MatAdev.size(), asteptat.size());
+    for (size_t i = 0; i < asteptat.size(); ++i)
+        EXPECT_TRUE(acelasi(membri[0].MatAdev[i], asteptat[i])) << i;
+
+    // Opened again and confirmed without changes, the documents stay the same.
+    {
+        auto d = deschide();
+        grid::EntryGrid& g = grila(*d);
+        ASSERT_EQ(g.Rows(), 5);
+        EXPECT_EQ(g.text(1, Tip), "Pensie");
+        EXPECT_EQ(g.text(3, DataDep), "02.03.2008");
+        click(*d, "cmdOK");
+    }
+    ASSERT_EQ(membri[0].MatAdev.size(), asteptat.size());
+    for (size_t i = 0; i < asteptat.size(); ++i)
+        EXPECT_TRUE(acelasi(membri[0].MatAdev[i], asteptat[i])) << i;
+}
+
+TEST_F(ActeMembruTest, CancelAfterEditingTheGridKeepsTheDocuments)
+{
+    membri[0].MatAdev = {act(1, "A1", QDate(2008, 1, 2))};
+    auto d = deschide();
+    grid::EntryGrid& g = grila(*d);
+    g.selectCell(1, Nr);
+    click(*d, "cmdDelRand");
+    EXPECT_EQ(g.Rows(), 1);
+    click(*d, "cmdCancel");
+    ASSERT_EQ(membri[0].MatAdev.size(), 1u);
+    EXPECT_TRUE(acelasi(membri[0].MatAdev[0], act(1, "A1", QDate(2008, 1, 2))));
+
+    // Deleting every row and confirming leaves the member without documents.
+    auto e = deschide();
+    grila(*e).selectCell(1, Nr);
+    click(*e, "cmdDelRand");
+    click(*e, "cmdOK");
+    EXPECT_TRUE(membri[0].MatAdev.empty());
+}
+
+}  // namespace
