@@ -1,6 +1,15 @@
 // A record set as the windows use it: opened on a table or on SQL with bound parameters, it holds
 // its rows, stands on one of them, and writes changes back row by row. Fields are found by name
 // without regard to case; Null is a null QVariant.
+//
+// The rows are read into memory when the set opens (and on Requery), so an open set holds no
+// lock on the file. A table, or a SELECT over one table without grouping, aggregates, DISTINCT
+// or compounds, is updatable: changes go back to that table by row id, and only fields that are
+// plain columns of it can be set. A set over a join or an aggregate is read-only (AddNew, Edit
+// and Delete give ReadOnly, 3027). Rows changed or deleted by another connection show only after
+// Requery; Edit, Update and Delete of a row deleted meanwhile give RecordDeleted (3167).
+// Values read follow the declared column types (see Database.h). A set must not outlive its
+// Database.
 #pragma once
 
 #include "Database.h"
@@ -49,7 +58,9 @@ public:
 
     void AddNew();
     void Edit();
-    void Update();        // writes the pending row; AddNew leaves the set standing where it was
+    // Writes the pending row; AddNew leaves the set standing where it was, with the new row at the
+    // end of the set (reach it through LastModified). A failed write keeps the row pending.
+    void Update();
     void CancelUpdate();
     void Delete();        // deletes the current row; the set then stands on no valid row
     void Requery();       // runs the source again with the same parameters, stands on the first row
