@@ -485,3 +485,41 @@ TEST_F(MainWindowTest, HubOpensTheApplicationEditorInItsModes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ClickOnARowMakesItTheCurrentApplication)
+{
+    auto w = open();
+    w->show();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    QTreeWidgetItem* third = list->topLevelItem(2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(third).center());
+    ASSERT_NE(w->RecCereri(), nullptr);
+    EXPECT_EQ(w->RecCereri()->RecordCount(), 1);
+    EXPECT_EQ(w->RecCereri()->value(QStringLiteral("CerereID")).toString(), third->text(0));
+}
+
+TEST_F(MainWindowTest, TownHallAndWorkingMonthDialogsRefreshCaptionAndStatusBar)
+{
+    data.db().execute(QStringLiteral("DELETE FROM DatePrimarie"));
+    mainwindow::MainCommands commands;
+    commands.showAddCerere = [](application::IAddCerereCaller& f) { f.setESTE_OK(false); };
+    commands.showDatePrimarie = [this](QWidget*) { data.addPrimarie(QStringLiteral("Primaria Noua")); };
+    commands.showChLunaAn = [](QWidget*) { core::setari().LunaSetata = 12; core::setari().AnSetat = 2009; };
+    std::unique_ptr<mainwindow::frmMain> w;
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Introduceti datele primariei!"));
+        w = open(commands);
+    }
+    EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAdd")->isEnabled());
+    control<QAction>(w.get(), "mnuDatePrimarie")->trigger();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Razed azazi rodudoze-416: Primaria Noua"));
+    EXPECT_TRUE(control<QPushButton>(w.get(), "cmdAdd")->isEnabled());
+
+    control<QAction>(w.get(), "mnuSetLunaCurenta")->trigger();
+    EXPECT_EQ(control<QLabel>(w.get(), "sbrMain_Panel4")->text(), QStringLiteral(" LUNA ACTIVA: Decembrie 2009 "));
+}
+
+}  // namespace
