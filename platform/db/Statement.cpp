@@ -41,6 +41,10 @@ DbError errorFor(sqlite3* handle, int rc, const QString& sql, const QString& sou
             e.number = JetError::ItemNotFound;
             e.description = QStringLiteral("Elementul '%1' nu a fost gasit in aceasta colectie.")
                                 .arg(afterColon(message));
+        } else if (message.contains(u"has no column named")) {
+            e.number = JetError::ItemNotFound;
+            e.description = QStringLiteral("Elementul '%1' nu a fost gasit in aceasta colectie.")
+                                .arg(message.section(u' ', -1));
         } else if (message.contains(u"already exists")) {
             e.number = message.startsWith(u"table") ? JetError::TableExists : JetError::ObjectExists;
         } else if (message.startsWith(u"duplicate column name")) {

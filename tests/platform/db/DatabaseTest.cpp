@@ -49,8 +49,9 @@ TEST(DatabaseOpen, FilesThatAreNotDatabasesAreRefusedWithTheirNumber)
             ADD_FAILURE() << "opened";
         } catch (const db::DbException& e) {
             EXPECT_EQ(e.number(), c.number) << e.what();
-            if (c.number == JetError::NotADatabase && c.path != damaged)
+            if (c.number == JetError::NotADatabase && c.path != damaged) {
                 EXPECT_TRUE(e.error().description.contains(QStringLiteral("nu este o baza de date Tarvolin valida")));
+            }
         }
     }
     // The refused files are left as they were.
@@ -139,6 +140,8 @@ TEST_F(DatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)
     } cases[] = {
         {"SELECT * FROM Lipsa", {}, JetError::TableNotFound},
         {"SELECT Lipsa FROM P", {}, JetError::ItemNotFound},
+        {"INSERT INTO P (Lipsa) VALUES (1)", {}, JetError::ItemNotFound},
+        {"UPDATE P SET Lipsa = 1", {}, JetError::ItemNotFound},
         {"INSERT INTO P VALUES (1)", {}, JetError::DuplicateKey},
         {"INSERT INTO C VALUES (9, 'b')", {}, JetError::RelatedRecordRequired},
         {"DELETE FROM P", {}, JetError::RelatedRecordsExist},
