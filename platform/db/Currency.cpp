@@ -112,6 +112,18 @@ QString formatRaw(int64_t raw, int decimals)
 
 }  // namespace
 
+void Currency::registerConversions()
+{
+    static const bool registered = [] {
+        QMetaType::registerConverter<Currency, double>(&Currency::toDouble);
+        QMetaType::registerConverter<Currency, QString>(&Currency::toPlainString);
+        QMetaType::registerConverter<Currency, qlonglong>([](const Currency& c) { return qlonglong(c.roundHalfEven()); });
+        QMetaType::registerConverter<Currency, int>([](const Currency& c) { return int(c.roundHalfEven()); });
+        return true;
+    }();
+    (void)registered;
+}
+
 bool Currency::parse(const QString& text, Currency* out)
 {
     int64_t raw = 0;

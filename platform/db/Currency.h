@@ -24,6 +24,11 @@ public:
     static Currency fromVariant(const QVariant& v);
     static Currency fromDouble(double v);
 
+    // Lets a QVariant holding an amount answer toDouble() and toString() (plain text), and
+    // toInt()/toLongLong() rounded half to even, as the engine converts an amount to a whole
+    // number. Idempotent; opening a database calls it.
+    static void registerConversions();
+
     constexpr int64_t raw() const { return raw_; }
     double toDouble() const { return double(raw_) / Scale; }
     // Stored form: the count of ten-thousandths as an integer.

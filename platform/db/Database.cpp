@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "Currency.h"
 #include "DatabaseImpl.h"
 #include "FieldValues.h"
 #include "SqlText.h"
@@ -81,6 +82,7 @@ std::shared_ptr<Database> Database::create(const QString& path)
 
 std::shared_ptr<Database> Database::connect(const QString& path, bool fresh)
 {
+    Currency::registerConversions();
     std::shared_ptr<Database> database(new Database());
     Database::Impl& d = *database->d;
     d.path = path;

@@ -47,8 +47,9 @@ TEST(Currency, ParseAcceptsPointOrCommaAndRoundsTheFifthDecimalHalfAway)
         SCOPED_TRACE(c.text);
         Currency v = Currency::fromRaw(-99);
         EXPECT_EQ(Currency::parse(QString::fromLatin1(c.text), &v), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(v.raw(), c.raw);
+        }
     }
 }
 
@@ -164,4 +165,16 @@ TEST(Currency, ExactArithmetic)
     EXPECT_EQ(Currency::fromRaw(1).times(Currency::fromRaw(5000)).raw(), 1);
     EXPECT_LT(Currency::fromUnits(-1), Currency());
     EXPECT_EQ(Currency::fromUnits(2) + Currency::fromRaw(5) - Currency::fromRaw(5), Currency::fromUnits(2));
+}
+
+TEST(Currency, VariantConversionsForCallersThatReadPlainNumbers)
+{
+    Currency::registerConversions();
+    const QVariant v = QVariant::fromValue(Currency::fromRaw(125000));  // 12.5
+    EXPECT_DOUBLE_EQ(v.toDouble(), 12.5);
+    EXPECT_EQ(v.toString(), QStringLiteral("12.5"));
+    EXPECT_EQ(v.toInt(), 12);  // half to even
+    EXPECT_EQ(QVariant::fromValue(Currency::fromRaw(135000)).toLongLong(), 14);
+    EXPECT_EQ(v, QVariant::fromValue(Currency::fromRaw(125000)));
+    EXPECT_NE(v, QVariant::fromValue(Currency::fromRaw(125001)));
 }
