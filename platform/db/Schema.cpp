@@ -337,6 +337,19 @@ void Database::rebuildTable(const QString& table, const std::function<void(Table
     QStringList columns;
     for (const QString& c : r.copyColumns)
         columns << quoteIdentifier(c);
+    // Rows keep their row ids, so record sets open on the table still name the same rows.
+    // (A key declared INTEGER PRIMARY KEY is the row id and travels as a column.)
+    bool keyIsRowId = false;
+    {
+        detail::Statement pk(d->handle, QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE pk > 0"));
+        pk.bind({t->name});
+        int keyColumns = 0;
+        while (pk.step())
+            keyIsRowId = ++keyColumns == 1 && pk.column(0).toString().compare(u"INTEGER", Qt::CaseInsensitive) == 0;
+        keyIsRowId = keyIsRowId && keyColumns == 1;
+    }
+    if (!keyIsRowId && !sql::mentions(r.create.tail, QStringLiteral("ROWID")))
+        columns.prepend(QStringLiteral("rowid"));
 
     const auto run = [&](const QString& sqlText) { detail::exec(d->handle, sqlText, QStringLiteral("DAO.TableDef")); };
     run(QStringLiteral("PRAGMA foreign_keys = OFF"));

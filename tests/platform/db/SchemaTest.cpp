@@ -128,8 +128,17 @@ TEST_F(SchemaTest, AddFieldAtTheEndOrAfterAnotherKeepsTheRows)
     EXPECT_EQ(names(QStringLiteral("Cereri")),
               (QStringList{QStringLiteral("CerereID"), QStringLiteral("Stare"), QStringLiteral("MotivStare"),
                            QStringLiteral("DataStare")}));
-    // In the middle: the table is rebuilt around the new field.
+    // In the middle: the table is rebuilt around the new field, and a record set opened before
+    // still writes to the rows it names.
+    db().execute(QStringLiteral("DELETE FROM Cereri WHERE CerereID = 1"));
+    db().execute(QStringLiteral("INSERT INTO Cereri (CerereID, Stare) VALUES (1, 1)"));
+    db::RecordSet open(db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
     db().addField(QStringLiteral("Cereri"), {QStringLiteral("NrCerere"), FieldType::Long}, QStringLiteral("cerereid"));
+    open.Edit();
+    open.setValue(QStringLiteral("MotivStare"), QStringLiteral("primul"));
+    open.Update();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MotivStare FROM Cereri WHERE CerereID = 1")).toString(), QStringLiteral("primul"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT MotivStare FROM Cereri WHERE CerereID = 2")).isNull());
     EXPECT_EQ(names(QStringLiteral("Cereri")),
               (QStringList{QStringLiteral("CerereID"), QStringLiteral("NrCerere"), QStringLiteral("Stare"),
                            QStringLiteral("MotivStare"), QStringLiteral("DataStare")}));
