@@ -249,13 +249,27 @@ TEST_F(SchemaTest, RelationIsRefusedByOrphanRowsOrANonUniqueField)
     EXPECT_TRUE(db().relationExists(orphans.name));
 }
 
-TEST_F(SchemaTest, StructureDoesNotChangeInsideATransaction)
+TEST_F(SchemaTest, InsideATransactionOnlyInPlaceChangesAreMade)
 {
     makeApplications();
-    db::Transaction t(db());
-    EXPECT_EQ(errorNumber([&] {
-                  db().addField(QStringLiteral("Cereri"), {QStringLiteral("X"), FieldType::Byte}, QStringLiteral("CerereID"));
-              }),
-              JetError::Generic);
-    EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    db().createRelation({QStringLiteral("CereriVenituri"), QStringLiteral("Cereri"), QStringLiteral("CerereID"),
+                         QStringLiteral("Venituri"), QStringLiteral("CerereID")});
+    db().addField(QStringLiteral("Cereri"), {QStringLiteral("VenitPermanent"), FieldType::Currency});
+    {
+        db::Transaction t(db());
+        // Adding at the end and dropping a plain field happen in place, and roll back with it.
+        db().addField(QStringLiteral("Cereri"), {QStringLiteral("Nou"), FieldType::Byte});
+        db().dropField(QStringLiteral("Cereri"), QStringLiteral("VenitPermanent"));
+        EXPECT_FALSE(db().fieldExists(QStringLiteral("Cereri"), QStringLiteral("VenitPermanent")));
+        // A copy of the table needs foreign keys off, which a transaction does not allow.
+        EXPECT_EQ(errorNumber([&] {
+                      db().addField(QStringLiteral("Cereri"), {QStringLiteral("X"), FieldType::Byte},
+                                    QStringLiteral("CerereID"));
+                  }),
+                  JetError::Generic);
+        EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    }
+    EXPECT_TRUE(db().fieldExists(QStringLiteral("Cereri"), QStringLiteral("VenitPermanent")));
+    EXPECT_FALSE(db().fieldExists(QStringLiteral("Cereri"), QStringLiteral("Nou")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Venituri")), 4);
 }
