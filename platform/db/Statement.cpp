@@ -2,7 +2,7 @@
 
 #include "SqlText.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace db::detail {
@@ -140,12 +140,22 @@ Statement::Statement(sqlite3* handle, const QString& sql, const QString& source)
     : handle_(handle), sql_(sql), source_(source)
 {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(handle_, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(handle_, utf8.constData(), int(utf8.size()), &stmt_, &tail);
     if (rc != SQLITE_OK) {
         DbError e = errorFor(handle_, rc, sql_, source_);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         throw DbException(e);
+    }
+    // One statement per call: text after it would otherwise be dropped without a word.
+    const auto rest = tail ? sql::tokenize(QString::fromUtf8(tail)) : std::vector<sql::Token>();
+    const bool onlySemicolons = std::all_of(rest.begin(), rest.end(), [](const sql::Token& t) { return t.isSymbol(u';'); });
+    if (stmt_ && !onlySemicolons) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DbException(DbError{JetError::TextAfterStatement,
+                                  QStringLiteral("Caractere gasite dupa sfarsitul instructiunii SQL."), source_});
     }
     if (!stmt_)  // empty text
         throw DbException(DbError{JetError::SyntaxError, QStringLiteral("Instructiune SQL goala."), source_});

@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordSet.h"
 
 #include <QDate>
 #include <QFile>
@@ -133,6 +134,8 @@ TEST_F(DatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)
     db().execute(QStringLiteral("CREATE TABLE C (PID SHORT REFERENCES P(ID), Nume TEXT(5) NOT NULL)"));
     db().execute(QStringLiteral("INSERT INTO P VALUES (1)"));
     db().execute(QStringLiteral("INSERT INTO C VALUES (1, 'a')"));
+    // A single statement may end with a semicolon.
+    EXPECT_EQ(db().execute(QStringLiteral("UPDATE C SET Nume = 'b';  ")), 1);
     struct Case {
         const char* sql;
         QVariantList params;
@@ -150,11 +153,19 @@ TEST_F(DatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)
         {"SELECT * FROM P WHERE ID = ?", {1, 2}, JetError::TooFewParameters},
         {"SELEC * FROM P", {}, JetError::SyntaxError},
         {"CREATE TABLE P (x)", {}, JetError::TableExists},
+        {"DELETE FROM C WHERE PID = 2; DELETE FROM C", {}, JetError::TextAfterStatement},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         try {
             db().execute(QString::fromLatin1(c.sql), c.params);
+            ADD_FAILURE() << "no error";
+        } catch (const db::DbException& e) {
+            EXPECT_EQ(e.number(), c.number) << e.what();
+        }
+        try {
+            // A record set reports the same errors.
+            db::RecordSet(db(), QString::fromLatin1(c.sql), c.params);
             ADD_FAILURE() << "no error";
         } catch (const db::DbException& e) {
             EXPECT_EQ(e.number(), c.number) << e.what();
