@@ -92,42 +92,59 @@ struct RecordSet::Impl {
     sqlite3* handle() const { return database->d->handle; }
 };
 
+namespace {
+
+bool isView(sqlite3* h, const QString& name)
+{
+    detail::Statement st(h, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE"));
+    st.bind({name});
+    return st.step();
+}
+
+// A key declared INTEGER PRIMARY KEY is the row id itself.
+QString rowIdAliasOf(sqlite3* h, const QString& table)
+{
+    detail::Statement pk(h, QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"));
+    pk.bind({table});
+    int keyColumns = 0;
+    QString name, type;
+    while (pk.step()) {
+        ++keyColumns;
+        name = pk.column(0).toString();
+        type = pk.column(1).toString();
+    }
+    return keyColumns == 1 && type.compare(u"INTEGER", Qt::CaseInsensitive) == 0 ? name : QString();
+}
+
+}  // namespace
+
 void RecordSet::Impl::load()
 {
+    // Everything is read into locals first: a failure leaves the set as it was.
     QString sqlText;
-    table.clear();
+    QString newTable;
     if (looksLikeTableName(source)) {
         const QString name = sql::tokenize(source)[0].name();
-        if (!database->tableExists(name))
+        if (database->tableExists(name)) {
+            newTable = name;
+            sqlText = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(kRowIdColumn, sql::quoteIdentifier(name));
+        } else if (isView(handle(), name)) {
+            sqlText = QStringLiteral("SELECT * FROM %1").arg(sql::quoteIdentifier(name));
+        } else {
             throw DbException(DbError{JetError::TableNotFound,
                                       QStringLiteral("Nu se gaseste tabela sau interogarea '%1'. "
                                                      "Verificati ca exista si ca numele este scris corect.")
                                           .arg(name),
                                       QStringLiteral("DAO.Database")});
-        table = name;
-        sqlText = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(kRowIdColumn, sql::quoteIdentifier(name));
+        }
     } else if (const auto simple = sql::analyzeSelect(source); simple && database->tableExists(simple->table)) {
-        table = simple->table;
+        newTable = simple->table;
         sqlText = source;
         sqlText.insert(simple->selectListBegin, QStringLiteral(" rowid AS %1,").arg(kRowIdColumn));
     } else {
         sqlText = source;
     }
-
-    rowIdAlias.clear();
-    if (!table.isEmpty()) {
-        detail::Statement pk(handle(), QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"));
-        pk.bind({table});
-        int keyColumns = 0;
-        QString name, type;
-        while (pk.step()) {
-            ++keyColumns;
-            name = pk.column(0).toString();
-            type = pk.column(1).toString();
-        }
-        if (keyColumns == 1 && type.compare(u"INTEGER", Qt::CaseInsensitive) == 0)
-            rowIdAlias = name;
-    }
+    const QString newAlias = newTable.isEmpty() ? QString() : rowIdAliasOf(handle(), newTable);
 
     QVariantList stored;
     stored.reserve(params.size());
@@ -136,29 +153,35 @@ void RecordSet::Impl::load()
 
     detail::Statement st(handle(), sqlText, QStringLiteral("DAO.Database"));
     st.bind(stored);
-    const int first = table.isEmpty() ? 0 : 1;
+    const int first = newTable.isEmpty() ? 0 : 1;
     const int total = st.columnCount();
-    columns.clear();
-    byName.clear();
+    std::vector<Column> newColumns;
+    QHash<QString, int> newByName;
     for (int i = first; i < total; ++i) {
         Column c;
         c.name = st.columnName(i);
         c.type = values::fromDeclared(st.declaredType(i));
-        if (!table.isEmpty() && st.originTable(i).compare(table, Qt::CaseInsensitive) == 0)
+        if (!newTable.isEmpty() && st.originTable(i).compare(newTable, Qt::CaseInsensitive) == 0)
             c.baseColumn = st.originColumn(i);
         const QString key = c.name.toLower();
-        if (!byName.contains(key))
-            byName.insert(key, int(columns.size()));
-        columns.push_back(c);
+        if (!newByName.contains(key))
+            newByName.insert(key, int(newColumns.size()));
+        newColumns.push_back(c);
     }
-    cells.clear();
-    rowIds.clear();
-    deleted.clear();
+    std::vector<QVariant> newCells;
+    std::vector<qint64> newRowIds;
     while (st.step()) {
-        rowIds.push_back(first ? st.column(0).toLongLong() : qint64(rowIds.size()));
+        newRowIds.push_back(first ? st.column(0).toLongLong() : qint64(newRowIds.size()));
         for (int i = first; i < total; ++i)
-            cells.push_back(st.column(i));
+            newCells.push_back(st.column(i));
     }
+
+    table = newTable;
+    rowIdAlias = newAlias;
+    columns = std::move(newColumns);
+    byName = std::move(newByName);
+    cells = std::move(newCells);
+    rowIds = std::move(newRowIds);
     deleted.assign(rowIds.size(), 0);
     liveRows = rowCount();
     mode = Mode::None;

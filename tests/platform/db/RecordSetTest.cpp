@@ -260,6 +260,13 @@ TEST_F(RecordSetTest, RequeryRunsTheSourceAgainWithItsParameters)
     EXPECT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.AbsolutePosition(), 0);
     EXPECT_EQ(rs.value(QStringLiteral("MotivStare")).toString(), QStringLiteral("schimbat"));
+    // A Requery that fails leaves the set as it was.
+    auto second = other();
+    second->execute(QStringLiteral("ALTER TABLE Cereri RENAME TO CereriVechi"));
+    EXPECT_EQ(errorNumber([&] { rs.Requery(); }), JetError::TableNotFound);
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("MotivStare")).toString(), QStringLiteral("schimbat"));
+    second->execute(QStringLiteral("ALTER TABLE CereriVechi RENAME TO Cereri"));
     db().execute(QStringLiteral("DELETE FROM Cereri"));
     rs.Requery();
     EXPECT_TRUE(rs.BOF() && rs.EOF());
@@ -308,7 +315,9 @@ TEST_F(RecordSetTest, SetsThatCannotBeWrittenBack)
         "SELECT MAX(CerereID) AS Nr FROM Cereri",
         "SELECT Stare, count(*) AS N FROM Cereri GROUP BY Stare",
         "SELECT CerereID FROM Cereri UNION SELECT FamilieID FROM Familii",
+        "Adrese",
     };
+    db().execute(QStringLiteral("CREATE VIEW Adrese AS SELECT CerereID, Strada FROM Cereri JOIN Familii ON FamilieID = CerereID"));
     for (const char* source : readOnlySources) {
         SCOPED_TRACE(source);
         RecordSet rs(db(), QString::fromLatin1(source));
