@@ -320,6 +320,12 @@ QVariant toStorage(const QVariant& value, const ColumnType& type, const QString&
                 return dateText(parseDate(s));
             if (s.size() >= 19 && parseDateTime(s).isValid())
                 return dateTimeText(parseDateTime(s));
+            // The regional forms a clerk types.
+            for (const char* format : {"d.M.yyyy", "d/M/yyyy", "d-M-yyyy"}) {
+                const QDate d = QDate::fromString(s, QLatin1String(format));
+                if (d.isValid())
+                    return dateText(d);
+            }
         }
         throw conversionError(field);
     }

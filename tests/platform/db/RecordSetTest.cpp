@@ -73,6 +73,9 @@ TEST_F(RecordSetTest, EveryTypeRoundTripsItsValueAndNull)
         {"DataStare", QDateTime(QDate(2008, 1, 31), QTime(13, 45, 7)), QDateTime(QDate(2008, 1, 31), QTime(13, 45, 7))},
         {"DataStare", QDateTime(QDate(2008, 1, 31), QTime(0, 0)), QDate(2008, 1, 31)},
         {"DataStare", QDate(), QVariant()},
+        {"DataStare", QStringLiteral("2008-01-31"), QDate(2008, 1, 31)},
+        {"DataStare", QStringLiteral("5.1.2008"), QDate(2008, 1, 5)},
+        {"DataStare", QStringLiteral("05/01/2008"), QDate(2008, 1, 5)},
     };
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), {1});
     for (const Case& c : cases) {
