@@ -107,7 +107,7 @@ std::shared_ptr<Database> Database::connect(const QString& path, bool fresh)
     detail::exec(d.handle, QStringLiteral("PRAGMA journal_mode = DELETE"));
     detail::exec(d.handle, QStringLiteral("PRAGMA synchronous = FULL"));
     if (fresh)  // writes the header, so that the file is an SQLite database from the start
-        detail::exec(d.handle, QStringLiteral("PRAGMA application_id = 1414676054"));
+        detail::exec(d.handle, QStringLiteral("PRAGMA application_id = %1").arg(0x54525600));
     return database;
 }
 

@@ -16,6 +16,7 @@
 //   BOOLEAN   stored 0/1, read as bool.
 //   DATE      ISO text "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" when a time is kept, so that range
 //             conditions compare correctly; read as QDate (QDateTime when a time is stored).
+//             A record set takes QDate, QDateTime, ISO text or d.M.yyyy text.
 // Text columns made by createTable/addField compare without regard to case (COLLATE NOCASE),
 // as the original engine compared text.
 //
