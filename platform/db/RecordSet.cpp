@@ -293,6 +293,8 @@ int RecordSet::AbsolutePosition() const
 {
     if (d->bof || d->eof || d->position < 0 || d->position >= d->rowCount() || d->deleted[size_t(d->position)])
         return -1;
+    if (d->liveRows == d->rowCount())  // nothing deleted: the index is the position
+        return d->position;
     int n = 0;
     for (int i = 0; i < d->position; ++i)
         n += d->deleted[size_t(i)] ? 0 : 1;

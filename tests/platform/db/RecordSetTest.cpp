@@ -299,8 +299,10 @@ TEST_F(RecordSetTest, DeleteSkipsTheRowWhenMoving)
     rs.MoveNext();
     rs.Delete();
     EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
     rs.MoveNext();
     EXPECT_EQ(rs.value(QStringLiteral("CerereID")).toInt(), 3);
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
     rs.MovePrevious();
     EXPECT_EQ(rs.value(QStringLiteral("CerereID")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Cereri WHERE CerereID = 2")).toInt(), 0);
