@@ -9,6 +9,10 @@
 #include <QFocusEvent>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace dialogs_test {
 
