@@ -273,11 +273,8 @@ QVariant toStorage(const QVariant& value, const ColumnType& type, const QString&
         if (value.metaType().id() == QMetaType::Bool)
             return value.toBool() ? 1.0 : 0.0;
         double d = 0;
-        if (isText(value) && numberFromText(value.toString(), &d)) {
-            if (type.type == FieldType::Single)
-                return double(float(d));
+        if (isText(value) && numberFromText(value.toString(), &d))
             return d;
-        }
         throw conversionError(field);
     }
     case FieldType::Currency: {
