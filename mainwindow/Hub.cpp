@@ -4,6 +4,14 @@
 #include "application/frmAddCerere.h"
 #include "application/member/InstalareDialoguri.h"
 #include "core/login/frmParola.h"
+#include "core/maintenance/frmMentenanta.h"
+#include "core/options/frmOptiuni.h"
+#include "core/startup/Globals.h"
+#include "core/workmonth/frmChLunaAn.h"
+#include "mainwindow/registers/frmAbout.h"
+#include "mainwindow/registers/frmBaremBun.h"
+#include "mainwindow/registers/frmDatePrimarie.h"
+#include "mainwindow/registers/frmSate.h"
 #include "platform/ui/Prompts.h"
 
 #include <QWidget>
@@ -13,14 +21,23 @@ namespace mainwindow {
 MainCommands hubCommands()
 {
     MainCommands commands;
+    // The editor's member, incomes, dwelling and goods commands open their dialogs.
     application::InstaleazaDialoguriCerere();
     commands.showAddCerere = [](application::IAddCerereCaller& f) {
         application::AfiseazaAddCerere(f, dynamic_cast<QWidget*>(&f));
     };
+    commands.showDatePrimarie = [](QWidget* parent) { ShowDatePrimarie(parent, core::BazaDate()); };
+    commands.showBarem = [](QWidget* parent) { ShowBaremBun(parent, core::BazaDate()); };
+    commands.showSate = [](QWidget* parent) { ShowSate(parent, core::BazaDate()); };
+    // The main window writes its working-month panel again itself once the dialog has closed.
+    commands.showChLunaAn = [](QWidget* parent) { ShowChLunaAn(parent, core::BazaDate()); };
     commands.showParola = [](QWidget* parent) {
         core::frmParola dialog(parent);
         ui::execDialog(dialog);
     };
+    commands.showMentenanta = [](QWidget* parent) { ShowMentenanta(parent, core::BazaDate()); };
+    commands.showOptiuni = [](QWidget* parent) { ShowOptiuni(parent); };
+    commands.showAbout = [](QWidget* parent) { ShowAbout(parent); };
     return commands;
 }
 

@@ -523,3 +523,40 @@ TEST_F(MainWindowTest, TownHallAndWorkingMonthDialogsRefreshCaptionAndStatusBar)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
+{
+    QStringList opened;
+    ui::DialogRunner previous = ui::setDialogRunner([&opened](QDialog& dialog) {
+        opened << QString::fromLatin1(dialog.metaObject()->className());
+        return 0;
+    });
+    // The income-level register reads the six levels when it opens.
+    for (int nrPers = 1; nrPers <= 6; ++nrPers) {
+        data.db().execute(QStringLiteral("INSERT INTO Barem (NrPers, Barem, BaremPerPers) VALUES (?, ?, 0)"),
+                          {nrPers, qlonglong(100 * nrPers) * 10000});
+    }
+    mainwindow::MainCommands commands = mainwindow::hubCommands();
+    commands.endProgram = [] {};
+    mainwindow::frmMain w(commands);
+    const std::pair<const char*, const char*> items[] = {
+        {"mnuDatePrimarie", "frmDatePrimarie"}, {"mnuBarem", "frmBaremBun"},     {"mnuSate", "frmSate"},
+        {"mnuSetLunaCurenta", "frmChLunaAn"},   {"mnuPassword", "core::frmParola"}, {"mnuMentenanta", "frmMentenanta"},
+        {"mnuOptiuni", "frmOptiuni"},           {"mnuAbout", "frmAbout"},
+    };
+    for (const auto& [item, dialog] : items) {
+        opened.clear();
+        auto* action = control<QAction>(&w, item);
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(dialog)}) << item;
+    }
+    ui::setDialogRunner(previous);
+    // Windows of folders not in this build keep their items shown and disabled.
+    for (const char* item : {"mnuBorderouri", "mnuBorderou", "mnuExpTrezo", "mnuToateDisp", "mnuRapStatistic"})
+        EXPECT_FALSE(control<QAction>(&w, item)->isEnabled()) << item;
+}
+
+}  // namespace
