@@ -64,7 +64,8 @@ struct RelationDef {
 
 struct TableRebuild;
 
-class Database {
+// Always owned by a shared_ptr (open/create); a record set keeps its database alive.
+class Database : public std::enable_shared_from_this<Database> {
 public:
     // Throws DbException: a missing file, a file that is not an SQLite database (an old Access
     // file gets NotADatabase with a clear message), a file that cannot be opened.

@@ -54,6 +54,7 @@ struct RecordSet::Impl {
     enum class Mode { None, Add, Edit };
 
     Database* database = nullptr;
+    std::shared_ptr<Database> keepAlive;
     QString source;
     QVariantList params;
 
@@ -265,6 +266,7 @@ RecordSet::RecordSet(Database& database, const QString& source, const QVariantLi
     : d(std::make_unique<Impl>())
 {
     d->database = &database;
+    d->keepAlive = database.shared_from_this();
     d->source = source;
     d->params = params;
     d->load();

@@ -8,8 +8,7 @@
 // plain columns of it can be set. A set over a join or an aggregate is read-only (AddNew, Edit
 // and Delete give ReadOnly, 3027). Rows changed or deleted by another connection show only after
 // Requery; Edit, Update and Delete of a row deleted meanwhile give RecordDeleted (3167).
-// Values read follow the declared column types (see Database.h). A set must not outlive its
-// Database.
+// Values read follow the declared column types (see Database.h). A set keeps its Database open.
 #pragma once
 
 #include "Database.h"
