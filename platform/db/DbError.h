@@ -39,6 +39,7 @@ inline constexpr long RequiredField = 3314;      // field cannot be Null
 inline constexpr long NumericOverflow = 3349;    // value outside the field's range
 inline constexpr long ConversionError = 3421;    // value of the wrong type for the field
 inline constexpr long NotInTransaction = 3034;   // commit without a transaction
+inline constexpr long InvalidArgument = 3001;    // e.g. a position outside the set
 inline constexpr long TextAfterStatement = 3142; // characters found after the end of the statement
 }  // namespace JetError
 

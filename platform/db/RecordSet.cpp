@@ -303,6 +303,21 @@ int RecordSet::AbsolutePosition() const
     return n;
 }
 
+void RecordSet::setAbsolutePosition(int position)
+{
+    if (position < 0 || position >= d->liveRows)
+        throw rsError(JetError::InvalidArgument, QStringLiteral("Pozitie in afara setului de inregistrari."));
+    d->mode = Impl::Mode::None;
+    int seen = -1;
+    for (int i = 0; i < d->rowCount(); ++i) {
+        if (!d->deleted[size_t(i)] && ++seen == position) {
+            d->position = i;
+            break;
+        }
+    }
+    d->bof = d->eof = false;
+}
+
 void RecordSet::MoveFirst()
 {
     if (d->liveRows == 0)

@@ -39,6 +39,8 @@ public:
     bool isEmpty() const { return BOF() && EOF(); }
     int RecordCount() const;
     int AbsolutePosition() const;  // -1 at BOF/EOF
+    // Stands on the row at that 0-based position; InvalidArgument (3001) outside the set.
+    void setAbsolutePosition(int position);
 
     void MoveFirst();
     void MoveLast();

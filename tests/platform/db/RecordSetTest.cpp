@@ -178,6 +178,10 @@ TEST_F(RecordSetTest, MovingThroughTheRows)
     EXPECT_FALSE(rs.EOF());
     rs.MoveLast();
     EXPECT_EQ(rs.AbsolutePosition(), 2);
+    rs.setAbsolutePosition(1);
+    EXPECT_EQ(rs.value(QStringLiteral("CerereID")).toInt(), 2);
+    EXPECT_EQ(errorNumber([&] { rs.setAbsolutePosition(3); }), JetError::InvalidArgument);
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
 
     RecordSet none(db(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID > ?"), {100});
     EXPECT_TRUE(none.BOF() && none.EOF());
@@ -303,6 +307,8 @@ TEST_F(RecordSetTest, DeleteSkipsTheRowWhenMoving)
     rs.MoveNext();
     EXPECT_EQ(rs.value(QStringLiteral("CerereID")).toInt(), 3);
     EXPECT_EQ(rs.AbsolutePosition(), 1);
+    rs.setAbsolutePosition(1);  // counts the rows still in the set
+    EXPECT_EQ(rs.value(QStringLiteral("CerereID")).toInt(), 3);
     rs.MovePrevious();
     EXPECT_EQ(rs.value(QStringLiteral("CerereID")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Cereri WHERE CerereID = 2")).toInt(), 0);
