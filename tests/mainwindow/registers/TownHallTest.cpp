@@ -6,6 +6,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +167,26 @@ TEST_F(TownHallTest, LeavingABoxCapitalisesTheNamesBoxesOnly)
         const bool capitalised = i != 4 && i != 7;
         EXPECT_EQ(d.txtText[i]->text(), capitalised ? QStringLiteral("Ana maria") : QStringLiteral("ana maria")) << i;
     }
+}
+
+TEST_F(TownHallTest, EnterMovesToTheNextBoxAndNeverSaves)
+{
+    ScriptedPrompts prompts;  // a save attempt would show the missing-name message
+    frmDatePrimarie d(*database);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.txtText[0]->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(d.txtText[0], &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d.txtText[1]);
+    d.txtText.back()->setFocus();
+    QKeyEvent enterOnLast(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(d.txtText.back(), &enterOnLast);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(rows(QStringLiteral("DatePrimarie")), 0);
 }
 
 TEST_F(TownHallTest, CancelWritesNothing)
