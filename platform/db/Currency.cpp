@@ -157,16 +157,20 @@ Currency Currency::fromVariant(const QVariant& v)
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>();
     switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
         // The stored form: SUM() over a currency column gives ten-thousandths too.
         return fromRaw(v.toLongLong());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return fromUnits(v.toLongLong());
     case QMetaType::Bool:
         return fromUnits(v.toBool() ? 1 : 0);
     case QMetaType::Double:

@@ -19,8 +19,13 @@ public:
     // Parses "1234.5", "1234,56", "-3"; more than four decimals are rounded half away from zero.
     // Returns false for text that is not a number.
     static bool parse(const QString& text, Currency* out);
-    // From a stored value (integer ten-thousandths, text, or number): half away from zero at the
-    // fourth decimal.
+    // From a QVariant, half away from zero at the fourth decimal:
+    //   db::Currency          itself
+    //   qlonglong (64-bit)    the stored form, ten-thousandths: what toVariant() gives and what
+    //                         SQL arithmetic or SUM() over a currency column returns
+    //   int (32-bit or less)  whole units: 250 is 250.0000
+    //   double, text          units ("12,5" and "12.5" alike); Null or other text gives 0
+    // A record set's setValue on a currency field reads its value by the same rule.
     static Currency fromVariant(const QVariant& v);
     static Currency fromDouble(double v);
 

@@ -11,8 +11,9 @@
 //             Read as int; a value outside the range is refused with NumericOverflow (3349).
 //   SINGLE, DOUBLE   read as double.
 //   CURRENCY  stored as INTEGER ten-thousandths; read as db::Currency. SQL arithmetic and
-//             aggregates over such a column give ten-thousandths (Currency::fromVariant reads an
-//             integer that way); bind amounts as db::Currency, never as double.
+//             aggregates over such a column give ten-thousandths (Currency::fromVariant reads a
+//             64-bit integer that way); bind amounts as db::Currency (or its toVariant()), never
+//             as double. A record set's setValue takes an int as whole units.
 //   BOOLEAN   stored 0/1, read as bool.
 //   DATE      ISO text "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" when a time is kept, so that range
 //             conditions compare correctly; read as QDate (QDateTime when a time is stored).

@@ -278,10 +278,8 @@ QVariant toStorage(const QVariant& value, const ColumnType& type, const QString&
         throw conversionError(field);
     }
     case FieldType::Currency: {
-        if (isCurrency(value))
-            return QVariant(qlonglong(value.value<Currency>().raw()));
-        if (isIntegral(value))  // a whole amount in units
-            return QVariant(qlonglong(Currency::fromUnits(value.toLongLong()).raw()));
+        if (isCurrency(value) || isIntegral(value))  // 64-bit: ten-thousandths; int: units
+            return QVariant(qlonglong(Currency::fromVariant(value).raw()));
         try {
             if (isFloating(value))
                 return QVariant(qlonglong(Currency::fromDouble(value.toDouble()).raw()));
@@ -355,12 +353,10 @@ bool sameValue(const QVariant& a, const QVariant& b)
     if (aNull || bNull)
         return aNull && bNull;
     if (isCurrency(a) || isCurrency(b)) {
-        // A plain number compared with an amount is a number of units.
+        // A plain number compared with an amount reads as Currency::fromVariant says.
         const auto asCurrency = [](const QVariant& v, Currency* out) {
-            if (isCurrency(v))
-                *out = v.value<Currency>();
-            else if (isIntegral(v))
-                *out = Currency::fromUnits(v.toLongLong());
+            if (isCurrency(v) || isIntegral(v))
+                *out = Currency::fromVariant(v);
             else if (isFloating(v) && std::isfinite(v.toDouble()) && std::fabs(v.toDouble()) < 9.0e14)
                 *out = Currency::fromDouble(v.toDouble());
             else

@@ -129,8 +129,10 @@ TEST(Currency, FromVariant)
 {
     EXPECT_EQ(Currency::fromVariant(QVariant::fromValue(Currency::fromRaw(123))).raw(), 123);
     EXPECT_EQ(Currency::fromVariant(QVariant()).raw(), 0);
-    // An integer is the stored form (ten-thousandths), as SUM() over a currency column gives.
+    // A 64-bit integer is the stored form (ten-thousandths), as SUM() over a currency column
+    // gives; a plain int is whole units.
     EXPECT_EQ(Currency::fromVariant(QVariant(qlonglong(2500000))).raw(), 2500000);
+    EXPECT_EQ(Currency::fromVariant(QVariant(250)).raw(), 2500000);
     EXPECT_EQ(Currency::fromVariant(QVariant(12.5)).raw(), 125000);
     EXPECT_EQ(Currency::fromVariant(QVariant(QStringLiteral("12,5"))).raw(), 125000);
     EXPECT_EQ(Currency::fromVariant(QVariant(QStringLiteral("abc"))).raw(), 0);

@@ -65,6 +65,7 @@ TEST_F(RecordSetTest, EveryTypeRoundTripsItsValueAndNull)
         {"NrOreLucrate", 20, 20.0},
         {"Cuantum", QVariant::fromValue(Currency::fromRaw(1234567)), QVariant::fromValue(Currency::fromRaw(1234567))},
         {"Cuantum", 250, QVariant::fromValue(Currency::fromUnits(250))},
+        {"Cuantum", Currency::fromRaw(2500001).toVariant(), QVariant::fromValue(Currency::fromRaw(2500001))},
         {"Cuantum", 0.145, QVariant::fromValue(Currency::fromRaw(1450))},
         {"Cuantum", QStringLiteral("99,5"), QVariant::fromValue(Currency::fromRaw(995000))},
         {"Scutit", true, true},
