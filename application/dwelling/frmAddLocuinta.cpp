@@ -51,7 +51,7 @@ frmAddLocuinta::frmAddLocuinta(CerereEditata& cerere, QWidget* parent) : QDialog
         chkLocuinta_[i]->setObjectName(QStringLiteral("chkLocuinta_%1").arg(i));
         chkLocuinta_[i]->setLayoutDirection(Qt::RightToLeft);  // the text stands left of the box
         chkLocuinta_[i]->installEventFilter(this);
-        tipuri->addWidget(chkLocuinta_[i], i, 0, Qt::AlignRight);
+        tipuri->addWidget(chkLocuinta_[i], i, 0);
         connect(chkLocuinta_[i], &QCheckBox::toggled, this, [this, i] { chkLocuinta_Click(i); });
         if (i >= 6)
             continue;

@@ -121,8 +121,11 @@ void frmAddVenituri::InitGridVenituri()
             Grid_->setText(Grid_->Rows() - 1, ColoanaVenit::Denumire, rs.value(QStringLiteral("Denumire")).toString());
         }
     }
-    if (Grid_->Rows() > 1)
+    if (Grid_->Rows() > 1) {
         Grid_->setRangeBackground(1, ColoanaVenit::Denumire, Grid_->Rows() - 1, ColoanaVenit::Denumire, GalbenPal);
+        Grid_->setRangeBackground(1, ColoanaVenit::Suma, Grid_->Rows() - 1, ColoanaVenit::Suma, Qt::white);
+        Grid_->setCellBackground(1, ColoanaVenit::Suma, Galben);
+    }
     Grid_->selectCell(1, ColoanaVenit::Suma);
     Grid_->setUpdatesEnabled(true);
 }

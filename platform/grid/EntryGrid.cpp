@@ -141,6 +141,10 @@ void EntryGrid::setCols(int cols)
     setColumnCount(n);
     while (columns_.size() < n)
         columns_.append(Column{});
+    // The header row shows only what is written into it.
+    for (int c = 0; c < n; ++c)
+        if (!horizontalHeaderItem(c))
+            setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     while (columns_.size() > n)
         columns_.removeLast();
 }

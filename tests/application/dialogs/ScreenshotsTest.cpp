@@ -1,0 +1,66 @@
+// Renders each dialog offscreen to a PNG for a look by eye (run with
+// --gtest_also_run_disabled_tests; the images go to $TMPDIR/tarvolin-dialogs or /tmp).
+#include "DialogFixture.h"
+
+#include "application/dwelling/frmAddLocuinta.h"
+#include "application/goods/frmBife.h"
+#include "application/incomes/frmAddVenituri.h"
+#include "application/member/frmAddMembru.h"
+#include "platform/grid/EntryGrid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPixmap>
+
+namespace {
+
+class Screenshots : public dialogs_test::DialogTest {
+protected:
+    static void save(QWidget& w, const char* name)
+    {
+        w.adjustSize();
+        w.show();
+        QCoreApplication::processEvents();
+        const QString dir = QDir::temp().filePath(QStringLiteral("tarvolin-dialogs"));
+        QDir().mkpath(dir);
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
+    }
+};
+
+TEST_F(Screenshots, DISABLED_EachDialog)
+{
+    uint8_t adaug = 2, elem = 0;
+    bool ok = false;
+    core::Membru m;
+    m.CNP = QStringLiteral("1800101123450");
+    m.Nume = QStringLiteral("Popescu");
+    m.Prenume = QStringLiteral("Ion");
+    m.RudenieID = 1;
+    m.OcupatieID = 1;
+    m.DataNast = QStringLiteral("1 Ianuarie 1980");
+    core::AdevMembru a;
+    a.TipAdeverinta = 2;
+    a.NrAdev = QStringLiteral("F-12");
+    a.DataAdeverinta = QDate(2008, 3, 1);
+    m.MatAdev = {a};
+    core::ListaMembri membri{m};
+    application::frmAddMembru membru({adaug, elem, ok, membri});
+    save(membru, "frmAddMembru");
+
+    application::CerereEditata cerere;
+    cerere.MatVenituri[0] = db::Currency::fromUnits(500);
+    cerere.MatLocuinte[2].Bifat = true;
+    cerere.MatLocuinte[2].NrCamere = 2;
+    cerere.MatLocuinte[2].Suprafata = 45.5f;
+    cerere.SirBife = QStringLiteral("0101");
+    application::frmAddVenituri venituri(1, cerere);
+    save(venituri, "frmAddVenituri");
+    application::frmAddLocuinta locuinta(cerere);
+    save(locuinta, "frmAddLocuinta");
+    application::frmBife bife(cerere.SirBife);
+    save(bife, "frmBife");
+}
+
+}  // namespace
