@@ -75,6 +75,22 @@ void showUnexpected(const db::DbException& e)
     ui::message(errorText(e), ui::Buttons::Ok, {}, ui::Icon::Critical);
 }
 
+// A command whose failure is not trapped by the command itself: the failure is shown as an
+// unexpected error, the command ends and the window stays.
+template <typename Command>
+std::function<void()> guarded(Command command)
+{
+    return [command] {
+        try {
+            command();
+        } catch (const db::DbException& e) {
+            showUnexpected(e);
+        } catch (const std::exception& e) {
+            ui::message(QString::fromLocal8Bit(e.what()), ui::Buttons::Ok, {}, ui::Icon::Critical);
+        }
+    };
+}
+
 }  // namespace
 
 frmMain::frmMain(MainCommands commands, QWidget* parent)
@@ -269,15 +285,15 @@ void frmMain::buildControls()
     clock->start(1000);
 
     // Handlers.
-    connect(cmdCauta_, &QPushButton::clicked, this, [this] { cmdCauta_Click(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(cmdAdd_, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdEdit_, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
-    connect(cmdDelete_, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(lvwCereri_, &QTreeWidget::itemClicked, this, [this] { lvwCereri_ItemClick(); });
-    connect(lvwCereri_, &QTreeWidget::itemDoubleClicked, this, [this] { cmdEdit_Click(); });
+    connect(cmdCauta_, &QPushButton::clicked, this, guarded([this] { cmdCauta_Click(); }));
+    connect(cmdExit_, &QPushButton::clicked, this, guarded([this] { cmdExit_Click(); }));
+    connect(cmdAdd_, &QPushButton::clicked, this, guarded([this] { cmdAdd_Click(); }));
+    connect(cmdEdit_, &QPushButton::clicked, this, guarded([this] { cmdEdit_Click(); }));
+    connect(cmdDelete_, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
+    connect(lvwCereri_, &QTreeWidget::itemClicked, this, guarded([this] { lvwCereri_ItemClick(); }));
+    connect(lvwCereri_, &QTreeWidget::itemDoubleClicked, this, guarded([this] { cmdEdit_Click(); }));
     connect(lvwCereri_->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { lvwCereri_ColumnClick(column); });
+            [this](int column) { guarded([this, column] { lvwCereri_ColumnClick(column); })(); });
 }
 
 QAction* frmMain::makeAction(QWidget* menu, const char* name, const QString& caption,
@@ -287,7 +303,7 @@ QAction* frmMain::makeAction(QWidget* menu, const char* name, const QString& cap
     item->setObjectName(QLatin1String(name));
     menu->addAction(item);
     if (action)
-        connect(item, &QAction::triggered, this, action);
+        connect(item, &QAction::triggered, this, guarded(action));
     else
         item->setEnabled(false);  // its window is not part of this build yet
     return item;
@@ -386,15 +402,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            cmdEdit_Click();
+            guarded([this] { cmdEdit_Click(); })();
             return true;
         case Qt::Key_Delete:
-            cmdDelete_Click();
+            guarded([this] { cmdDelete_Click(); })();
             return true;
         case Qt::Key_A:
             // A new application only when the add command itself is offered.
             if (cmdAdd_->isEnabled())
-                cmdAdd_Click();
+                guarded([this] { cmdAdd_Click(); })();
             return true;
         default:
             break;

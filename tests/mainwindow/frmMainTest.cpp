@@ -560,3 +560,30 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, DatabaseFailureInsideACommandIsShownAndTheWindowStays)
+{
+    auto w = open();
+    w->show();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    data.db().execute(QStringLiteral("ALTER TABLE Cereri RENAME TO CereriMutate"));
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("3078"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->topLevelItem(0)).center());
+    }
+    {
+        // The search traps its own failure with its own message; list and boxes stay.
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Locatia bazei de date nu e corecta sau reteaua nu functioneaza. Verificati!"));
+        control<QLineEdit>(w.get(), "txtCauta_1")->setText(QStringLiteral("Pop"));
+        control<QPushButton>(w.get(), "cmdCauta")->click();
+    }
+    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_EQ(control<QLineEdit>(w.get(), "txtCauta_1")->text(), QStringLiteral("Pop"));
+}
+
+}  // namespace
