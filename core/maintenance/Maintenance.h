@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <exception>
 
 namespace core::maintenance {
 

@@ -42,6 +42,9 @@ bool isNumberType(db::FieldType type)
 QVariant storedValue(db::FieldType type, const QString& text, bool* ok)
 {
     *ok = true;
+    // Text is stored as typed; an empty box, or a number box of blanks, stores Null.
+    if (!isNumberType(type))
+        return text.isEmpty() ? QVariant() : QVariant(text);
     if (text.trimmed().isEmpty())
         return QVariant();
     if (isWholeNumberType(type)) {
@@ -57,15 +60,12 @@ QVariant storedValue(db::FieldType type, const QString& text, bool* ok)
         }
         return QVariant(n);
     }
-    if (isNumberType(type)) {
-        db::Currency c;
-        if (!db::Currency::parse(text.trimmed(), &c)) {
-            *ok = false;
-            return QVariant();
-        }
-        return type == db::FieldType::Currency ? c.toVariant() : QVariant(c.toDouble());
+    db::Currency c;
+    if (!db::Currency::parse(text.trimmed(), &c)) {
+        *ok = false;
+        return QVariant();
     }
-    return text;
+    return type == db::FieldType::Currency ? c.toVariant() : QVariant(c.toDouble());
 }
 
 void nameFirstRow(db::Database& database, const QString& table, const QString& idField, const QString& name)
