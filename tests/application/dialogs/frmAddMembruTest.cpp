@@ -383,6 +383,31 @@ TEST_F(frmAddMembruTest, CancelLeavesTheMembersAsTheyWere)
     EXPECT_EQ(membri[0].CNP, inainte[0].CNP);
 }
 
+TEST_F(frmAddMembruTest, AnApplicationHoldsAtMost255Members)
+{
+    membri.resize(255);
+    for (size_t i = 0; i < membri.size(); ++i)
+        membri[i].CNP = QString::number(1000000000000LL + qint64(i));
+    auto d = deschide(1);
+    cnp(*d)->setEditText(Sotie);
+    completeaza(*d, QStringLiteral("Pop"), QStringLiteral("Ana"), 2);
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("O cerere nu poate avea mai mult de 255 de membri"));
+        click(*d, "cmdOK");
+    }
+    EXPECT_EQ(membri.size(), 255u);
+    EXPECT_NE(d->result(), QDialog::Accepted);  // still open
+
+    membri.resize(254);
+    auto e = deschide(1);
+    cnp(*e)->setEditText(Sotie);
+    completeaza(*e, QStringLiteral("Pop"), QStringLiteral("Ana"), 2);
+    click(*e, "cmdOK");
+    EXPECT_EQ(membri.size(), 255u);
+    EXPECT_EQ(elemMat, 254);
+}
+
 TEST_F(frmAddMembruTest, KeyFiltersAndLengthsWithinTheStoringColumns)
 {
     auto d = deschide(1);
