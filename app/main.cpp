@@ -1,5 +1,6 @@
 // The program entry: the application object, the numeric locale, the font substitutions, the
 // library's messages through the prompt service, then the start-up.
+#include "core/startup/Globals.h"
 #include "core/startup/Main.h"
 #include "mainwindow/frmMain.h"
 #include "platform/com/CreateObject.h"
@@ -37,7 +38,14 @@ int main(int argc, char** argv)
     com::setMessageSink(&mesajBiblioteca);
 
     std::unique_ptr<QWidget> fereastra = core::Main(&fereastraPrincipala);
-    if (!fereastra)
+    if (!fereastra) {
+        core::resetGlobale();
         return 0;
-    return app.exec();
+    }
+    const int rc = app.exec();
+    // The window and the database go while the application object still exists; a database
+    // left to the process-wide globals would be closed after it, which crashes the exit.
+    fereastra.reset();
+    core::resetGlobale();
+    return rc;
 }
