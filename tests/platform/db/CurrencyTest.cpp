@@ -15,7 +15,7 @@ void PrintTo(const Currency& c, std::ostream* os)
 }
 }  // namespace db
 
-TEST(Currency, ParseAcceptsPointOrCommaAndRoundsTheFifthDecimalHalfAway)
+TEST(DbCurrency, ParseAcceptsPointOrCommaAndRoundsTheFifthDecimalHalfAway)
 {
     struct Case {
         const char* text;
@@ -53,7 +53,7 @@ TEST(Currency, ParseAcceptsPointOrCommaAndRoundsTheFifthDecimalHalfAway)
     }
 }
 
-TEST(Currency, RoundingToWholeNumbers)
+TEST(DbCurrency, RoundingToWholeNumbers)
 {
     struct Case {
         int64_t raw;
@@ -79,7 +79,7 @@ TEST(Currency, RoundingToWholeNumbers)
     }
 }
 
-TEST(Currency, TextForms)
+TEST(DbCurrency, TextForms)
 {
     struct Case {
         int64_t raw;
@@ -104,7 +104,7 @@ TEST(Currency, TextForms)
     EXPECT_EQ(Currency::fromRaw(-1250).roundCents().raw(), -1300);
 }
 
-TEST(Currency, FromDoubleTakesTheDecimalAsWritten)
+TEST(DbCurrency, FromDoubleTakesTheDecimalAsWritten)
 {
     struct Case {
         double v;
@@ -125,7 +125,7 @@ TEST(Currency, FromDoubleTakesTheDecimalAsWritten)
     EXPECT_THROW(Currency::fromDouble(std::numeric_limits<double>::quiet_NaN()), std::overflow_error);
 }
 
-TEST(Currency, FromVariant)
+TEST(DbCurrency, FromVariant)
 {
     EXPECT_EQ(Currency::fromVariant(QVariant::fromValue(Currency::fromRaw(123))).raw(), 123);
     EXPECT_EQ(Currency::fromVariant(QVariant()).raw(), 0);
@@ -140,7 +140,7 @@ TEST(Currency, FromVariant)
     EXPECT_EQ(Currency::fromVariant(Currency::fromRaw(77).toVariant()).raw(), 77);
 }
 
-TEST(Currency, ExactArithmetic)
+TEST(DbCurrency, ExactArithmetic)
 {
     struct Case {
         int64_t raw, num, den, expected;
@@ -169,7 +169,7 @@ TEST(Currency, ExactArithmetic)
     EXPECT_EQ(Currency::fromUnits(2) + Currency::fromRaw(5) - Currency::fromRaw(5), Currency::fromUnits(2));
 }
 
-TEST(Currency, VariantConversionsForCallersThatReadPlainNumbers)
+TEST(DbCurrency, VariantConversionsForCallersThatReadPlainNumbers)
 {
     Currency::registerConversions();
     const QVariant v = QVariant::fromValue(Currency::fromRaw(125000));  // 12.5

@@ -23,7 +23,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-TEST(DatabaseOpen, FilesThatAreNotDatabasesAreRefusedWithTheirNumber)
+TEST(DbOpen, FilesThatAreNotDatabasesAreRefusedWithTheirNumber)
 {
     QTemporaryDir dir;
     const QString access = dir.filePath(QStringLiteral("old.mdb"));
@@ -59,7 +59,7 @@ TEST(DatabaseOpen, FilesThatAreNotDatabasesAreRefusedWithTheirNumber)
     EXPECT_EQ(QFile(empty).size(), 0);
 }
 
-TEST(DatabaseOpen, CreateRefusesAnExistingFile)
+TEST(DbOpen, CreateRefusesAnExistingFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.mdb"));
@@ -68,9 +68,9 @@ TEST(DatabaseOpen, CreateRefusesAnExistingFile)
     EXPECT_NO_THROW(Database::open(path));
 }
 
-using DatabaseTest = TempDatabase;
+using DbDatabaseTest = TempDatabase;
 
-TEST_F(DatabaseTest, ConnectionSettings)
+TEST_F(DbDatabaseTest, ConnectionSettings)
 {
     EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
@@ -82,7 +82,7 @@ TEST_F(DatabaseTest, ConnectionSettings)
     EXPECT_TRUE(second->connection().isOpen());
 }
 
-TEST_F(DatabaseTest, ParametersWithQuotesAndPercentSignsStayValues)
+TEST_F(DbDatabaseTest, ParametersWithQuotesAndPercentSignsStayValues)
 {
     db().execute(QStringLiteral("CREATE TABLE Strazi (StradaID SHORT, Denumire TEXT(50))"));
     const QStringList names = {QStringLiteral("O'Brien"), QStringLiteral("50% reducere"), QStringLiteral("\"Unirii\""),
@@ -110,7 +110,7 @@ TEST_F(DatabaseTest, ParametersWithQuotesAndPercentSignsStayValues)
     EXPECT_TRUE(db().tableExists(QStringLiteral("Strazi")));
 }
 
-TEST_F(DatabaseTest, ParameterForms)
+TEST_F(DbDatabaseTest, ParameterForms)
 {
     db().execute(QStringLiteral("CREATE TABLE T (Suma CURRENCY, Zi DATE, Da BOOLEAN, Nr LONG)"));
     db().execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?)"),
@@ -128,7 +128,7 @@ TEST_F(DatabaseTest, ParameterForms)
                           {QDate(2024, 2, 1), QDate(2024, 3, 1)}).toInt(), 1);
 }
 
-TEST_F(DatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)
+TEST_F(DbDatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)
 {
     db().execute(QStringLiteral("CREATE TABLE P (ID SHORT PRIMARY KEY)"));
     db().execute(QStringLiteral("CREATE TABLE C (PID SHORT REFERENCES P(ID), Nume TEXT(5) NOT NULL)"));
@@ -176,7 +176,7 @@ TEST_F(DatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)
     }
 }
 
-TEST_F(DatabaseTest, NextIdIsLargestPlusOneWithinSixteenBits)
+TEST_F(DbDatabaseTest, NextIdIsLargestPlusOneWithinSixteenBits)
 {
     db().execute(QStringLiteral("CREATE TABLE Familii (FamilieID SHORT PRIMARY KEY)"));
     EXPECT_EQ(db().nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID")), 1);
@@ -200,7 +200,7 @@ TEST_F(DatabaseTest, NextIdIsLargestPlusOneWithinSixteenBits)
     }
 }
 
-TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
+TEST_F(DbDatabaseTest, TransactionRollsBackUnlessCommitted)
 {
     db().execute(QStringLiteral("CREATE TABLE T (ID SHORT)"));
     try {
@@ -223,7 +223,7 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(other()->scalar(QStringLiteral("SELECT count(*) FROM T")).toInt(), 1);
 }
 
-TEST_F(DatabaseTest, SecondConnectionIsHeldOffByBeginImmediateThenServed)
+TEST_F(DbDatabaseTest, SecondConnectionIsHeldOffByBeginImmediateThenServed)
 {
     db().execute(QStringLiteral("CREATE TABLE Familii (FamilieID SHORT)"));
     auto second = other();

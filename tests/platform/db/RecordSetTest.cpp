@@ -15,7 +15,7 @@ namespace JetError = db::JetError;
 
 namespace {
 
-class RecordSetTest : public TempDatabase {
+class DbRecordSetTest : public TempDatabase {
 protected:
     void SetUp() override
     {
@@ -46,7 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RecordSetTest, EveryTypeRoundTripsItsValueAndNull)
+TEST_F(DbRecordSetTest, EveryTypeRoundTripsItsValueAndNull)
 {
     struct Case {
         const char* field;
@@ -100,7 +100,7 @@ TEST_F(RecordSetTest, EveryTypeRoundTripsItsValueAndNull)
     }
 }
 
-TEST_F(RecordSetTest, FieldsAreFoundWithoutRegardToCase)
+TEST_F(DbRecordSetTest, FieldsAreFoundWithoutRegardToCase)
 {
     RecordSet rs(db(), QStringLiteral("select cerereid, NRCERERE as Numar from cereri order by CerereID"));
     for (const char* name : {"CerereID", "cerereid", "CEREREID", "numar", "NUMAR"})
@@ -121,7 +121,7 @@ TEST_F(RecordSetTest, FieldsAreFoundWithoutRegardToCase)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT NrCerere FROM Cereri WHERE CerereID = 1")).toInt(), 77);
 }
 
-TEST_F(RecordSetTest, ValuesTheColumnCannotHoldAreRefused)
+TEST_F(DbRecordSetTest, ValuesTheColumnCannotHoldAreRefused)
 {
     struct Case {
         const char* field;
@@ -156,7 +156,7 @@ TEST_F(RecordSetTest, ValuesTheColumnCannotHoldAreRefused)
               JetError::FieldTooSmall);
 }
 
-TEST_F(RecordSetTest, MovingThroughTheRows)
+TEST_F(DbRecordSetTest, MovingThroughTheRows)
 {
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
     EXPECT_EQ(rs.RecordCount(), 3);
@@ -195,7 +195,7 @@ TEST_F(RecordSetTest, MovingThroughTheRows)
               JetError::TableNotFound);
 }
 
-TEST_F(RecordSetTest, LastModifiedNamesTheRowAddedOrEdited)
+TEST_F(DbRecordSetTest, LastModifiedNamesTheRowAddedOrEdited)
 {
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri WHERE NrCerere >= ? ORDER BY CerereID"), {20});
     ASSERT_EQ(rs.value(QStringLiteral("CerereID")).toInt(), 2);
@@ -232,7 +232,7 @@ TEST_F(RecordSetTest, LastModifiedNamesTheRowAddedOrEdited)
     EXPECT_EQ(empty.value(QStringLiteral("CerereID")).toInt(), 50);
 }
 
-TEST_F(RecordSetTest, CancelUpdateAndUpdateWithoutEdit)
+TEST_F(DbRecordSetTest, CancelUpdateAndUpdateWithoutEdit)
 {
     RecordSet rs(db(), QStringLiteral("Cereri"));
     EXPECT_EQ(errorNumber([&] { rs.Update(); }), JetError::UpdateWithoutEdit);
@@ -255,7 +255,7 @@ TEST_F(RecordSetTest, CancelUpdateAndUpdateWithoutEdit)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Cereri")).toInt(), 4);
 }
 
-TEST_F(RecordSetTest, RequeryRunsTheSourceAgainWithItsParameters)
+TEST_F(DbRecordSetTest, RequeryRunsTheSourceAgainWithItsParameters)
 {
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri WHERE NrCerere > ? ORDER BY CerereID"), {15});
     EXPECT_EQ(rs.RecordCount(), 2);
@@ -280,7 +280,7 @@ TEST_F(RecordSetTest, RequeryRunsTheSourceAgainWithItsParameters)
     EXPECT_TRUE(rs.BOF() && rs.EOF());
 }
 
-TEST_F(RecordSetTest, RowsRemovedByAnotherWorkstation)
+TEST_F(DbRecordSetTest, RowsRemovedByAnotherWorkstation)
 {
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
     auto second = other();
@@ -298,7 +298,7 @@ TEST_F(RecordSetTest, RowsRemovedByAnotherWorkstation)
     EXPECT_TRUE(rs.isEmpty());
 }
 
-TEST_F(RecordSetTest, DeleteSkipsTheRowWhenMoving)
+TEST_F(DbRecordSetTest, DeleteSkipsTheRowWhenMoving)
 {
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
     rs.MoveNext();
@@ -315,7 +315,7 @@ TEST_F(RecordSetTest, DeleteSkipsTheRowWhenMoving)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Cereri WHERE CerereID = 2")).toInt(), 0);
 }
 
-TEST_F(RecordSetTest, SetsThatCannotBeWrittenBack)
+TEST_F(DbRecordSetTest, SetsThatCannotBeWrittenBack)
 {
     db().createTable(QStringLiteral("Familii"), {{QStringLiteral("FamilieID"), FieldType::Integer},
                                                   {QStringLiteral("Strada"), FieldType::Text, 50}});
@@ -356,7 +356,7 @@ TEST_F(RecordSetTest, SetsThatCannotBeWrittenBack)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Cereri WHERE CerereID = 11")).toInt(), 1);
 }
 
-TEST_F(RecordSetTest, KeyThatIsTheRowIdCanChange)
+TEST_F(DbRecordSetTest, KeyThatIsTheRowIdCanChange)
 {
     // A table written by hand may make its key the row's own id.
     db().execute(QStringLiteral("CREATE TABLE Judete (JudetID INTEGER PRIMARY KEY, Denumire TEXT(30))"));
@@ -373,7 +373,7 @@ TEST_F(RecordSetTest, KeyThatIsTheRowIdCanChange)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Judete")).toInt(), 0);
 }
 
-TEST_F(RecordSetTest, FindFirst)
+TEST_F(DbRecordSetTest, FindFirst)
 {
     RecordSet rs(db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
     struct Case {
@@ -397,7 +397,7 @@ TEST_F(RecordSetTest, FindFirst)
     }
 }
 
-TEST_F(RecordSetTest, LoadsTheLargestListQuickly)
+TEST_F(DbRecordSetTest, LoadsTheLargestListQuickly)
 {
     // The main list holds up to 30,000 applications; loading them must not be a wait.
     db::Transaction t(db());

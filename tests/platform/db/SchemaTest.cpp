@@ -12,7 +12,7 @@ namespace JetError = db::JetError;
 
 namespace {
 
-class SchemaTest : public TempDatabase {
+class DbSchemaTest : public TempDatabase {
 protected:
     QStringList names(const QString& table)
     {
@@ -43,7 +43,7 @@ protected:
 
 }  // namespace
 
-TEST(DeclaredTypes, EveryFieldTypeHasItsDeclaredName)
+TEST(DbDeclaredTypes, EveryFieldTypeHasItsDeclaredName)
 {
     struct Case {
         FieldDef def;
@@ -65,7 +65,7 @@ TEST(DeclaredTypes, EveryFieldTypeHasItsDeclaredName)
         EXPECT_EQ(Database::declaredType(c.def), QString::fromLatin1(c.declared));
 }
 
-TEST_F(SchemaTest, FieldsReportTypeSizeAndOrder)
+TEST_F(DbSchemaTest, FieldsReportTypeSizeAndOrder)
 {
     db().createTable(QStringLiteral("Membrii"), {{QStringLiteral("MembruID"), FieldType::Integer},
                                                  {QStringLiteral("Nume"), FieldType::Text, 30},
@@ -113,14 +113,14 @@ TEST_F(SchemaTest, FieldsReportTypeSizeAndOrder)
               JetError::TableExists);
 }
 
-TEST_F(SchemaTest, TextColumnsCompareWithoutCase)
+TEST_F(DbSchemaTest, TextColumnsCompareWithoutCase)
 {
     db().createTable(QStringLiteral("Strazi"), {{QStringLiteral("Denumire"), FieldType::Text, 50}});
     db().execute(QStringLiteral("INSERT INTO Strazi VALUES ('Unirii')"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Strazi WHERE Denumire = 'UNIRII'")), 1);
 }
 
-TEST_F(SchemaTest, AddFieldAtTheEndOrAfterAnotherKeepsTheRows)
+TEST_F(DbSchemaTest, AddFieldAtTheEndOrAfterAnotherKeepsTheRows)
 {
     makeApplications();
     db().addField(QStringLiteral("Cereri"), {QStringLiteral("MotivStare"), FieldType::Text, 50});
@@ -171,7 +171,7 @@ TEST_F(SchemaTest, AddFieldAtTheEndOrAfterAnotherKeepsTheRows)
     }
 }
 
-TEST_F(SchemaTest, RenameAndDropFields)
+TEST_F(DbSchemaTest, RenameAndDropFields)
 {
     makeApplications();
     db().addField(QStringLiteral("Cereri"), {QStringLiteral("CodRudenie"), FieldType::Byte});
@@ -195,7 +195,7 @@ TEST_F(SchemaTest, RenameAndDropFields)
     EXPECT_EQ(errorNumber([&] { db().dropField(QStringLiteral("Cereri"), QStringLiteral("CerereID")); }), JetError::IndexedField);
 }
 
-TEST_F(SchemaTest, RelationCascadesUpdatesAndDeletes)
+TEST_F(DbSchemaTest, RelationCascadesUpdatesAndDeletes)
 {
     makeApplications();
     const RelationDef relation{QStringLiteral("CereriVenituri"), QStringLiteral("Cereri"), QStringLiteral("CerereID"),
@@ -227,7 +227,7 @@ TEST_F(SchemaTest, RelationCascadesUpdatesAndDeletes)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Venituri")), 0);
 }
 
-TEST_F(SchemaTest, RelationIsRefusedByOrphanRowsOrANonUniqueField)
+TEST_F(DbSchemaTest, RelationIsRefusedByOrphanRowsOrANonUniqueField)
 {
     makeApplications();
     db().execute(QStringLiteral("INSERT INTO Venituri VALUES (5, 1, 1)"));  // names no application
@@ -249,7 +249,7 @@ TEST_F(SchemaTest, RelationIsRefusedByOrphanRowsOrANonUniqueField)
     EXPECT_TRUE(db().relationExists(orphans.name));
 }
 
-TEST_F(SchemaTest, InsideATransactionOnlyInPlaceChangesAreMade)
+TEST_F(DbSchemaTest, InsideATransactionOnlyInPlaceChangesAreMade)
 {
     makeApplications();
     db().createRelation({QStringLiteral("CereriVenituri"), QStringLiteral("Cereri"), QStringLiteral("CerereID"),
