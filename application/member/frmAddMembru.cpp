@@ -129,7 +129,12 @@ frmAddMembru::frmAddMembru(GazdaMembru gazda, QWidget* parent) : QDialog(parent)
         AfisMembru();
 }
 
-frmAddMembru::~frmAddMembru() = default;
+frmAddMembru::~frmAddMembru()
+{
+    // The fields' focus loss while the window goes away is no leaving of a field.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->removeEventFilter(this);
+}
 
 void frmAddMembru::construiesteControale()
 {
