@@ -193,7 +193,7 @@ void frmMain::buildControls()
     lblRezul_->setFont(windowFont());
     lblRezul_->setPalette(usual);
     lblRezul_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblRezul_->setFixedSize(px(1900), px(480));
+    lblRezul_->setFixedSize(px(2400), px(480));
     lblRezul_->setWordWrap(true);
     frameLayout->addWidget(lblRezul_, 0, Qt::AlignTop);
     frameLayout->addStretch();
