@@ -292,6 +292,35 @@ TEST_F(frmAddMembruTest, StoredPersonWithoutApplicationIsFilledInWithoutNotice)
     EXPECT_EQ(txt(*m, 0)->text(), "Schimbat");
 }
 
+TEST_F(frmAddMembruTest, ModifyWithTheCodeOfAnotherStoredPersonFillsFromThatPersonWithoutNotice)
+{
+    adaugaPersoanaStocata(7, Sotie, QStringLiteral("Ionescu"), QStringLiteral("Maria"));
+    adaugaInCerere(3, 15, 7);
+    adaugaPersoanaStocata(8, Titular, QStringLiteral("Pop"), QStringLiteral("Ion"));
+    adaugaInCerere(4, 16, 8);
+    membri.resize(1);
+    membri[0].MembruID = 8;
+    membri[0].CNP = Titular;
+    membri[0].Nume = QStringLiteral("Pop");
+    membri[0].RudenieID = 1;
+    membri[0].OcupatieID = 1;
+    auto d = deschide(2, 0);
+    tasteazaCNP(*d, Sotie);  // the chosen CNP row is that person: no notice
+    EXPECT_EQ(txt(*d, 0)->text(), "Ionescu");
+    click(*d, "cmdOK");
+    ASSERT_EQ(membri.size(), 1u);
+    EXPECT_EQ(membri[0].MembruID, 7);
+    EXPECT_EQ(membri[0].CNP, Sotie);
+
+    // In modify mode the notice names the person without the application's number.
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la Pop Ion"));
+        EXPECT_FALSE(application::VerificaCNPMembru(baza(), Titular, 2, 0));
+    }
+    EXPECT_TRUE(application::VerificaCNPMembru(baza(), Titular, 2, 8));
+}
+
 TEST_F(frmAddMembruTest, PanelsFollowRelationCitizenshipAndResidenceAndHiddenValuesAreSaved)
 {
     membri.resize(1);
