@@ -36,14 +36,22 @@ DialoguriCerere& dialoguri()
     return d;
 }
 
-// Limits what the clerk types; texts the program writes are shown whole.
+// Limits what the clerk types; texts the program writes are shown whole, and such a text can
+// still be shortened by typing.
 class LimitaLungime : public QValidator {
 public:
-    LimitaLungime(int maxim, QObject* parent) : QValidator(parent), maxim_(maxim) {}
-    State validate(QString& input, int&) const override { return input.size() > maxim_ ? Invalid : Acceptable; }
+    LimitaLungime(int maxim, QLineEdit* camp) : QValidator(camp), maxim_(maxim), lungime_(camp->text().size())
+    {
+        connect(camp, &QLineEdit::textChanged, this, [this](const QString& t) { lungime_ = t.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() > maxim_ && input.size() > lungime_ ? Invalid : Acceptable;
+    }
 
 private:
     int maxim_;
+    int lungime_;
 };
 
 QString text(const QVariant& v)

@@ -169,6 +169,12 @@ TEST_F(frmAddCerereTest, TastareaEsteLimitataLaColoanaDarSumeleScriseDeProgramRa
     e.cerere().MatVenituri[7] = db::Currency::fromRaw(2340600);
     e.cmdVenit_Click();
     EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("1234.56"));
+    // Such a text can be shortened, not lengthened.
+    txt(e, 12)->setCursorPosition(7);
+    QTest::keyClick(txt(e, 12), Qt::Key_Backspace);
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("1234.5"));
+    QTest::keyClicks(txt(e, 12), QStringLiteral("9"));
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("1234.5"));
 }
 
 TEST_F(frmAddCerereTest, MembriiAdaugatiSiStersiRecalculeaza)
