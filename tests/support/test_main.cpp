@@ -1,10 +1,25 @@
 // Shared main of the test executables: an offscreen application object, the numeric locale
-// reset as the program does at start, and GoogleTest.
+// reset as the program does at start, a prompt responder that fails any prompt no test expected
+// (so nothing ever waits for a person), and GoogleTest.
+#include "platform/ui/Prompts.h"
+
 #include <QApplication>
 #include <clocale>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+class FailingResponder : public ui::Responder {
+public:
+    ui::Response respond(const ui::Prompt& prompt) override
+    {
+        ADD_FAILURE() << "prompt with no script: " << prompt.text.toStdString();
+        return ui::Response{prompt.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Cancel, {}, {}};
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,6 +27,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    FailingResponder failing;
+    ui::setResponder(&failing);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    ui::setResponder(nullptr);
+    return result;
 }
