@@ -1,7 +1,7 @@
 #include "ClsPrintAscii.h"
 
 #include "ClsFile.h"
-#include "Codepage1250.h"
+#include "platform/text/Windows1250.h"
 #include "Messages.h"
 
 #include <cmath>
@@ -23,7 +23,7 @@ struct LocalFile {
 void ClsPrintAscii::PrintRaw(const QString& text, const QString& DocName)
 {
     // Text printers take the ANSI code page, one byte a character.
-    if (!printer_.printRaw(DocName, encodeWindows1250(text + QStringLiteral("\r\n"))))
+    if (!printer_.printRaw(DocName, text::encodeWindows1250(text + QStringLiteral("\r\n"))))
         showMessage(QStringLiteral("Nu o fost gasita nici o imprimanta."));
 }
 

@@ -1,20 +1,16 @@
 #include "TextFile.h"
 
-#include "Codepage1250.h"
-
-#include <QStringDecoder>
+#include "platform/text/Windows1250.h"
 
 namespace kelbrix {
 
 QString decodeText(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return decodeWindows1250(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+    QString decoded = text::decodeUtf8OrWindows1250(bytes, text::Undefined::C1Control);
+    // Only the UTF-8 reading can give one: the code page has no U+FEFF.
+    if (decoded.startsWith(QChar(0xFEFF)))
+        decoded.remove(0, 1);
+    return decoded;
 }
 
 QByteArray encodeText(const QString& text)

@@ -1,12 +1,13 @@
-#include "Codepage1250.h"
+#include "platform/text/Windows1250.h"
+
+#include <QStringDecoder>
 
 #include <array>
 
-namespace kelbrix {
+namespace text {
 namespace {
 
-// Bytes 0x80..0xFF. The five bytes the code page leaves undefined map to the C1 control of
-// the same number, as the platform's conversion does.
+// Bytes 0x80..0xFF, the undefined ones as the C1 control of the same number.
 constexpr std::array<char16_t, 128> kHigh = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -25,6 +26,15 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+
+char16_t decodeHigh(unsigned char b, Undefined undefined)
+{
+    const char16_t c = kHigh[b - 0x80];
+    // Only the undefined bytes map to a C1 control (U+0080..U+009F).
+    if (undefined == Undefined::Replacement && c < 0xA0)
+        return 0xFFFD;
+    return c;
+}
 
 char encodeOne(char16_t c)
 {
@@ -45,13 +55,13 @@ char encodeOne(char16_t c)
 
 }  // namespace
 
-QString decodeWindows1250(const QByteArray& bytes)
+QString decodeWindows1250(const QByteArray& bytes, Undefined undefined)
 {
     QString text;
     text.reserve(bytes.size());
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        text.append(QChar(u < 0x80 ? char16_t(u) : kHigh[u - 0x80]));
+        text.append(QChar(u < 0x80 ? char16_t(u) : decodeHigh(u, undefined)));
     }
     return text;
 }
@@ -72,4 +82,13 @@ QByteArray encodeWindows1250(const QString& text)
     return bytes;
 }
 
-}  // namespace kelbrix
+QString decodeUtf8OrWindows1250(const QByteArray& bytes, Undefined undefined)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return decodeWindows1250(bytes, undefined);
+    return text;
+}
+
+}  // namespace text
