@@ -13,6 +13,7 @@
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -204,23 +205,18 @@ void frmAddCerere::construiesteControale()
     lvw_->installEventFilter(this);
     connect(lvw_, &QTreeWidget::itemDoubleClicked, this, [this] { cmdEdit_Click(); });
 
-    auto buton = [this](const char* nume, const QString& eticheta, void (frmAddCerere::*comanda)()) {
-        auto* b = new QPushButton(eticheta, this);
-        b->setObjectName(QString::fromLatin1(nume));
-        b->setAutoDefault(false);
+    auto buton = [this](QPushButton* b, void (frmAddCerere::*comanda)()) {
         connect(b, &QPushButton::clicked, this, comanda);
         return b;
     };
-    cmdAdd_ = buton("cmdAdd", QStringLiteral("&Adaugare membru"), &frmAddCerere::cmdAdd_Click);
-    cmdEdit_ = buton("cmdEdit", QStringLiteral("&Modificare membru"), &frmAddCerere::cmdEdit_Click);
-    cmdDelete_ = buton("cmdDelete", QStringLiteral("&Stergere membru"), &frmAddCerere::cmdDelete_Click);
-    cmdVenit_ = buton("cmdVenit", QStringLiteral("Adauga &Venituri"), &frmAddCerere::cmdVenit_Click);
-    cmdBife_ = buton("cmdBife", QStringLiteral("Adauga Bunuri"), &frmAddCerere::cmdBife_Click);
-    cmdLocuinta_ = buton("cmdLocuinta", QStringLiteral("Adauga Locuinta"), &frmAddCerere::cmdLocuinta_Click);
-    cmdOK_ = buton("cmdOK", QStringLiteral("OK"), &frmAddCerere::SaveCerere);
-    cmdOK_->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdCancel_ = buton("cmdCancel", QStringLiteral("&Renunt <ESC>"), &frmAddCerere::cmdCancel_Click);
-    cmdCancel_->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+    cmdAdd_ = buton(ui::makeButton(this, "cmdAdd", QStringLiteral("&Adaugare membru")), &frmAddCerere::cmdAdd_Click);
+    cmdEdit_ = buton(ui::makeButton(this, "cmdEdit", QStringLiteral("&Modificare membru")), &frmAddCerere::cmdEdit_Click);
+    cmdDelete_ = buton(ui::makeButton(this, "cmdDelete", QStringLiteral("&Stergere membru")), &frmAddCerere::cmdDelete_Click);
+    cmdVenit_ = buton(ui::makeButton(this, "cmdVenit", QStringLiteral("Adauga &Venituri")), &frmAddCerere::cmdVenit_Click);
+    cmdBife_ = buton(ui::makeButton(this, "cmdBife", QStringLiteral("Adauga Bunuri")), &frmAddCerere::cmdBife_Click);
+    cmdLocuinta_ = buton(ui::makeButton(this, "cmdLocuinta", QStringLiteral("Adauga Locuinta")), &frmAddCerere::cmdLocuinta_Click);
+    cmdOK_ = buton(ui::makeOkButton(this, QStringLiteral("OK")), &frmAddCerere::SaveCerere);
+    cmdCancel_ = buton(ui::makeCancelButton(this), &frmAddCerere::cmdCancel_Click);
     cmdEdit_->setEnabled(false);
     cmdDelete_->setEnabled(false);
 

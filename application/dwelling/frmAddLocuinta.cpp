@@ -7,6 +7,7 @@
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -90,14 +91,8 @@ frmAddLocuinta::frmAddLocuinta(CerereEditata& cerere, QWidget* parent) : QDialog
 
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdOK_->setAutoDefault(false);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Renunt <ESC>"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    cmdCancel_->setAutoDefault(false);
+    cmdOK_ = ui::makeOkButton(this, QStringLiteral("OK"));
+    cmdCancel_ = ui::makeCancelButton(this);
     butoane->addWidget(cmdOK_);
     butoane->addWidget(cmdCancel_);
     radacina->addLayout(butoane);

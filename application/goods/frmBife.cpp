@@ -2,6 +2,7 @@
 
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,14 +31,8 @@ frmBife::frmBife(QString& sirBife, QWidget* parent) : QDialog(parent), sirBife_(
     radacina->addWidget(lstBife_);
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
-    cmdOK_ = new QPushButton(QStringLiteral("&OK <ALT-O>"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdOK_->setAutoDefault(false);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Renunt <ESC>"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    cmdCancel_->setAutoDefault(false);
+    cmdOK_ = ui::makeOkButton(this);
+    cmdCancel_ = ui::makeCancelButton(this);
     butoane->addWidget(cmdOK_);
     butoane->addWidget(cmdCancel_);
     radacina->addLayout(butoane);

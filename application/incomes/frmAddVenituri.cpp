@@ -7,6 +7,7 @@
 #include "platform/db/RecordSet.h"
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,14 +53,8 @@ frmAddVenituri::frmAddVenituri(uint8_t mod, CerereEditata& cerere, QWidget* pare
     lblTotalVenituri_->setFrameShape(QFrame::Box);
     jos->addWidget(lblTotalVenituri_);
     jos->addStretch();
-    cmdOK_ = new QPushButton(QStringLiteral("&OK <ALT-O>"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdOK_->setAutoDefault(false);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Renunt <ESC>"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    cmdCancel_->setAutoDefault(false);
+    cmdOK_ = ui::makeOkButton(this);
+    cmdCancel_ = ui::makeCancelButton(this);
     jos->addWidget(cmdOK_);
     jos->addWidget(cmdCancel_);
     radacina->addLayout(jos);

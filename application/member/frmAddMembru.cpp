@@ -14,6 +14,7 @@
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -290,14 +291,8 @@ void frmAddMembru::construiesteControale()
     randuri->addWidget(cmdAddRand_);
     randuri->addWidget(cmdDelRand_);
     randuri->addStretch();
-    cmdOK_ = new QPushButton(QStringLiteral("&OK <ALT-O>"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdOK_->setAutoDefault(false);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Renunt <ESC>"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    cmdCancel_->setAutoDefault(false);
+    cmdOK_ = ui::makeOkButton(this);
+    cmdCancel_ = ui::makeCancelButton(this);
     randuri->addWidget(cmdOK_);
     randuri->addWidget(cmdCancel_);
     radacina->addLayout(randuri);

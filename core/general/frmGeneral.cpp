@@ -5,6 +5,7 @@
 #include "core/startup/Globals.h"
 #include "platform/com/CreateObject.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,17 +38,9 @@ frmGeneral::frmGeneral(uint8_t tip, QWidget* parent)
     txt->setObjectName(QStringLiteral("txt"));
     txt->setMinimumWidth(360);
 
-    auto buton = [this](const QString& text, const char* nume, const QString& sfat) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(nume));
-        if (!sfat.isEmpty())
-            b->setToolTip(sfat);
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdBrowse = buton(QStringLiteral("Rasfoire ..."), "cmdBrowse", {});
-    cmdOK = buton(QStringLiteral("&OK <ALT-O>"), "cmdOK", QStringLiteral("Alt-O: Salvare date"));
-    cmdCancel = buton(QStringLiteral("&Renunt <ESC>"), "cmdCancel", QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+    cmdBrowse = ui::makeButton(this, "cmdBrowse", QStringLiteral("Rasfoire ..."));
+    cmdOK = ui::makeOkButton(this);
+    cmdCancel = ui::makeCancelButton(this);
 
     auto* rand = new QHBoxLayout;
     rand->addWidget(txt);

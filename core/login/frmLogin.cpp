@@ -4,6 +4,7 @@
 #include "core/routines/TrimiteTaste.h"
 #include "platform/com/CreateObject.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -34,16 +35,8 @@ frmLogin::frmLogin(QWidget* parent)
     auto* lblParola = new QLabel(QStringLiteral("&Parola:"), this);
     lblParola->setBuddy(txtPassword);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK <ALT-O>"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("Alt-O: Validare"));
-    cmdCancel = new QPushButton(QStringLiteral("&Renunt <ESC>"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    for (QPushButton* b : {cmdOK, cmdCancel}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    cmdOK = ui::makeButton(this, "cmdOK", QStringLiteral("&OK <ALT-O>"), QStringLiteral("Alt-O: Validare"));
+    cmdCancel = ui::makeCancelButton(this);
 
     auto* grila = new QGridLayout(this);
     grila->addWidget(imagine, 0, 0, 2, 1, Qt::AlignTop);

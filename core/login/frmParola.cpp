@@ -4,6 +4,7 @@
 #include "platform/com/CreateObject.h"
 #include "core/routines/Functii.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -32,16 +33,9 @@ frmParola::frmParola(QWidget* parent)
     fundal.setColor(QPalette::Base, fundal.color(QPalette::Window));
     txtPassOld->setPalette(fundal);
 
-    auto buton = [this](const QString& text, const char* nume, const QString& sfat) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(nume));
-        b->setToolTip(sfat);
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdOK = buton(QStringLiteral("&OK <ALT-O>"), "cmdOK", QStringLiteral("Alt-O: Salvare date"));
-    cmdReset = buton(QStringLiteral("&Sterge parola"), "cmdReset", QStringLiteral("ALT-S: Sterge parola"));
-    cmdCancel = buton(QStringLiteral("&Renunt <ESC>"), "cmdCancel", QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+    cmdOK = ui::makeOkButton(this);
+    cmdReset = ui::makeButton(this, "cmdReset", QStringLiteral("&Sterge parola"), QStringLiteral("ALT-S: Sterge parola"));
+    cmdCancel = ui::makeCancelButton(this);
 
     auto* formular = new QFormLayout;
     formular->addRow(QStringLiteral("Parola veche:"), txtPassOld);

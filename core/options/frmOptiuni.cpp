@@ -2,6 +2,7 @@
 
 #include "platform/com/CreateObject.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,14 +44,6 @@ QComboBox* dropDown(QWidget* parent, const char* name, const QStringList& entrie
     return c;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& tip = {})
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -59,8 +52,8 @@ frmOptiuni::frmOptiuni(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmOptiuni"));
     setWindowTitle(QStringLiteral("Optiuni"));
 
-    opt[0] = button(this, "opt_0", QStringLiteral("Date generale"));
-    opt[1] = button(this, "opt_1", QStringLiteral("Date generale 2"));
+    opt[0] = ui::makeButton(this, "opt_0", QStringLiteral("Date generale"));
+    opt[1] = ui::makeButton(this, "opt_1", QStringLiteral("Date generale 2"));
     auto* pages = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         opt[i]->setCheckable(true);
@@ -84,7 +77,7 @@ frmOptiuni::frmOptiuni(QWidget* parent) : QDialog(parent)
 
     auto* frameAnexa3 = new QGroupBox(QStringLiteral("Situatiile centralizatoare (Anexa 3) si Statele de plata"), p1);
     cboNrCerereAnexa3 = dropDown(frameAnexa3, "cboNrCerereAnexa3", nrCerereAnexa3Entries());
-    cmdFont0 = button(frameAnexa3, "cmdFont_0", QStringLiteral("Schimba font..."));
+    cmdFont0 = ui::makeButton(frameAnexa3, "cmdFont_0", QStringLiteral("Schimba font..."));
     lblFont0 = new QLabel(frameAnexa3);
     lblFont0->setObjectName(QStringLiteral("lblFont_0"));
     lblFont10 = new QLabel(frameAnexa3);
@@ -147,8 +140,8 @@ frmOptiuni::frmOptiuni(QWidget* parent) : QDialog(parent)
     page2->addWidget(chkAnexa2ExportWord);
     page2->addStretch();
 
-    cmdOK = button(this, "cmdOK", QStringLiteral("&OK <ALT-O>"), QStringLiteral("Alt-O: Salvare date"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Renunt <ESC>"), QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+    cmdOK = ui::makeOkButton(this);
+    cmdCancel = ui::makeCancelButton(this);
 
     auto* pageButtons = new QHBoxLayout;
     pageButtons->addWidget(opt[0]);

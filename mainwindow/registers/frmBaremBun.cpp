@@ -3,6 +3,7 @@
 #include "core/routines/VerificaBD.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,14 +73,8 @@ frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
     }
 
     QWidget* footer = strip(this);
-    cmdOK = new QPushButton(QStringLiteral("&OK <ALT-O>"), footer);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdOK->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Renunt <ESC>"), footer);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    cmdCancel->setAutoDefault(false);
+    cmdOK = ui::makeOkButton(footer);
+    cmdCancel = ui::makeCancelButton(footer);
     auto* footerLayout = new QHBoxLayout(footer);
     footerLayout->addWidget(cmdOK);
     footerLayout->addStretch();

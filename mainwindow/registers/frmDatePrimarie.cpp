@@ -4,6 +4,7 @@
 #include "core/routines/Functii.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,14 +39,8 @@ frmDatePrimarie::frmDatePrimarie(db::Database& database, QWidget* parent)
     auto* footer = new QWidget(this);
     footer->setAutoFillBackground(true);
     footer->setBackgroundRole(QPalette::Window);
-    cmdOK = new QPushButton(QStringLiteral("&OK <ALT-O>"), footer);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdOK->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Renunt <ESC>"), footer);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    cmdCancel->setAutoDefault(false);
+    cmdOK = ui::makeOkButton(footer);
+    cmdCancel = ui::makeCancelButton(footer);
     auto* footerLayout = new QHBoxLayout(footer);
     footerLayout->addWidget(cmdOK);
     footerLayout->addStretch();

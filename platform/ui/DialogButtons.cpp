@@ -1,0 +1,29 @@
+#include "platform/ui/DialogButtons.h"
+
+#include <QPushButton>
+
+namespace ui {
+
+QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& caption,
+                        const QString& toolTip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(objectName));
+    if (!toolTip.isEmpty())
+        b->setToolTip(toolTip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* makeOkButton(QWidget* parent, const QString& caption)
+{
+    return makeButton(parent, "cmdOK", caption, QStringLiteral("Alt-O: Salvare date"));
+}
+
+QPushButton* makeCancelButton(QWidget* parent)
+{
+    return makeButton(parent, "cmdCancel", QStringLiteral("&Renunt <ESC>"),
+                      QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+}
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+// The push buttons of the editing dialogs: named for the tests, with their tool tip, and never
+// pressed by Enter in a box (autoDefault off), since Enter there moves between boxes.
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& caption,
+                        const QString& toolTip = {});
+
+// "cmdOK", saving the dialog's data; most dialogs caption it "&OK <ALT-O>", a few plain "OK".
+QPushButton* makeOkButton(QWidget* parent, const QString& caption = QStringLiteral("&OK <ALT-O>"));
+
+// "cmdCancel", "&Renunt <ESC>", closing the dialog.
+QPushButton* makeCancelButton(QWidget* parent);
+
+}  // namespace ui
