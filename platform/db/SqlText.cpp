@@ -138,6 +138,18 @@ bool endsFromClause(const Token& t)
     return t.isSymbol(u';') || t.is("WHERE") || t.is("ORDER") || t.is("LIMIT");
 }
 
+// Counts the parentheses open at `t`; true when `t` is one of them, which a scan then passes by.
+bool countsParenthesis(const Token& t, int& depth)
+{
+    if (t.isSymbol(u'('))
+        ++depth;
+    else if (t.isSymbol(u')'))
+        --depth;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<SimpleSelect> analyzeSelect(const QString& sql)
@@ -158,13 +170,11 @@ std::optional<SimpleSelect> analyzeSelect(const QString& sql)
     size_t from = 0;
     for (; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
-        if (t.isSymbol(u'('))
-            ++depth;
-        else if (t.isSymbol(u')'))
-            --depth;
-        else if (isAggregate(t) && i + 1 < tokens.size() && tokens[i + 1].isSymbol(u'('))
+        if (countsParenthesis(t, depth))
+            continue;
+        if (isAggregate(t) && i + 1 < tokens.size() && tokens[i + 1].isSymbol(u'('))
             return std::nullopt;
-        else if (depth == 0 && t.is("FROM")) {
+        if (depth == 0 && t.is("FROM")) {
             from = i;
             break;
         }
@@ -190,13 +200,11 @@ std::optional<SimpleSelect> analyzeSelect(const QString& sql)
     depth = 0;
     for (; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
-        if (t.isSymbol(u'('))
-            ++depth;
-        else if (t.isSymbol(u')'))
-            --depth;
-        else if (depth == 0
-                 && (t.is("GROUP") || t.is("HAVING") || t.is("UNION") || t.is("EXCEPT")
-                     || t.is("INTERSECT") || t.is("WINDOW")))
+        if (countsParenthesis(t, depth))
+            continue;
+        if (depth == 0
+            && (t.is("GROUP") || t.is("HAVING") || t.is("UNION") || t.is("EXCEPT")
+                || t.is("INTERSECT") || t.is("WINDOW")))
             return std::nullopt;
     }
     return result;
