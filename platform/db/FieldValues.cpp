@@ -23,26 +23,6 @@ DbException conversionError(const QString& field)
                  QStringLiteral("Eroare de conversie a tipului de date pentru campul '%1'.").arg(field));
 }
 
-bool isIntegral(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isFloating(const QVariant& v)
 {
     return v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float;
@@ -83,6 +63,26 @@ QDateTime parseDateTime(const QString& s)
 }
 
 }  // namespace
+
+bool isIntegral(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString dateText(const QDate& d)
 {

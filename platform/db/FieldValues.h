@@ -27,6 +27,8 @@ QVariant toStorage(const QVariant& value, const ColumnType& type, const QString&
 
 // A bound parameter's stored form: amounts as ten-thousandths, dates as ISO text, Boolean as 0/1.
 QVariant parameter(const QVariant& value);
+// Whether the value holds one of Qt's integer types (char types included).
+bool isIntegral(const QVariant& v);
 
 QString dateText(const QDate& d);
 QString dateTimeText(const QDateTime& dt);  // without the time when it is midnight

@@ -1,5 +1,6 @@
 #include "Statement.h"
 
+#include "FieldValues.h"
 #include "SqlText.h"
 
 #include <algorithm>
@@ -180,24 +181,12 @@ void Statement::bind(const QVariantList& params)
         int rc = SQLITE_OK;
         if (!v.isValid() || v.isNull()) {
             rc = sqlite3_bind_null(stmt_, i + 1);
+        } else if (v.metaType().id() == QMetaType::Bool) {
+            rc = sqlite3_bind_int(stmt_, i + 1, v.toBool() ? 1 : 0);
+        } else if (values::isIntegral(v)) {
+            rc = sqlite3_bind_int64(stmt_, i + 1, v.toLongLong());
         } else {
             switch (v.metaType().id()) {
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int(stmt_, i + 1, v.toBool() ? 1 : 0);
-                break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::LongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::ULong:
-            case QMetaType::ULongLong:
-            case QMetaType::Char:
-            case QMetaType::SChar:
-            case QMetaType::UChar:
-                rc = sqlite3_bind_int64(stmt_, i + 1, v.toLongLong());
-                break;
             case QMetaType::Double:
             case QMetaType::Float:
                 rc = sqlite3_bind_double(stmt_, i + 1, v.toDouble());
