@@ -144,12 +144,8 @@ QString Database::quoteIdentifier(const QString& name)
 
 int Database::execute(const QString& sql, const QVariantList& params)
 {
-    QVariantList stored;
-    stored.reserve(params.size());
-    for (const QVariant& p : params)
-        stored << values::parameter(p);
     detail::Statement st(d->handle, sql);
-    st.bind(stored);
+    st.bind(values::parameters(params));
     while (st.step()) {
     }
     return sqlite3_changes(d->handle);
@@ -157,12 +153,8 @@ int Database::execute(const QString& sql, const QVariantList& params)
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
-    QVariantList stored;
-    stored.reserve(params.size());
-    for (const QVariant& p : params)
-        stored << values::parameter(p);
     detail::Statement st(d->handle, sql);
-    st.bind(stored);
+    st.bind(values::parameters(params));
     if (!st.step() || st.columnCount() == 0)
         return QVariant();
     return values::fromStorage(st.column(0), values::fromDeclared(st.declaredType(0)));

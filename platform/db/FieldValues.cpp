@@ -346,6 +346,15 @@ QVariant parameter(const QVariant& value)
     }
 }
 
+QVariantList parameters(const QVariantList& values)
+{
+    QVariantList stored;
+    stored.reserve(values.size());
+    for (const QVariant& v : values)
+        stored << parameter(v);
+    return stored;
+}
+
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     const bool aNull = !a.isValid() || a.isNull();

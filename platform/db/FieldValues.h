@@ -27,6 +27,9 @@ QVariant toStorage(const QVariant& value, const ColumnType& type, const QString&
 
 // A bound parameter's stored form: amounts as ten-thousandths, dates as ISO text, Boolean as 0/1.
 QVariant parameter(const QVariant& value);
+// The stored forms of a statement's parameters, in order.
+QVariantList parameters(const QVariantList& values);
+
 // Whether the value holds one of Qt's integer types (char types included).
 bool isIntegral(const QVariant& v);
 

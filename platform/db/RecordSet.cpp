@@ -147,13 +147,8 @@ void RecordSet::Impl::load()
     }
     const QString newAlias = newTable.isEmpty() ? QString() : rowIdAliasOf(handle(), newTable);
 
-    QVariantList stored;
-    stored.reserve(params.size());
-    for (const QVariant& p : params)
-        stored << values::parameter(p);
-
     detail::Statement st(handle(), sqlText, QStringLiteral("DAO.Database"));
-    st.bind(stored);
+    st.bind(values::parameters(params));
     const int first = newTable.isEmpty() ? 0 : 1;
     const int total = st.columnCount();
     std::vector<Column> newColumns;
