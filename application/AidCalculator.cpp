@@ -105,6 +105,13 @@ void CalculAjutor::Calcule(int randuriLista)
         ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
                                    "matrice. Sunati la 0700-000000"));
     setText(Caseta::NrMembrii, QString::number(randuriLista));
+    scrieCuantumSiPlata();
+}
+
+// The aid, the aid without the increase, the computed hours and the amount to pay, from the
+// figures in the boxes; without workers there are no hours and the whole aid is paid.
+void CalculAjutor::scrieCuantumSiPlata()
+{
     setText(Caseta::Cuantum, textSuma(CalcCuantum()));
     lblCuantum_ = textSuma(plata_);
     if (valoareSuma(text(Caseta::NrLucratori)) <= db::Currency()) {
@@ -132,15 +139,7 @@ void CalculAjutor::laSchimbare(int index)
 
     const bool faraLucratori = valoareSuma(text(Caseta::NrLucratori)) <= db::Currency();
     if (index == Caseta::TotalVenituri) {
-        setText(Caseta::Cuantum, textSuma(CalcCuantum()));
-        lblCuantum_ = textSuma(plata_);
-        if (valoareSuma(text(Caseta::NrLucratori)) <= db::Currency()) {
-            lblNrOre_ = QStringLiteral("0");
-            setText(Caseta::DePlata, text(Caseta::Cuantum));
-            return;
-        }
-        scrieOreCalculate();
-        scrieDePlata();
+        scrieCuantumSiPlata();
     } else if (index == Caseta::NrOreLucrate) {
         if (faraLucratori) {
             setText(Caseta::DePlata, text(Caseta::Cuantum));

@@ -93,6 +93,7 @@ public:
 
 private:
     void laSchimbare(int index);
+    void scrieCuantumSiPlata();
     void scrieOreCalculate();
     void scrieDePlata();
 
