@@ -1,5 +1,6 @@
 // Times the main window on a large database: the first fill of the list when the window loads,
 // and a search by surname. Run it by hand: bench_mainwindow [applications]
+#include "BenchApplication.h"
 #include "core/routines/Functii.h"
 #include "core/schema/SchemaDefinition.h"
 #include "core/startup/Globals.h"
@@ -8,14 +9,12 @@
 #include "platform/db/RecordSet.h"
 #include "mainwindow/ApplicationRows.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -51,12 +50,7 @@ void fill(db::Database& database, int applications)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("TARVOLIN_CLASS_REGISTRY"))
-        qputenv("TARVOLIN_CLASS_REGISTRY", TARVOLIN_BENCH_REGISTRY);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    bench::BenchApplication app(argc, argv);
     const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
 
     QTemporaryDir dir;

@@ -1,15 +1,14 @@
 // Renders the main window on the database of a folder to a PNG, offscreen; the messages the
 // window shows while it loads are printed and answered with OK.
+#include "BenchApplication.h"
 #include "core/routines/Functii.h"
 #include "core/startup/Globals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -27,12 +26,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("TARVOLIN_CLASS_REGISTRY"))
-        qputenv("TARVOLIN_CLASS_REGISTRY", TARVOLIN_BENCH_REGISTRY);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    bench::BenchApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: grab_mainwindow <database folder> <png>\n");
         return 2;
