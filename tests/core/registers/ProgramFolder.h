@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 namespace registers_test {
 
@@ -18,10 +20,22 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        startInFolder();
+        useDatabase(db::Database::create(dir.filePath(QStringLiteral("Tarvolin.mdb"))));
+    }
+
+    // Settings and globals as at start-up, the temporary folder as the program's.
+    void startInFolder()
+    {
         core::resetSetari();
         core::resetGlobale();
         core::setFolderProgram(dir.path());
-        database = db::Database::create(dir.filePath(QStringLiteral("Tarvolin.mdb")));
+    }
+
+    // The database "Tarvolin.mdb" of the temporary folder as the program's database.
+    void useDatabase(std::shared_ptr<db::Database> opened)
+    {
+        database = std::move(opened);
         core::globale().CaleBD = dir.path();
         core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
         core::globale().BazaDate = database;

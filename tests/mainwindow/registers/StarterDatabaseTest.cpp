@@ -1,6 +1,7 @@
 // The registers and the maintenance commands on a database as a new installation gets it: the
 // real tables, field order, types and relations, not a fixture shaped after them.
 #include "core/maintenance/Maintenance.h"
+#include "core/registers/ProgramFolder.h"
 #include "core/routines/Functii.h"
 #include "core/schema/StarterDatabase.h"
 #include "core/settings/Setari.h"
@@ -34,34 +35,20 @@ private:
     ui::Responder* previous_;
 };
 
-class StarterDatabaseTest : public ::testing::Test {
+class StarterDatabaseTest : public registers_test::ProgramFolder {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        core::resetSetari();
-        core::resetGlobale();
-        core::setFolderProgram(dir.path());
+        startInFolder();
         QString error;
         {
             AnswerAnything quiet;
             const QString seed = QDir(qEnvironmentVariable("TARVOLIN_SOURCE_DIR")).filePath(QStringLiteral("data"));
             ASSERT_TRUE(core::schema::CreeazaBazaDeStart(dir.path(), seed, &error)) << error.toStdString();
         }
-        database = db::Database::open(dir.filePath(QStringLiteral("Tarvolin.mdb")));
-        core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-        core::globale().CaleBD = dir.path();
-        core::globale().BazaDate = database;
+        useDatabase(db::Database::open(dir.filePath(QStringLiteral("Tarvolin.mdb"))));
     }
-    void TearDown() override
-    {
-        core::resetGlobale();
-        core::resetSetari();
-        core::setFolderProgram({});
-    }
-
-    QTemporaryDir dir;
-    std::shared_ptr<db::Database> database;
 };
 
 TEST_F(StarterDatabaseTest, IncomeLevelsShowTheStarterLevelsAndSaveRoundTrips)
