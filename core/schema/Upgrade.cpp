@@ -56,9 +56,8 @@ const char* const venituriVechi[] = {"VenitPermanent", "VenitVanzari", "VenitAlt
 void migreazaVenituri(db::Database& bd) {
     const QString cereri = QStringLiteral("Cereri");
     if (!ExistaCamp(bd, cereri, QStringLiteral("VenitPermanent"))) {
-        for (const char* camp : venituriVechi) {
-            if (ExistaCamp(bd, cereri, QString::fromLatin1(camp))) StergeCamp(bd, cereri, QString::fromLatin1(camp));
-        }
+        Pasi p(bd);
+        for (const char* camp : venituriVechi) p.sterge("Cereri", camp);
         return;
     }
     int numar = 0;
