@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <utility>
 
 namespace application {
 namespace {
@@ -230,40 +232,32 @@ void frmAddCerere::construiesteControale()
         return l;
     };
     int r = 0;
-    sus->addWidget(eticheta(QStringLiteral("Nr dosar:")), r, 0);
-    sus->addWidget(txtCerere_[0], r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Nr cerere:")), r, 2);
-    sus->addWidget(txtCerere_[1], r, 3);
-    sus->addWidget(eticheta(QStringLiteral("Data")), r, 4);
-    sus->addWidget(dtpData_[0], r, 5);
-    ++r;
+    // One row of the grid: each caption with its box after it, from the first column.
+    auto randCasete = [&](std::initializer_list<std::pair<QLabel*, QWidget*>> perechi) {
+        int c = 0;
+        for (const auto& [titlu, caseta] : perechi) {
+            sus->addWidget(titlu, r, c++);
+            sus->addWidget(caseta, r, c++);
+        }
+        ++r;
+    };
+    randCasete({{eticheta(QStringLiteral("Nr dosar:")), txtCerere_[0]},
+                {eticheta(QStringLiteral("Nr cerere:")), txtCerere_[1]},
+                {eticheta(QStringLiteral("Data")), dtpData_[0]}});
     sus->addWidget(eticheta(QStringLiteral("ADRESA: Sat/Str:")), r, 0);
     sus->addWidget(cboCerere_[0], r, 1, 1, 3);
     sus->addWidget(eticheta(QStringLiteral("Nr")), r, 4);
     sus->addWidget(txtCerere_[2], r, 5);
     ++r;
-    sus->addWidget(eticheta(QStringLiteral("Bloc")), r, 0);
-    sus->addWidget(txtCerere_[19], r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Sc")), r, 2);
-    sus->addWidget(txtCerere_[3], r, 3);
-    sus->addWidget(eticheta(QStringLiteral("Ap")), r, 4);
-    sus->addWidget(txtCerere_[4], r, 5);
-    ++r;
-    sus->addWidget(eticheta(QStringLiteral("Localitatea(*):")), r, 0);
-    sus->addWidget(txtCerere_[5], r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Judetul(*):")), r, 2);
-    sus->addWidget(txtCerere_[6], r, 3);
-    ++r;
-    sus->addWidget(eticheta(QStringLiteral("Telefon:")), r, 0);
-    sus->addWidget(txtCerere_[7], r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Mobil:")), r, 2);
-    sus->addWidget(txtCerere_[8], r, 3);
-    ++r;
-    sus->addWidget(eticheta(QStringLiteral("Reprezentant legal al")), r, 0);
-    sus->addWidget(cboCerere_[1], r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Modalitati de plata:")), r, 2);
-    sus->addWidget(cboCerere_[2], r, 3);
-    ++r;
+    randCasete({{eticheta(QStringLiteral("Bloc")), txtCerere_[19]},
+                {eticheta(QStringLiteral("Sc")), txtCerere_[3]},
+                {eticheta(QStringLiteral("Ap")), txtCerere_[4]}});
+    randCasete({{eticheta(QStringLiteral("Localitatea(*):")), txtCerere_[5]},
+                {eticheta(QStringLiteral("Judetul(*):")), txtCerere_[6]}});
+    randCasete({{eticheta(QStringLiteral("Telefon:")), txtCerere_[7]},
+                {eticheta(QStringLiteral("Mobil:")), txtCerere_[8]}});
+    randCasete({{eticheta(QStringLiteral("Reprezentant legal al")), cboCerere_[1]},
+                {eticheta(QStringLiteral("Modalitati de plata:")), cboCerere_[2]}});
     picPlata_ = new QWidget(this);
     picPlata_->setObjectName(QStringLiteral("picPlata"));
     auto* plata = new QHBoxLayout(picPlata_);
@@ -277,27 +271,15 @@ void frmAddCerere::construiesteControale()
     sus->addWidget(picPlata_, r, 0, 1, 6);
     picPlata_->setVisible(false);
     ++r;
-    sus->addWidget(eticheta(QStringLiteral("Total venituri")), r, 0);
-    sus->addWidget(txtCerere_[12], r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Venit/membru")), r, 2);
-    sus->addWidget(txtCerere_[13], r, 3);
-    sus->addWidget(eticheta(QStringLiteral("Nr membrii")), r, 4);
-    sus->addWidget(txtCerere_[15], r, 5);
-    ++r;
-    sus->addWidget(eticheta(QStringLiteral("Cuantum:")), r, 0);
-    sus->addWidget(txtCerere_[14], r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Cuantum fara 15%:"), "lblCuantum1"), r, 2);
-    sus->addWidget(lblCuantum_, r, 3);
-    sus->addWidget(eticheta(QStringLiteral("Nr Lucratori")), r, 4);
-    sus->addWidget(txtCerere_[16], r, 5);
-    ++r;
-    sus->addWidget(eticheta(QStringLiteral("Nr ore calculate:"), "lblNrOre1"), r, 0);
-    sus->addWidget(lblNrOre_, r, 1);
-    sus->addWidget(eticheta(QStringLiteral("Nr ore lucrate:")), r, 2);
-    sus->addWidget(txtCerere_[18], r, 3);
-    sus->addWidget(eticheta(QStringLiteral("De plata:")), r, 4);
-    sus->addWidget(txtCerere_[17], r, 5);
-    ++r;
+    randCasete({{eticheta(QStringLiteral("Total venituri")), txtCerere_[12]},
+                {eticheta(QStringLiteral("Venit/membru")), txtCerere_[13]},
+                {eticheta(QStringLiteral("Nr membrii")), txtCerere_[15]}});
+    randCasete({{eticheta(QStringLiteral("Cuantum:")), txtCerere_[14]},
+                {eticheta(QStringLiteral("Cuantum fara 15%:"), "lblCuantum1"), lblCuantum_},
+                {eticheta(QStringLiteral("Nr Lucratori")), txtCerere_[16]}});
+    randCasete({{eticheta(QStringLiteral("Nr ore calculate:"), "lblNrOre1"), lblNrOre_},
+                {eticheta(QStringLiteral("Nr ore lucrate:")), txtCerere_[18]},
+                {eticheta(QStringLiteral("De plata:")), txtCerere_[17]}});
     sus->addWidget(eticheta(QStringLiteral("Statut cerere:")), r, 0);
     sus->addWidget(cboCerere_[4], r, 1);
     sus->addWidget(dtpData_[1], r, 2);
