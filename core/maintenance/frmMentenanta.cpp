@@ -2,6 +2,7 @@
 
 #include "Maintenance.h"
 #include "core/settings/Setari.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -13,14 +14,6 @@
 using namespace core::maintenance;
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 void tell(QWidget* parent, const QString& text)
 {
@@ -34,23 +27,23 @@ frmMentenanta::frmMentenanta(db::Database& database, QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("frmMentenanta"));
     setWindowTitle(QStringLiteral("Mentenanta"));
 
-    cmdIesire = button(this, "cmdIesire", QStringLiteral("I&esire"));
-    optRecalculari = button(this, "optRecalculari", QStringLiteral("Recalculari"));
+    cmdIesire = ui::makeButton(this, "cmdIesire", QStringLiteral("I&esire"));
+    optRecalculari = ui::makeButton(this, "optRecalculari", QStringLiteral("Recalculari"));
     optRecalculari->setCheckable(true);
     optRecalculari->setChecked(true);
-    optDispozitii = button(this, "optDispozitii", QStringLiteral("Dispozitii"));
+    optDispozitii = ui::makeButton(this, "optDispozitii", QStringLiteral("Dispozitii"));
     optDispozitii->setVisible(false);
 
     picRecalculari = new QWidget(this);
     picRecalculari->setObjectName(QStringLiteral("picRecalculari"));
-    cmdSterge = button(picRecalculari, "cmdSterge", QStringLiteral("Sterge adeverintele si locuintele fara cerere"));
-    cmdDataStare = button(picRecalculari, "cmdDataStare",
+    cmdSterge = ui::makeButton(picRecalculari, "cmdSterge", QStringLiteral("Sterge adeverintele si locuintele fara cerere"));
+    cmdDataStare = ui::makeButton(picRecalculari, "cmdDataStare",
                           QStringLiteral("DataStare=DataCerere pt cele din luna curenta, aprobate (noi)"));
     chkSuprascrie = new QCheckBox(QStringLiteral("Suprascrie DataStare <> 0"), picRecalculari);
     chkSuprascrie->setObjectName(QStringLiteral("chkSuprascrie"));
-    cmdRudenie = button(picRecalculari, "cmdRudenie", QStringLiteral("Modifica Rudenie=4 (elev vechi) la Rudenie=3 (in rpg nou)"));
-    cmdFaraDisp = button(picRecalculari, "cmdFaraDisp", QStringLiteral("Modifica Fara disp la Aprobate"));
-    cmdCopiereCuantum = button(picRecalculari, "cmdCopiereCuantum", QStringLiteral("Copiere Cuantum peste Plata"));
+    cmdRudenie = ui::makeButton(picRecalculari, "cmdRudenie", QStringLiteral("Modifica Rudenie=4 (elev vechi) la Rudenie=3 (in rpg nou)"));
+    cmdFaraDisp = ui::makeButton(picRecalculari, "cmdFaraDisp", QStringLiteral("Modifica Fara disp la Aprobate"));
+    cmdCopiereCuantum = ui::makeButton(picRecalculari, "cmdCopiereCuantum", QStringLiteral("Copiere Cuantum peste Plata"));
     cmdCopiereCuantum->setVisible(false);
     lblAtentie = new QLabel(QStringLiteral("Atentie! In aceata fereastra lucreaza doar personalul Calderix"), picRecalculari);
     lblAtentie->setObjectName(QStringLiteral("lblAtentie"));

@@ -1,6 +1,7 @@
 #include "frmSate.h"
 
 #include "StreetRegister.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -17,15 +18,6 @@
 using namespace registers;
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& tip)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
-}
 
 void tell(QWidget* parent, const QString& text)
 {
@@ -72,10 +64,10 @@ frmSate::frmSate(db::Database& database, QWidget* parent) : QDialog(parent), dat
     lvwSate->installEventFilter(this);
 
     QWidget* footer = strip(this);
-    cmdAdd = button(footer, "cmdAdd", QStringLiteral("&Adaugare"), QStringLiteral("ALT-A: Adaugare"));
-    cmdEdit = button(footer, "cmdEdit", QStringLiteral("&Modificare"), QStringLiteral("ALT-M: Modificare"));
-    cmdDelete = button(footer, "cmdDelete", QStringLiteral("&Stergere"), QStringLiteral("ALT-S: Stergere"));
-    cmdClose = button(footer, "cmdClose", QStringLiteral("&Iesire <Alt-I>"), QStringLiteral("ALT-I: Inchide fereastra"));
+    cmdAdd = ui::makeButton(footer, "cmdAdd", QStringLiteral("&Adaugare"), QStringLiteral("ALT-A: Adaugare"));
+    cmdEdit = ui::makeButton(footer, "cmdEdit", QStringLiteral("&Modificare"), QStringLiteral("ALT-M: Modificare"));
+    cmdDelete = ui::makeButton(footer, "cmdDelete", QStringLiteral("&Stergere"), QStringLiteral("ALT-S: Stergere"));
+    cmdClose = ui::makeButton(footer, "cmdClose", QStringLiteral("&Iesire <Alt-I>"), QStringLiteral("ALT-I: Inchide fereastra"));
     auto* footerLayout = new QHBoxLayout(footer);
     footerLayout->addWidget(cmdAdd);
     footerLayout->addWidget(cmdEdit);
