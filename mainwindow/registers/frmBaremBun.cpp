@@ -3,6 +3,7 @@
 #include "core/routines/VerificaBD.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Band.h"
 #include "platform/ui/DialogButtons.h"
 
 #include <QGridLayout>
@@ -22,14 +23,6 @@ void tell(QWidget* parent, const QString& text)
     ui::message(text, ui::Buttons::Ok, {}, ui::Icon::None, parent);
 }
 
-QWidget* strip(QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setAutoFillBackground(true);
-    w->setBackgroundRole(QPalette::Window);
-    return w;
-}
-
 }  // namespace
 
 frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
@@ -38,7 +31,7 @@ frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
     setObjectName(QStringLiteral("frmBaremBun"));
     setWindowTitle(QStringLiteral("Nivel venit minim garantat"));
 
-    QWidget* header = strip(this);
+    QWidget* header = ui::makeBand(this);
     auto* picture = new QLabel(header);
     picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     auto* title = new QLabel(QStringLiteral("Nivel Venit Minim Garantat"), header);
@@ -72,7 +65,7 @@ frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
         rows->addWidget(new QLabel(QString::fromLatin1(right[i]), this), i, 2);
     }
 
-    QWidget* footer = strip(this);
+    QWidget* footer = ui::makeBand(this);
     cmdOK = ui::makeOkButton(footer);
     cmdCancel = ui::makeCancelButton(footer);
     auto* footerLayout = new QHBoxLayout(footer);

@@ -4,6 +4,7 @@
 #include "core/routines/Functii.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Band.h"
 #include "platform/ui/DialogButtons.h"
 
 #include <QEvent>
@@ -36,9 +37,7 @@ frmDatePrimarie::frmDatePrimarie(db::Database& database, QWidget* parent)
     setWindowTitle(QStringLiteral("Date primarie"));
 
     rows_ = new QWidget(this);
-    auto* footer = new QWidget(this);
-    footer->setAutoFillBackground(true);
-    footer->setBackgroundRole(QPalette::Window);
+    QWidget* footer = ui::makeBand(this);
     cmdOK = ui::makeOkButton(footer);
     cmdCancel = ui::makeCancelButton(footer);
     auto* footerLayout = new QHBoxLayout(footer);

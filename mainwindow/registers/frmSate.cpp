@@ -1,6 +1,7 @@
 #include "frmSate.h"
 
 #include "StreetRegister.h"
+#include "platform/ui/Band.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Prompts.h"
 
@@ -24,14 +25,6 @@ void tell(QWidget* parent, const QString& text)
     ui::message(text, ui::Buttons::Ok, {}, ui::Icon::None, parent);
 }
 
-QWidget* strip(QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setAutoFillBackground(true);
-    w->setBackgroundRole(QPalette::Window);
-    return w;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- frmSate
@@ -42,7 +35,7 @@ frmSate::frmSate(db::Database& database, QWidget* parent) : QDialog(parent), dat
     setWindowTitle(QStringLiteral("Sate / strazi"));
     setSizeGripEnabled(true);
 
-    QWidget* header = strip(this);
+    QWidget* header = ui::makeBand(this);
     auto* picture = new QLabel(header);
     picture->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(32, 32));
     lblTitlu = new QLabel(QStringLiteral("Evidenta sate si strazi"), header);
@@ -63,7 +56,7 @@ frmSate::frmSate(db::Database& database, QWidget* parent) : QDialog(parent), dat
     lvwSate->setSortingEnabled(false);
     lvwSate->installEventFilter(this);
 
-    QWidget* footer = strip(this);
+    QWidget* footer = ui::makeBand(this);
     cmdAdd = ui::makeButton(footer, "cmdAdd", QStringLiteral("&Adaugare"), QStringLiteral("ALT-A: Adaugare"));
     cmdEdit = ui::makeButton(footer, "cmdEdit", QStringLiteral("&Modificare"), QStringLiteral("ALT-M: Modificare"));
     cmdDelete = ui::makeButton(footer, "cmdDelete", QStringLiteral("&Stergere"), QStringLiteral("ALT-S: Stergere"));
