@@ -7,6 +7,7 @@
 #include "core/startup/Globals.h"
 #include "mainwindow/ApplicationSearch.h"
 #include "mainwindow/DeleteApplication.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
@@ -126,11 +127,8 @@ void frmMain::setRecFam(db::RecordSet recFam) { recFam_.emplace(std::move(recFam
 
 QPushButton* frmMain::makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = ui::makeButton(parent, name, caption, tip);
     button->setFont(windowFont());
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "WorkMonth.h"
 #include "core/settings/Setari.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/com/CreateObject.h"
 #include "platform/ui/Prompts.h"
 
@@ -25,12 +26,8 @@ frmChLunaAn::frmChLunaAn(db::Database& database, QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     txtAn = new QLineEdit(this);
     txtAn->setObjectName(QStringLiteral("txtAn"));
-    cmdOK = new QPushButton(QStringLiteral("Setare ca Luna Curenta"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("Renuntare"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdOK = ui::makeButton(this, "cmdOK", QStringLiteral("Setare ca Luna Curenta"));
+    cmdCancel = ui::makeButton(this, "cmdCancel", QStringLiteral("Renuntare"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

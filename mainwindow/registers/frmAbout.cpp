@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "SysInfo.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFrame>
@@ -50,10 +51,8 @@ frmAbout::frmAbout(QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setToolTip(QStringLiteral("ALT-O: Inchide ferestra"));
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("Informatii despre calculator"), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setToolTip(QStringLiteral("Afiseaza o ferestra cu informatii despre sistemul Dvs."));
-    cmdSysInfo->setAutoDefault(false);
+    cmdSysInfo = ui::makeButton(this, "cmdSysInfo", QStringLiteral("Informatii despre calculator"),
+                                QStringLiteral("Afiseaza o ferestra cu informatii despre sistemul Dvs."));
 
     auto* top = new QHBoxLayout;
     top->addWidget(picIcon, 0, Qt::AlignTop);
