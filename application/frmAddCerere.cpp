@@ -680,14 +680,32 @@ void frmAddCerere::actualizeazaButoaneMembri()
     cmdDelete_->setEnabled(are);
 }
 
-void frmAddCerere::cmdAdd_Click()
+// The member dialog in mode `mod` (1 adds, 2 modifies); true when it saved.
+bool frmAddCerere::deschideMembru(int mod)
 {
-    Adaug = 1;
+    Adaug = mod;
     // A dialog that never answers must not leave an earlier True behind.
     ESTE_OK = false;
     if (dialoguri().membru)
         dialoguri().membru(*this);
-    if (!ESTE_OK)
+    return ESTE_OK;
+}
+
+// The selected row a member command works on (1-based); 0 when the list is empty, or when no
+// row is selected, which the clerk is told with `icon`.
+int frmAddCerere::randPentruComanda(ui::Icon icon)
+{
+    if (lvw_->topLevelItemCount() == 0)
+        return 0;
+    const int rand = randSelectat();
+    if (rand == 0)
+        ui::message(QStringLiteral("Selectati o cerere"), ui::Buttons::Ok, {}, icon, this);
+    return rand;
+}
+
+void frmAddCerere::cmdAdd_Click()
+{
+    if (!deschideMembru(1))
         return;
     AfisMembruLista(Adaug);
     if (lvw_->topLevelItemCount() > 0)
@@ -699,19 +717,11 @@ void frmAddCerere::cmdAdd_Click()
 
 void frmAddCerere::cmdEdit_Click()
 {
-    if (lvw_->topLevelItemCount() == 0)
+    const int rand = randPentruComanda(ui::Icon::Information);
+    if (rand == 0)
         return;
-    const int rand = randSelectat();
-    if (rand == 0) {
-        ui::message(QStringLiteral("Selectati o cerere"), ui::Buttons::Ok, {}, ui::Icon::Information, this);
-        return;
-    }
     ElemMat = static_cast<uint8_t>(rand - 1);
-    Adaug = 2;
-    ESTE_OK = false;
-    if (dialoguri().membru)
-        dialoguri().membru(*this);
-    if (ESTE_OK) {
+    if (deschideMembru(2)) {
         AfisMembruLista(Adaug);
         Calcule();
     }
@@ -719,13 +729,9 @@ void frmAddCerere::cmdEdit_Click()
 
 void frmAddCerere::cmdDelete_Click()
 {
-    if (lvw_->topLevelItemCount() == 0)
+    const int rand = randPentruComanda(ui::Icon::None);
+    if (rand == 0)
         return;
-    const int rand = randSelectat();
-    if (rand == 0) {
-        ui::message(QStringLiteral("Selectati o cerere"), ui::Buttons::Ok, {}, ui::Icon::None, this);
-        return;
-    }
     QTreeWidgetItem* item = lvw_->topLevelItem(rand - 1);
     if (ui::message(QStringLiteral("Sigur doriti sa eliminati datele persoanei ") + item->text(1) + u' '
                         + item->text(2) + QStringLiteral(" din aceasta cerere?"),

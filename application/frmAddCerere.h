@@ -9,6 +9,7 @@
 #include "application/ApplicationState.h"
 #include "application/ScriereCerere.h"
 #include "application/Validare.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDialog>
 #include <array>
@@ -96,6 +97,8 @@ private:
     void laParasire(QWidget* w);
     void focusPe(CampValidare camp);
     int randSelectat() const;  // 1-based, 0 when none
+    int randPentruComanda(ui::Icon icon);
+    bool deschideMembru(int mod);
     void selecteazaRand(int rand);
     void actualizeazaButoaneMembri();
     void raporteazaEroare(const std::exception& e);
