@@ -18,28 +18,32 @@ bool primulCuNumarul(db::Database& baza, const QString& sql, const QString& text
     return true;
 }
 
+// True, once the clerk is told, when `numar` is already another record's: `sql` finds the record
+// that holds it, and in mode 2 (modify) the record `id` being edited may keep its own number.
+bool numarAlocatAltuia(db::Database& baza, const QString& sql, int mod, int id, const QString& numar,
+                       const QString& altuia)
+{
+    int gasit = 0;
+    if (!primulCuNumarul(baza, sql, numar, &gasit))
+        return false;
+    if (mod == 2 && gasit == id)
+        return false;
+    ui::message(QStringLiteral("Numarul ") + numar + QStringLiteral(" a fost alocat ") + altuia);
+    return true;
+}
+
 }  // namespace
 
 bool VerificaNrDosar(db::Database& baza, int mod, int familieId, const QString& nrDosar)
 {
-    int gasit = 0;
-    if (!primulCuNumarul(baza, QStringLiteral("SELECT FamilieID FROM Familii WHERE NrDosar = ?"), nrDosar, &gasit))
-        return false;
-    if (mod == 2 && gasit == familieId)
-        return false;
-    ui::message(QStringLiteral("Numarul ") + nrDosar + QStringLiteral(" a fost alocat altui dosar"));
-    return true;
+    return numarAlocatAltuia(baza, QStringLiteral("SELECT FamilieID FROM Familii WHERE NrDosar = ?"), mod,
+                             familieId, nrDosar, QStringLiteral("altui dosar"));
 }
 
 bool VerificaNrCerere(db::Database& baza, int mod, int cerereId, const QString& nrCerere)
 {
-    int gasit = 0;
-    if (!primulCuNumarul(baza, QStringLiteral("SELECT CerereID FROM Cereri WHERE NrCerere = ?"), nrCerere, &gasit))
-        return false;
-    if (mod == 2 && gasit == cerereId)
-        return false;
-    ui::message(QStringLiteral("Numarul ") + nrCerere + QStringLiteral(" a fost alocat altei cereri"));
-    return true;
+    return numarAlocatAltuia(baza, QStringLiteral("SELECT CerereID FROM Cereri WHERE NrCerere = ?"), mod,
+                             cerereId, nrCerere, QStringLiteral("altei cereri"));
 }
 
 RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& f, const core::ListaMembri& membri)
