@@ -17,16 +17,25 @@ bool esteAbsent(long numar) {
     return numar == db::JetError::ItemNotFound || numar == db::JetError::TableNotFound;
 }
 
-}  // namespace
-
-bool ExistaCamp(db::Database& BazaDate, const QString& tabela, const QString& camp) {
+// Runs a presence test; a failure other than the object's absence is shown, and either failure
+// answers no.
+template <typename Test>
+bool existaDupaTest(Test test) {
     try {
-        BazaDate.field(tabela, camp);
-        return true;
+        return test();
     } catch (const db::DbException& e) {
         if (!esteAbsent(e.number())) aratEroareTest(e.error());
         return false;
     }
+}
+
+}  // namespace
+
+bool ExistaCamp(db::Database& BazaDate, const QString& tabela, const QString& camp) {
+    return existaDupaTest([&] {
+        BazaDate.field(tabela, camp);
+        return true;
+    });
 }
 
 void AdaugaCamp(db::Database& BazaDate, const QString& tabela, const QString& camp, db::FieldType tip,
@@ -54,12 +63,7 @@ bool StergeCamp(db::Database& BazaDate, const QString& tabela, const QString& ca
 }
 
 bool ExistaTabela(db::Database& BazaDate, const QString& tabela) {
-    try {
-        return BazaDate.tableExists(tabela);
-    } catch (const db::DbException& e) {
-        if (!esteAbsent(e.number())) aratEroareTest(e.error());
-        return false;
-    }
+    return existaDupaTest([&] { return BazaDate.tableExists(tabela); });
 }
 
 void CreeazaTabela(db::Database& BazaDate, const QString& tabela, const QString& primulCamp, db::FieldType tip,
@@ -68,12 +72,7 @@ void CreeazaTabela(db::Database& BazaDate, const QString& tabela, const QString&
 }
 
 bool ExistaRelatia(db::Database& BazaDate, const QString& relatia) {
-    try {
-        return BazaDate.relationExists(relatia);
-    } catch (const db::DbException& e) {
-        if (!esteAbsent(e.number())) aratEroareTest(e.error());
-        return false;
-    }
+    return existaDupaTest([&] { return BazaDate.relationExists(relatia); });
 }
 
 void CreeazaRelatia(db::Database& BazaDate, const QString& relatia, const QString& tabela, const QString& camp,
