@@ -13,15 +13,6 @@
 
 using namespace core::maintenance;
 
-namespace {
-
-void tell(QWidget* parent, const QString& text)
-{
-    ui::message(text, ui::Buttons::Ok, {}, ui::Icon::None, parent);
-}
-
-}  // namespace
-
 frmMentenanta::frmMentenanta(db::Database& database, QWidget* parent) : QDialog(parent), database_(database)
 {
     setObjectName(QStringLiteral("frmMentenanta"));
@@ -94,7 +85,7 @@ void frmMentenanta::run(F&& command)
     try {
         command();
     } catch (const db::DbException& e) {
-        tell(this, e.error().text());
+        ui::tell(this, e.error().text());
     }
 }
 
@@ -104,8 +95,8 @@ void frmMentenanta::cmdSterge_Click()
         return;
     run([this] {
         const PurgeCounts n = purgeOrphans(database_);
-        tell(this, QString::number(n.adeverinte) + QStringLiteral(" adeverinte sterse"));
-        tell(this, QString::number(n.locuinte) + QStringLiteral(" locuinte sterse"));
+        ui::tell(this, QString::number(n.adeverinte) + QStringLiteral(" adeverinte sterse"));
+        ui::tell(this, QString::number(n.locuinte) + QStringLiteral(" locuinte sterse"));
     });
 }
 
@@ -116,7 +107,7 @@ void frmMentenanta::cmdDataStare_Click()
     run([this] {
         const auto& s = core::setari();
         const int n = dateApprovedStates(database_, s.LunaSetata, s.AnSetat, chkSuprascrie->isChecked());
-        tell(this, QStringLiteral("A fost modificata Data Stare la ") + QString::number(n) + QStringLiteral(" cereri"));
+        ui::tell(this, QStringLiteral("A fost modificata Data Stare la ") + QString::number(n) + QStringLiteral(" cereri"));
     });
 }
 
@@ -125,7 +116,7 @@ void frmMentenanta::cmdRudenie_Click()
     run([this] {
         // Refused before the question: there is nothing to confirm.
         if (relationCodesConverted(database_)) {
-            tell(this, QString::fromLatin1(kRelationsAlreadyConverted));
+            ui::tell(this, QString::fromLatin1(kRelationsAlreadyConverted));
             return;
         }
         if (!confirm())
@@ -134,7 +125,7 @@ void frmMentenanta::cmdRudenie_Click()
         try {
             n = convertRelationCodes(database_);
         } catch (const AlreadyConverted&) {
-            tell(this, QString::fromLatin1(kRelationsAlreadyConverted));
+            ui::tell(this, QString::fromLatin1(kRelationsAlreadyConverted));
             return;
         }
         static const char* const texts[4] = {
@@ -144,7 +135,7 @@ void frmMentenanta::cmdRudenie_Click()
             "A fost modificat rudenie de la 6(parinte-prg vechi) la 5(parinte-prg nou) la ",
         };
         for (int pass = 0; pass < 4; ++pass)
-            tell(this, QString::fromLatin1(texts[pass]) + QString::number(n[pass]) + QStringLiteral(" cereri"));
+            ui::tell(this, QString::fromLatin1(texts[pass]) + QString::number(n[pass]) + QStringLiteral(" cereri"));
     });
 }
 
@@ -154,7 +145,7 @@ void frmMentenanta::cmdFaraDisp_Click()
         return;
     run([this] {
         const int n = approveWithoutDecision(database_);
-        tell(this, QStringLiteral("A fost modificata Stare la ") + QString::number(n) + QStringLiteral(" cereri"));
+        ui::tell(this, QStringLiteral("A fost modificata Stare la ") + QString::number(n) + QStringLiteral(" cereri"));
     });
 }
 
@@ -167,7 +158,7 @@ void frmMentenanta::cmdCopiereCuantum_Click()
         return;
     run([this] {
         copyCuantumToPlata(database_);
-        tell(this, QStringLiteral("Copiere efectuata cu succes!"));
+        ui::tell(this, QStringLiteral("Copiere efectuata cu succes!"));
     });
 }
 

@@ -16,15 +16,6 @@
 
 using namespace registers;
 
-namespace {
-
-void tell(QWidget* parent, const QString& text)
-{
-    ui::message(text, ui::Buttons::Ok, {}, ui::Icon::None, parent);
-}
-
-}  // namespace
-
 frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), database_(database)
 {
@@ -91,7 +82,7 @@ frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
     } catch (const db::DbException& e) {
         for (int i = 0; i < kIncomeLevelBoxes; ++i)
             txt[i]->setText(texts[i]);
-        tell(this, e.error().text());
+        ui::tell(this, e.error().text());
         return;
     }
     for (int i = 0; i < kIncomeLevelBoxes; ++i)
@@ -107,7 +98,7 @@ void frmBaremBun::cmdOK_Click()
         levels[i] = readLevel(txt[i]->text());
     const int zero = firstZeroLevel(levels);
     if (zero >= 0) {
-        tell(this, QString::fromLatin1(kIncomeLevelZero));
+        ui::tell(this, QString::fromLatin1(kIncomeLevelZero));
         txt[zero]->setFocus();
         return;
     }
@@ -115,7 +106,7 @@ void frmBaremBun::cmdOK_Click()
         saveIncomeLevels(database_, levels);
     } catch (const db::DbException& e) {
         // Nothing was written; the window closes as it always did after a failed save.
-        tell(this, e.error().text());
+        ui::tell(this, e.error().text());
     }
     accept();
 }

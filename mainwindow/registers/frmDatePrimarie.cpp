@@ -23,11 +23,6 @@ namespace {
 constexpr int kTop = 14, kRowHeight = 24, kRowStep = 27;
 constexpr int kLabelLeft = 30, kLabelWidth = 117, kBoxLeft = 148, kBoxWidth = 311;
 
-void tell(QWidget* parent, const QString& text)
-{
-    ui::message(text, ui::Buttons::Ok, {}, ui::Icon::None, parent);
-}
-
 }  // namespace
 
 frmDatePrimarie::frmDatePrimarie(db::Database& database, QWidget* parent)
@@ -55,7 +50,7 @@ frmDatePrimarie::frmDatePrimarie(db::Database& database, QWidget* parent)
     try {
         LoadDatePrimarie();
     } catch (const db::DbException& e) {
-        tell(this, e.error().text());
+        ui::tell(this, e.error().text());
     }
 }
 
@@ -106,7 +101,7 @@ bool frmDatePrimarie::VerificaDatePrimarie()
     const int missing = firstMissingRequired(texts());
     if (missing < 0)
         return true;
-    tell(this, missingRequiredMessage(missing));
+    ui::tell(this, missingRequiredMessage(missing));
     if (missing < int(txtText.size()))
         txtText[missing]->setFocus();
     return false;
@@ -119,13 +114,13 @@ bool frmDatePrimarie::SaveDatePrimarie()
     try {
         const int invalid = firstInvalidNumber(database_, texts());
         if (invalid >= 0) {
-            tell(this, QStringLiteral("Campul ") + lbl[invalid]->text() + QStringLiteral(" trebuie sa contina un numar"));
+            ui::tell(this, QStringLiteral("Campul ") + lbl[invalid]->text() + QStringLiteral(" trebuie sa contina un numar"));
             txtText[invalid]->setFocus();
             return false;
         }
         saveTownHall(database_, texts());
     } catch (const db::DbException& e) {
-        tell(this, e.error().text());
+        ui::tell(this, e.error().text());
         return false;
     }
     return true;

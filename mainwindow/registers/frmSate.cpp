@@ -18,15 +18,6 @@
 
 using namespace registers;
 
-namespace {
-
-void tell(QWidget* parent, const QString& text)
-{
-    ui::message(text, ui::Buttons::Ok, {}, ui::Icon::None, parent);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- frmSate
 
 frmSate::frmSate(db::Database& database, QWidget* parent) : QDialog(parent), database_(database)
@@ -137,7 +128,7 @@ bool frmSate::positionOn(int stradaId)
         database_.scalar(QStringLiteral("SELECT COUNT(*) FROM Strazi WHERE StradaID = ?"), {stradaId}).toInt() > 0;
     if (stored && Rec->FindFirst(QStringLiteral("StradaID"), stradaId))
         return true;
-    tell(this, QString::fromLatin1(messages::kRowGone));
+    ui::tell(this, QString::fromLatin1(messages::kRowGone));
     Rec->Requery();
     AfisListaSate();
     return false;
@@ -160,7 +151,7 @@ void frmSate::cmdEdit_Click()
     Adaug = 2;
     QTreeWidgetItem* item = lvwSate->currentItem();
     if (!item || !item->isSelected()) {
-        tell(this, QString::fromLatin1(messages::kSelectForEdit));
+        ui::tell(this, QString::fromLatin1(messages::kSelectForEdit));
         return;
     }
     const int position = lvwSate->indexOfTopLevelItem(item);
@@ -177,13 +168,13 @@ void frmSate::cmdDelete_Click()
 {
     QTreeWidgetItem* item = lvwSate->currentItem();
     if (!item || !item->isSelected()) {
-        tell(this, QString::fromLatin1(messages::kSelectForDelete));
+        ui::tell(this, QString::fromLatin1(messages::kSelectForDelete));
         return;
     }
     const QString name = item->text(1);
     try {
         if (streetInUse(database_, name)) {
-            tell(this, QStringLiteral("Strada / satul ") + name
+            ui::tell(this, QStringLiteral("Strada / satul ") + name
                            + QStringLiteral(" nu poate fi sters pentru ca face parte din cel putin o cerere"));
             return;
         }
@@ -207,7 +198,7 @@ void frmSate::cmdDelete_Click()
         }
         lvwSate->setFocus();
     } catch (const db::DbException& e) {
-        tell(this, e.error().text());
+        ui::tell(this, e.error().text());
     }
 }
 
@@ -299,7 +290,7 @@ bool frmAdSate::VerificaStrada()
         result = checkStreetName(f->database(), name, renamed);
     if (result == NameCheck::Ok)
         return true;
-    tell(this, QString::fromLatin1(result == NameCheck::Empty ? messages::kEmptyName : messages::kNameExists));
+    ui::tell(this, QString::fromLatin1(result == NameCheck::Empty ? messages::kEmptyName : messages::kNameExists));
     txtText0->setFocus();
     return false;
 }
@@ -334,7 +325,7 @@ void frmAdSate::cmdOK_Click()
     } catch (const db::DbException& e) {
         if (editing)
             rec_->CancelUpdate();
-        tell(this, e.error().text());
+        ui::tell(this, e.error().text());
         return;
     }
     f->ESTE_OK = true;

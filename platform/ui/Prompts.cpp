@@ -97,6 +97,11 @@ Answer message(const QString& text, Buttons buttons, const QString& title, Icon 
     return toAnswer(result);
 }
 
+void tell(QWidget* parent, const QString& text)
+{
+    message(text, Buttons::Ok, {}, Icon::None, parent);
+}
+
 std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial, QWidget* parent)
 {
     Prompt p;

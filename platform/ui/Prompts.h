@@ -52,6 +52,8 @@ Responder* setResponder(Responder* responder);
 
 Answer message(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
                Icon icon = Icon::None, QWidget* parent = nullptr);
+// A notice over a window: OK only, the default title, no icon.
+void tell(QWidget* parent, const QString& text);
 
 // Returns nothing when the clerk cancels.
 std::optional<QString> input(const QString& prompt, const QString& title = {}, const QString& initial = {},
