@@ -58,9 +58,10 @@ ui::Response ScriptedPrompts::respond(const ui::Prompt& prompt)
     expected_.pop_front();
     EXPECT_EQ(static_cast<int>(e.kind), static_cast<int>(prompt.kind))
         << "prompt of another kind: " << prompt.text.toStdString();
-    if (!e.text.isEmpty())
+    if (!e.text.isEmpty()) {
         EXPECT_TRUE(prompt.text.contains(e.text))
             << "prompt \"" << prompt.text.toStdString() << "\" does not contain \"" << e.text.toStdString() << "\"";
+    }
     return e.response;
 }
 
