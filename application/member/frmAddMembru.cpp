@@ -35,15 +35,6 @@ namespace {
 // The DateGen code sets of cboMembru(1) to cboMembru(8).
 constexpr int TipListe[9] = {2, 28, 25, 11, 21, 22, 3, 24, 1};
 
-void coloreaza(QWidget* w, const QColor& culoare)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, culoare);
-    w->setPalette(p);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
-        combo->lineEdit()->setPalette(p);
-}
-
 // Focus lost to the combo's own list or to another window (a message box) is not leaving it.
 bool parasesteCampul(const QFocusEvent* e)
 {
@@ -438,7 +429,7 @@ void frmAddMembru::AfisDataNasterii(const QString& cnp)
 
 void frmAddMembru::cboCNP_LostFocus()
 {
-    coloreaza(cboCNP_, Qt::white);
+    ui::FieldBehaviour::setBackground(cboCNP_, Qt::white);
     const QString text = cboCNP_->currentText();
     VerificaCNPMembru(core::BazaDate(), text, mod_, membruAles());
     if (text.size() != 13)
@@ -571,7 +562,7 @@ bool frmAddMembru::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (combo)
-            coloreaza(w, ui::FieldBehaviour::focusColour());
+            ui::FieldBehaviour::setBackground(w, ui::FieldBehaviour::focusColour());
         break;
     case QEvent::FocusOut: {
         if (!parasesteCampul(static_cast<QFocusEvent*>(event)))
@@ -579,7 +570,7 @@ bool frmAddMembru::eventFilter(QObject* watched, QEvent* event)
         if (w == cboCNP_) {
             cboCNP_LostFocus();
         } else if (combo) {
-            coloreaza(w, Qt::white);
+            ui::FieldBehaviour::setBackground(w, Qt::white);
         } else if (w == txtMembru_[0] || w == txtMembru_[1]) {
             auto* t = static_cast<QLineEdit*>(w);
             if (!t->text().isEmpty())

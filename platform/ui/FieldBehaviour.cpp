@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kOptionsProperty = "tarvolinFieldOptions";
 
-void setBackground(QWidget* field, const QColor& colour)
-{
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, colour);
-    field->setPalette(p);
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-        combo->lineEdit()->setPalette(p);
-}
-
 // Fields whose text the selection keys select; on a fixed list Home would pick the first entry.
 bool holdsText(QWidget* field)
 {
@@ -64,6 +55,15 @@ FieldBehaviour* FieldBehaviour::instance()
 {
     static FieldBehaviour* filter = new FieldBehaviour(QCoreApplication::instance());
     return filter;
+}
+
+void FieldBehaviour::setBackground(QWidget* field, const QColor& colour)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, colour);
+    field->setPalette(p);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->setPalette(p);
 }
 
 void FieldBehaviour::install(QWidget* field, FieldOptions options)

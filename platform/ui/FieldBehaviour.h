@@ -27,6 +27,8 @@ public:
     using QObject::QObject;
 
     static QColor focusColour() { return QColor(192, 255, 255); }
+    // The field's background; an editable combo's text box takes it too.
+    static void setBackground(QWidget* field, const QColor& colour);
 
     // Gives `field` (a line edit, an editable combo, a spin or date box, or any other widget)
     // the shared behaviour; may be called again to change its options.
