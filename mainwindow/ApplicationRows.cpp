@@ -46,6 +46,39 @@ QString textOf(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// Every row of `sql` (key first, then the row's columns) by its key; the first row of a key
+// wins, as a look-up would find it.
+template <typename Row>
+void preloadRows(db::Database& database, const QString& sql, QHash<int, Row>& rows,
+                 Row (*rowAt)(const QSqlQuery&, int))
+{
+    QSqlQuery all = prepared(database, sql);
+    if (!all.exec())
+        throwQueryError(all);
+    while (all.next()) {
+        if (!all.value(0).isNull() && !rows.contains(all.value(0).toInt()))
+            rows.insert(all.value(0).toInt(), rowAt(all, 1));
+    }
+}
+
+// The row of `key`: from the preloaded rows, or read by the prepared look-up `query`.
+template <typename Row>
+std::optional<Row> findRow(const QVariant& key, bool preloaded, const QHash<int, Row>& rows, QSqlQuery& query,
+                           Row (*rowAt)(const QSqlQuery&, int))
+{
+    if (key.isNull())
+        return std::nullopt;
+    if (preloaded) {
+        const auto found = rows.constFind(key.toInt());
+        return found == rows.constEnd() ? std::nullopt : std::optional<Row>(*found);
+    }
+    std::optional<Row> result;
+    if (lookUp(query, key))
+        result = rowAt(query, 0);
+    query.finish();
+    return result;
+}
+
 }  // namespace
 
 const std::array<ColumnSpec, ColumnCount>& columnSpecs()
@@ -155,21 +188,10 @@ ApplicationRowReader::ApplicationRowReader(db::Database& database, int rows)
       preloaded_(rows > PreloadRows)
 {
     if (preloaded_) {
-        // The first row of a key wins, as a look-up would find it.
-        QSqlQuery all = prepared(database, QStringLiteral("SELECT MembruID, Nume, Prenume, CNP FROM Membrii"));
-        if (!all.exec())
-            throwQueryError(all);
-        while (all.next()) {
-            if (!all.value(0).isNull() && !applicants_.contains(all.value(0).toInt()))
-                applicants_.insert(all.value(0).toInt(), {all.value(1), all.value(2), all.value(3)});
-        }
-        all = prepared(database, QStringLiteral("SELECT FamilieID, Strada, Nr FROM Familii"));
-        if (!all.exec())
-            throwQueryError(all);
-        while (all.next()) {
-            if (!all.value(0).isNull() && !families_.contains(all.value(0).toInt()))
-                families_.insert(all.value(0).toInt(), {all.value(1), all.value(2)});
-        }
+        preloadRows(database, QStringLiteral("SELECT MembruID, Nume, Prenume, CNP FROM Membrii"), applicants_,
+                    &ApplicationRowReader::applicantAt);
+        preloadRows(database, QStringLiteral("SELECT FamilieID, Strada, Nr FROM Familii"), families_,
+                    &ApplicationRowReader::familyAt);
     }
 
     QSqlQuery states = prepared(database, QStringLiteral(
@@ -225,34 +247,24 @@ ApplicationRow ApplicationRowReader::read(const db::RecordSet& cereri)
     return row;
 }
 
+ApplicationRowReader::Applicant ApplicationRowReader::applicantAt(const QSqlQuery& query, int first)
+{
+    return Applicant{query.value(first), query.value(first + 1), query.value(first + 2)};
+}
+
+ApplicationRowReader::Family ApplicationRowReader::familyAt(const QSqlQuery& query, int first)
+{
+    return Family{query.value(first), query.value(first + 1)};
+}
+
 std::optional<ApplicationRowReader::Applicant> ApplicationRowReader::applicant(const QVariant& membruId)
 {
-    if (membruId.isNull())
-        return std::nullopt;
-    if (preloaded_) {
-        const auto found = applicants_.constFind(membruId.toInt());
-        return found == applicants_.constEnd() ? std::nullopt : std::optional<Applicant>(*found);
-    }
-    std::optional<Applicant> result;
-    if (lookUp(applicant_, membruId))
-        result = Applicant{applicant_.value(0), applicant_.value(1), applicant_.value(2)};
-    applicant_.finish();
-    return result;
+    return findRow(membruId, preloaded_, applicants_, applicant_, &ApplicationRowReader::applicantAt);
 }
 
 std::optional<ApplicationRowReader::Family> ApplicationRowReader::family(const QVariant& familieId)
 {
-    if (familieId.isNull())
-        return std::nullopt;
-    if (preloaded_) {
-        const auto found = families_.constFind(familieId.toInt());
-        return found == families_.constEnd() ? std::nullopt : std::optional<Family>(*found);
-    }
-    std::optional<Family> result;
-    if (lookUp(family_, familieId))
-        result = Family{family_.value(0), family_.value(1)};
-    family_.finish();
-    return result;
+    return findRow(familieId, preloaded_, families_, family_, &ApplicationRowReader::familyAt);
 }
 
 }  // namespace mainwindow

@@ -71,6 +71,9 @@ private:
     struct Family {
         QVariant strada, nr;
     };
+    // The row whose columns start at `first`.
+    static Applicant applicantAt(const QSqlQuery& query, int first);
+    static Family familyAt(const QSqlQuery& query, int first);
     std::optional<Applicant> applicant(const QVariant& membruId);
     std::optional<Family> family(const QVariant& familieId);
 
