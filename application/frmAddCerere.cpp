@@ -92,6 +92,20 @@ QString eroareText(const std::exception& e)
 }
 
 // The text of a DateGen code, or empty when the code has no row.
+// The member's columns of the list, all but the reason for the state.
+void scrieRandMembru(QTreeWidgetItem* rand, const Membru& m)
+{
+    rand->setText(0, QString::number(m.MembruID));
+    rand->setText(1, m.Nume);
+    rand->setText(2, m.Prenume);
+    rand->setText(3, m.CNP);
+    rand->setText(4, m.Ocupatie);
+    rand->setText(5, m.Rudenie);
+    rand->setText(10, m.DataNast);
+    rand->setText(11, m.SerieBI);
+    rand->setText(12, m.NrBI);
+}
+
 QString continut(db::Database& baza, int tip, int cod)
 {
     const QVariant v =
@@ -574,16 +588,7 @@ void frmAddCerere::LoadMembrii()
         }
 
         cerere_.MatMembrii.push_back(m);
-        auto* rand = new QTreeWidgetItem(lvw_);
-        rand->setText(0, QString::number(m.MembruID));
-        rand->setText(1, m.Nume);
-        rand->setText(2, m.Prenume);
-        rand->setText(3, m.CNP);
-        rand->setText(4, m.Ocupatie);
-        rand->setText(5, m.Rudenie);
-        rand->setText(10, m.DataNast);
-        rand->setText(11, m.SerieBI);
-        rand->setText(12, m.NrBI);
+        scrieRandMembru(new QTreeWidgetItem(lvw_), m);
     }
     actualizeazaButoaneMembri();
 }
@@ -601,16 +606,8 @@ void frmAddCerere::AfisMembruLista(int mod)
     } else {
         rand = new QTreeWidgetItem(lvw_);
     }
-    rand->setText(0, QString::number(m.MembruID));
-    rand->setText(1, m.Nume);
-    rand->setText(2, m.Prenume);
-    rand->setText(3, m.CNP);
-    rand->setText(4, m.Ocupatie);
-    rand->setText(5, m.Rudenie);
+    scrieRandMembru(rand, m);
     rand->setText(9, m.MotivStare);
-    rand->setText(10, m.DataNast);
-    rand->setText(11, m.SerieBI);
-    rand->setText(12, m.NrBI);
 }
 
 void frmAddCerere::Calcule()
