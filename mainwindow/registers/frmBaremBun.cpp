@@ -56,13 +56,7 @@ frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
         rows->addWidget(new QLabel(QString::fromLatin1(right[i]), this), i, 2);
     }
 
-    QWidget* footer = ui::makeBand(this);
-    cmdOK = ui::makeOkButton(footer);
-    cmdCancel = ui::makeCancelButton(footer);
-    auto* footerLayout = new QHBoxLayout(footer);
-    footerLayout->addWidget(cmdOK);
-    footerLayout->addStretch();
-    footerLayout->addWidget(cmdCancel);
+    QWidget* footer = ui::makeOkCancelBand(this, cmdOK, cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,11 +4,9 @@
 #include "core/routines/Functii.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "platform/ui/Band.h"
 #include "platform/ui/DialogButtons.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,13 +30,7 @@ frmDatePrimarie::frmDatePrimarie(db::Database& database, QWidget* parent)
     setWindowTitle(QStringLiteral("Date primarie"));
 
     rows_ = new QWidget(this);
-    QWidget* footer = ui::makeBand(this);
-    cmdOK = ui::makeOkButton(footer);
-    cmdCancel = ui::makeCancelButton(footer);
-    auto* footerLayout = new QHBoxLayout(footer);
-    footerLayout->addWidget(cmdOK);
-    footerLayout->addStretch();
-    footerLayout->addWidget(cmdCancel);
+    QWidget* footer = ui::makeOkCancelBand(this, cmdOK, cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(rows_, 1);

@@ -1,5 +1,8 @@
 #include "platform/ui/DialogButtons.h"
 
+#include "platform/ui/Band.h"
+
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace ui {
@@ -24,6 +27,18 @@ QPushButton* makeCancelButton(QWidget* parent)
 {
     return makeButton(parent, "cmdCancel", QStringLiteral("&Renunt <ESC>"),
                       QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+}
+
+QWidget* makeOkCancelBand(QWidget* parent, QPushButton*& ok, QPushButton*& cancel)
+{
+    QWidget* band = makeBand(parent);
+    ok = makeOkButton(band);
+    cancel = makeCancelButton(band);
+    auto* layout = new QHBoxLayout(band);
+    layout->addWidget(ok);
+    layout->addStretch();
+    layout->addWidget(cancel);
+    return band;
 }
 
 }  // namespace ui

@@ -18,4 +18,8 @@ QPushButton* makeOkButton(QWidget* parent, const QString& caption = QStringLiter
 // "cmdCancel", "&Renunt <ESC>", closing the dialog.
 QPushButton* makeCancelButton(QWidget* parent);
 
+// The foot of the register dialogs: a window-coloured band with OK at its left and cancel at
+// its right.
+QWidget* makeOkCancelBand(QWidget* parent, QPushButton*& ok, QPushButton*& cancel);
+
 }  // namespace ui
