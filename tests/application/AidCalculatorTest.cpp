@@ -4,6 +4,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace application;
 using db::Currency;
@@ -52,6 +53,9 @@ struct Caz {
     const char* oreCalculate;   // label "Nr ore calculate:"
     const char* dePlata;        // box "De plata:"
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const Caz& caz, std::ostream* os) { *os << caz.nume; }
 
 // clang-format off
 const Caz cazuri[] = {
