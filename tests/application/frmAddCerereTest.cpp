@@ -11,6 +11,7 @@
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -512,4 +513,20 @@ TEST_F(frmAddCerereTest, CerereStearsaIntreTimpInchideEditorulFaraSalvare)
     EXPECT_EQ(e.result(), QDialog::Rejected);
     EXPECT_TRUE(e.cerere().esteGoala());
     EXPECT_EQ(toateTabelele(), inainte);
+}
+
+// Renders the editor with a filled-in application to a PNG for a look by eye (run with
+// --gtest_also_run_disabled_tests; the image goes to $TMPDIR/tarvolin-dialogs).
+TEST_F(frmAddCerereTest, DISABLED_Screenshot)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    e.show();
+    QCoreApplication::processEvents();
+    const QString dir = QDir::temp().filePath(QStringLiteral("tarvolin-dialogs"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(e.grab().save(QDir(dir).filePath(QStringLiteral("frmAddCerere.png"))));
 }
