@@ -135,6 +135,7 @@ private:
     std::unique_ptr<Impl> d;
     friend class RecordSet;
     friend class Transaction;
+    friend class Query;
 };
 
 // A transaction that begins with BEGIN IMMEDIATE (taking the write lock at once) and rolls back

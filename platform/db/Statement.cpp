@@ -167,6 +167,12 @@ Statement::~Statement()
     sqlite3_finalize(stmt_);
 }
 
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
 void Statement::bind(const QVariantList& params)
 {
     const int expected = sqlite3_bind_parameter_count(stmt_);

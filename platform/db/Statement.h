@@ -24,6 +24,8 @@ public:
     // Binds the values in order (already in stored form, see values::parameter); the count must
     // match the statement's parameters.
     void bind(const QVariantList& params);
+    // Makes the statement ready to run again (bindings are replaced by the next bind).
+    void reset();
     // True when a row is ready, false when the statement is done.
     bool step();
 

@@ -1,0 +1,94 @@
+#include "Query.h"
+
+#include "DatabaseImpl.h"
+#include "FieldValues.h"
+#include "Statement.h"
+
+#include <vector>
+
+namespace db {
+
+struct Query::Impl {
+    detail::Statement statement;
+    std::vector<values::ColumnType> types;  // by position, from the declared column types
+    std::vector<QVariant> row;
+    bool running = false;
+
+    Impl(sqlite3* handle, const QString& sql) : statement(handle, sql) {}
+};
+
+Query::Query(Database& database, const QString& sql) : d(std::make_unique<Impl>(database.d->handle, sql))
+{
+    const int n = d->statement.columnCount();
+    d->types.reserve(n);
+    for (int i = 0; i < n; ++i)
+        d->types.push_back(values::fromDeclared(d->statement.declaredType(i)));
+    d->row.resize(n);
+}
+
+Query::~Query() = default;
+Query::Query(Query&&) noexcept = default;
+Query& Query::operator=(Query&&) noexcept = default;
+
+void Query::exec(const QVariantList& params)
+{
+    d->statement.reset();
+    d->statement.bind(values::parameters(params));
+    d->running = true;
+}
+
+bool Query::next()
+{
+    if (!d->running)
+        return false;
+    if (!d->statement.step()) {
+        d->running = false;
+        return false;
+    }
+    for (int i = 0; i < int(d->row.size()); ++i)
+        d->row[i] = values::fromStorage(d->statement.column(i), d->types[i]);
+    return true;
+}
+
+int Query::columnCount() const { return int(d->types.size()); }
+QString Query::columnName(int i) const { return d->statement.columnName(i); }
+
+QVariant Query::value(int i) const
+{
+    return d->row.at(size_t(i));
+}
+
+bool Query::isNull(int i) const
+{
+    const QVariant& v = d->row.at(size_t(i));
+    return !v.isValid() || v.isNull();
+}
+
+QString Query::text(int i) const
+{
+    return isNull(i) ? QString() : value(i).toString();
+}
+
+qint64 Query::integer(int i) const
+{
+    return isNull(i) ? 0 : value(i).toLongLong();
+}
+
+Currency Query::currency(int i) const
+{
+    return isNull(i) ? Currency() : Currency::fromVariant(value(i));
+}
+
+QDate Query::date(int i) const
+{
+    if (isNull(i))
+        return {};
+    const QVariant& v = value(i);
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+}  // namespace db
