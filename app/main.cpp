@@ -1,9 +1,10 @@
 // The program entry: the application object, the numeric locale, the font substitutions, the
-// library's messages through the prompt service, then the start-up.
+// prompt service's dialogs, the library's messages through it, then the start-up.
 #include "core/startup/Globals.h"
 #include "core/startup/Main.h"
 #include "mainwindow/frmMain.h"
 #include "platform/com/CreateObject.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
+    ui::installDialogPrompts();
     com::setMessageSink(&mesajBiblioteca);
 
     std::unique_ptr<QWidget> fereastra = core::Main(&fereastraPrincipala);

@@ -12,6 +12,7 @@
 #include "mainwindow/registers/frmBaremBun.h"
 #include "mainwindow/registers/frmDatePrimarie.h"
 #include "mainwindow/registers/frmSate.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QWidget>

@@ -5,6 +5,7 @@
 #include "application/goods/frmBife.h"
 #include "application/incomes/frmAddVenituri.h"
 #include "application/member/frmAddMembru.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 namespace application {

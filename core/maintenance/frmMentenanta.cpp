@@ -3,6 +3,7 @@
 #include "Maintenance.h"
 #include "core/settings/Setari.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>

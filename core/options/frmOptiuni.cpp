@@ -1,6 +1,7 @@
 #include "frmOptiuni.h"
 
 #include "platform/com/CreateObject.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 

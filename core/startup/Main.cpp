@@ -8,6 +8,7 @@
 #include "core/settings/Setari.h"
 #include "platform/com/CreateObject.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 namespace core {

@@ -4,6 +4,7 @@
 #include "core/settings/Setari.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/com/CreateObject.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QGridLayout>

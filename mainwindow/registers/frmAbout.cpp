@@ -2,6 +2,7 @@
 
 #include "SysInfo.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFrame>

@@ -2,6 +2,7 @@
 
 #include "core/routines/VerificaBD.h"
 #include "platform/ui/FieldBehaviour.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Band.h"
 #include "platform/ui/DialogButtons.h"

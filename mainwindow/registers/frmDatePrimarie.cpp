@@ -3,6 +3,7 @@
 #include "TownHall.h"
 #include "core/routines/Functii.h"
 #include "platform/ui/FieldBehaviour.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 

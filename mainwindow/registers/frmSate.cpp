@@ -3,6 +3,7 @@
 #include "StreetRegister.h"
 #include "platform/ui/Band.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>

@@ -1,56 +1,13 @@
 #include "Prompts.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <QTextStream>
 
 namespace ui {
 namespace {
 
 QString g_defaultTitle = QStringLiteral("Tarvolin");
 Responder* g_responder = nullptr;
-DialogRunner g_runner;
-
-QMessageBox::StandardButtons standardButtons(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    case Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    }
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon boxIcon(Icon icon)
-{
-    switch (icon) {
-    case Icon::None: return QMessageBox::NoIcon;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
-Answer toAnswer(int button)
-{
-    switch (button) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Retry: return Answer::Retry;
-    case QMessageBox::Abort: return Answer::Abort;
-    case QMessageBox::Ignore: return Answer::Ignore;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
-    }
-}
+Responder* g_defaultResponder = nullptr;
 
 // The answer a box gives when it is closed without a button, as the platform does.
 Answer escapeAnswer(Buttons buttons)
@@ -63,9 +20,44 @@ Answer escapeAnswer(Buttons buttons)
     }
 }
 
+// No window can show the prompt: it is written where a person running the program sees it and
+// answered as if its box had been closed.
+class ConsoleFallback : public Responder {
+public:
+    Response respond(const Prompt& prompt) override
+    {
+        QTextStream(stderr) << prompt.title << ": " << prompt.text << '\n';
+        return Response{prompt.kind == PromptKind::Message ? escapeAnswer(prompt.buttons) : Answer::Cancel, {}, {}};
+    }
+};
+
+Response ask(const Prompt& prompt)
+{
+    if (g_responder)
+        return g_responder->respond(prompt);
+    if (g_defaultResponder)
+        return g_defaultResponder->respond(prompt);
+    static ConsoleFallback fallback;
+    return fallback.respond(prompt);
+}
+
 QString titleOr(const QString& title)
 {
     return title.isEmpty() ? g_defaultTitle : title;
+}
+
+QString fileDialog(PromptKind kind, const QString& caption, const QString& initial, const QString& filter,
+                   QObject* parent)
+{
+    Prompt p;
+    p.kind = kind;
+    p.text = caption;
+    p.title = caption;
+    p.initial = initial;
+    p.filter = filter;
+    p.parent = parent;
+    const Response r = ask(p);
+    return r.answer == Answer::Cancel ? QString() : r.text;
 }
 
 }  // namespace
@@ -80,7 +72,14 @@ Responder* setResponder(Responder* responder)
     return previous;
 }
 
-Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon, QWidget* parent)
+Responder* setDefaultResponder(Responder* responder)
+{
+    Responder* previous = g_defaultResponder;
+    g_defaultResponder = responder;
+    return previous;
+}
+
+Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon, QObject* parent)
 {
     Prompt p;
     p.kind = PromptKind::Message;
@@ -88,107 +87,56 @@ Answer message(const QString& text, Buttons buttons, const QString& title, Icon 
     p.title = titleOr(title);
     p.buttons = buttons;
     p.icon = icon;
-    if (g_responder)
-        return g_responder->respond(p).answer;
-    QMessageBox box(boxIcon(icon), p.title, text, standardButtons(buttons), parent);
-    const int result = box.exec();
-    if (box.clickedButton() == nullptr)
-        return escapeAnswer(buttons);
-    return toAnswer(result);
+    p.parent = parent;
+    return ask(p).answer;
 }
 
-void tell(QWidget* parent, const QString& text)
+void tell(QObject* parent, const QString& text)
 {
     message(text, Buttons::Ok, {}, Icon::None, parent);
 }
 
-std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial, QWidget* parent)
+std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial, QObject* parent)
 {
     Prompt p;
     p.kind = PromptKind::Input;
     p.text = prompt;
     p.title = titleOr(title);
     p.initial = initial;
-    if (g_responder) {
-        const Response r = g_responder->respond(p);
-        if (r.answer == Answer::Cancel)
-            return std::nullopt;
-        return r.text;
-    }
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, p.title, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    p.parent = parent;
+    const Response r = ask(p);
+    if (r.answer == Answer::Cancel)
         return std::nullopt;
-    return text;
+    return r.text;
 }
 
-static QString fileDialog(PromptKind kind, const QString& caption, const QString& initial, const QString& filter,
-                          QWidget* parent)
-{
-    Prompt p;
-    p.kind = kind;
-    p.text = caption;
-    p.title = caption;
-    p.initial = initial;
-    p.filter = filter;
-    if (g_responder) {
-        const Response r = g_responder->respond(p);
-        return r.answer == Answer::Cancel ? QString() : r.text;
-    }
-    switch (kind) {
-    case PromptKind::OpenFile: return QFileDialog::getOpenFileName(parent, caption, initial, filter);
-    case PromptKind::SaveFile: return QFileDialog::getSaveFileName(parent, caption, initial, filter);
-    default: return QFileDialog::getExistingDirectory(parent, caption, initial);
-    }
-}
-
-QString openFile(const QString& caption, const QString& initialPath, const QString& filter, QWidget* parent)
+QString openFile(const QString& caption, const QString& initialPath, const QString& filter, QObject* parent)
 {
     return fileDialog(PromptKind::OpenFile, caption, initialPath, filter, parent);
 }
 
-QString saveFile(const QString& caption, const QString& initialPath, const QString& filter, QWidget* parent)
+QString saveFile(const QString& caption, const QString& initialPath, const QString& filter, QObject* parent)
 {
     return fileDialog(PromptKind::SaveFile, caption, initialPath, filter, parent);
 }
 
-QString folder(const QString& caption, const QString& initialFolder, QWidget* parent)
+QString folder(const QString& caption, const QString& initialFolder, QObject* parent)
 {
     return fileDialog(PromptKind::Folder, caption, initialFolder, {}, parent);
 }
 
-std::optional<QFont> font(const QFont& initial, const QString& caption, QWidget* parent)
+std::optional<QFont> font(const QFont& initial, const QString& caption, QObject* parent)
 {
     Prompt p;
     p.kind = PromptKind::Font;
     p.text = caption;
     p.title = caption;
     p.font = initial;
-    if (g_responder) {
-        const Response r = g_responder->respond(p);
-        if (r.answer == Answer::Cancel)
-            return std::nullopt;
-        return r.font;
-    }
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent, caption);
-    if (!ok)
+    p.parent = parent;
+    const Response r = ask(p);
+    if (r.answer == Answer::Cancel)
         return std::nullopt;
-    return chosen;
-}
-
-DialogRunner setDialogRunner(DialogRunner runner)
-{
-    DialogRunner previous = std::move(g_runner);
-    g_runner = std::move(runner);
-    return previous;
-}
-
-int execDialog(QDialog& dialog)
-{
-    if (g_runner)
-        return g_runner(dialog);
-    return dialog.exec();
+    return r.font;
 }
 
 }  // namespace ui

@@ -1,15 +1,15 @@
 // The one way the program asks the clerk anything: message boxes, input boxes and the common
-// dialogs. Tests install a responder that answers in order; nothing then waits for a person.
+// dialogs. Model code calls it freely: the prompts go to a responder. The windows side installs
+// the real dialogs as the default responder (ui::installDialogPrompts in Dialogs.h); tests
+// install one that answers in order, so nothing then waits for a person.
 #pragma once
 
 #include <QFont>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
-class QWidget;
-class QDialog;
+class QObject;
 
 namespace ui {
 
@@ -28,6 +28,7 @@ struct Prompt {
     QString initial;   // default text, initial path or folder
     QString filter;    // file dialogs
     QFont font;        // font dialog
+    QObject* parent = nullptr;  // the window the prompt belongs to, shown over it by the dialogs
 };
 
 struct Response {
@@ -47,30 +48,27 @@ public:
 void setDefaultTitle(const QString& title);
 QString defaultTitle();
 
-// Installs a responder (tests); nullptr restores the real dialogs. Returns the previous one.
+// Installs a responder (tests); nullptr restores the default one. Returns the previous one.
 Responder* setResponder(Responder* responder);
+// The responder used when none is installed: the real dialogs, put there by the windows side.
+// With neither, a prompt is written to the standard error and answered as if closed.
+Responder* setDefaultResponder(Responder* responder);
 
 Answer message(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
-               Icon icon = Icon::None, QWidget* parent = nullptr);
+               Icon icon = Icon::None, QObject* parent = nullptr);
 // A notice over a window: OK only, the default title, no icon.
-void tell(QWidget* parent, const QString& text);
+void tell(QObject* parent, const QString& text);
 
 // Returns nothing when the clerk cancels.
 std::optional<QString> input(const QString& prompt, const QString& title = {}, const QString& initial = {},
-                             QWidget* parent = nullptr);
+                             QObject* parent = nullptr);
 
 // File dialogs return an empty text when cancelled.
 QString openFile(const QString& caption, const QString& initialPath, const QString& filter,
-                 QWidget* parent = nullptr);
+                 QObject* parent = nullptr);
 QString saveFile(const QString& caption, const QString& initialPath, const QString& filter,
-                 QWidget* parent = nullptr);
-QString folder(const QString& caption, const QString& initialFolder, QWidget* parent = nullptr);
-std::optional<QFont> font(const QFont& initial, const QString& caption = {}, QWidget* parent = nullptr);
-
-// The seam through which one window opens another modally. Tests may intercept it to answer
-// for the dialog (set its public members) instead of running an event loop.
-using DialogRunner = std::function<int(QDialog& dialog)>;
-DialogRunner setDialogRunner(DialogRunner runner);
-int execDialog(QDialog& dialog);
+                 QObject* parent = nullptr);
+QString folder(const QString& caption, const QString& initialFolder, QObject* parent = nullptr);
+std::optional<QFont> font(const QFont& initial, const QString& caption = {}, QObject* parent = nullptr);
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The main window driven through its controls, on a small database.
 #include "MainFixture.h"
+#include "platform/ui/Dialogs.h"
 
 #include "core/settings/Setari.h"
 #include "application/frmAddCerere.h"

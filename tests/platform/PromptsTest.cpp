@@ -1,6 +1,5 @@
 #include "support/ScriptedPrompts.h"
 
-#include <QDialog>
 #include <gtest/gtest.h>
 
 using testing_support::ScriptedPrompts;
@@ -22,16 +21,4 @@ TEST(Prompts, CancelledDialogsGiveNothing)
     EXPECT_FALSE(ui::input(QStringLiteral("x")).has_value());
     EXPECT_TRUE(ui::saveFile(QStringLiteral("Salvare"), QString(), QStringLiteral("*.xlsx")).isEmpty());
     EXPECT_FALSE(ui::font(QFont()).has_value());
-}
-
-TEST(Prompts, DialogSeamCanBeIntercepted)
-{
-    QDialog dialog;
-    auto previous = ui::setDialogRunner([](QDialog& d) {
-        d.setObjectName(QStringLiteral("seen"));
-        return int(QDialog::Accepted);
-    });
-    EXPECT_EQ(ui::execDialog(dialog), QDialog::Accepted);
-    EXPECT_EQ(dialog.objectName(), QStringLiteral("seen"));
-    ui::setDialogRunner(previous);
 }

@@ -1,10 +1,18 @@
-// Shared main of the test executables: an offscreen application object, the numeric locale
+// Shared main of the test executables: an offscreen application object (with widgets only for
+// the programs that test windows), the numeric locale
 // reset as the program does at start, a prompt responder that fails any prompt no test expected
 // (so nothing ever waits for a person), and GoogleTest.
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <clocale>
+
+#ifdef TARVOLIN_TEST_WINDOWS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -25,7 +33,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     FailingResponder failing;
     ui::setResponder(&failing);

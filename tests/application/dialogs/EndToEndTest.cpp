@@ -3,6 +3,7 @@
 // dialogs; saved, found again by name, opened and every value seen again. The modal windows run
 // through the dialog seam: each one is handed the clerk's actions instead of an event loop.
 #include "DialogFixture.h"
+#include "platform/ui/Dialogs.h"
 
 #include "application/frmAddCerere.h"
 #include "application/incomes/frmAddVenituri.h"

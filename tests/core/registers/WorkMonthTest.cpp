@@ -1,5 +1,6 @@
 // The working-month dialog: what it refuses, what it sets, and the panel text it hands back.
 #include "ProgramFolder.h"
+#include "platform/ui/Dialogs.h"
 
 #include "core/routines/Functii.h"
 #include "core/workmonth/WorkMonth.h"

@@ -1,4 +1,5 @@
 #include "../settings/SettingsFixture.h"
+#include "platform/ui/Dialogs.h"
 
 #include "core/general/frmGeneral.h"
 #include "core/login/frmLogin.h"

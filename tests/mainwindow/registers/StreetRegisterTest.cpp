@@ -1,5 +1,6 @@
 // The register of villages and streets, driven through its buttons, its list and its dialog.
 #include "core/registers/ProgramFolder.h"
+#include "platform/ui/Dialogs.h"
 
 #include "mainwindow/registers/StreetRegister.h"
 #include "mainwindow/registers/frmSate.h"
