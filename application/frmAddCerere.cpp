@@ -13,6 +13,7 @@
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 
@@ -85,13 +86,6 @@ int cod(const QVariant& v)
     return (!v.isValid() || v.isNull()) ? 0 : v.toInt();
 }
 
-QString eroareText(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const db::DbException*>(&e))
-        return d->error().text();
-    return QString::fromLocal8Bit(e.what());
-}
-
 // The text of a DateGen code, or empty when the code has no row.
 // The member's columns of the list, all but the reason for the state.
 void scrieRandMembru(QTreeWidgetItem* rand, const Membru& m)
@@ -146,7 +140,7 @@ frmAddCerere::frmAddCerere(IAddCerereCaller& f, QWidget* parent) : QDialog(paren
             chei_.CerereID = rc->value(QStringLiteral("CerereID")).toInt();
             chei_.FamilieID = rc->value(QStringLiteral("FamilieID")).toInt();
         } catch (const db::DbException& e) {
-            ui::message(e.error().text());
+            ui::reportError(e);
             incarcareEsuata_ = true;
         }
     }
@@ -165,7 +159,7 @@ frmAddCerere::frmAddCerere(IAddCerereCaller& f, QWidget* parent) : QDialog(paren
         }
     } catch (const std::exception& e) {
         // The window opens with what it could show; it will not save a partial application.
-        raporteazaEroare(e);
+        ui::reportError(e);
         incarcareEsuata_ = true;
     }
     sincronizeazaCasete();
@@ -613,21 +607,13 @@ void frmAddCerere::AfisMembruLista(int mod)
 
 void frmAddCerere::Calcule()
 {
-    try {
-        calc_->Calcule(lvw_->topLevelItemCount());
-    } catch (const std::exception& e) {
-        raporteazaEroare(e);
-    }
+    ui::guarded([&] { calc_->Calcule(lvw_->topLevelItemCount()); });
     sincronizeazaCasete();
 }
 
 void frmAddCerere::scrieCaseta(int index, const QString& t)
 {
-    try {
-        calc_->setText(index, t);
-    } catch (const std::exception& e) {
-        raporteazaEroare(e);
-    }
+    ui::guarded([&] { calc_->setText(index, t); });
     sincronizeazaCasete();
 }
 
@@ -645,11 +631,6 @@ void frmAddCerere::laEditare(int index)
     if (!calc_ || txtCerere_[index]->text() == calc_->text(index))
         return;  // the program's own write of the same text
     scrieCaseta(index, txtCerere_[index]->text());
-}
-
-void frmAddCerere::raporteazaEroare(const std::exception& e)
-{
-    ui::message(eroareText(e));
 }
 
 int frmAddCerere::randSelectat() const
@@ -910,7 +891,7 @@ void frmAddCerere::SaveCerere()
         salvata = ScrieCerere(core::BazaDate(), modCerere_, chei_, formular(), cerere_, cifre);
     } catch (const std::exception& e) {
         // Nothing of the application was written; the clerk keeps everything entered.
-        raporteazaEroare(e);
+        ui::reportError(e);
         return;
     }
 
@@ -924,7 +905,7 @@ void frmAddCerere::SaveCerere()
     } catch (const std::exception& e) {
         // The application is saved; only the caller's view of it could not be refreshed, so the
         // editor closes rather than offer a second save of the same application.
-        raporteazaEroare(e);
+        ui::reportError(e);
         reject();
         return;
     }
@@ -940,13 +921,13 @@ void frmAddCerere::laParasire(QWidget* w)
         try {
             VerificaNrDosar(core::BazaDate(), modCerere_, chei_.FamilieID, txtCerere_[0]->text());
         } catch (const std::exception& e) {
-            raporteazaEroare(e);
+            ui::reportError(e);
         }
     } else if (w == txtCerere_[1]) {
         try {
             VerificaNrCerere(core::BazaDate(), modCerere_, chei_.CerereID, txtCerere_[1]->text());
         } catch (const std::exception& e) {
-            raporteazaEroare(e);
+            ui::reportError(e);
         }
     } else if (w == cboCerere_[0]) {
         const QString t = cboCerere_[0]->currentText();
@@ -956,7 +937,7 @@ void frmAddCerere::laParasire(QWidget* w)
         try {
             calc_->LaParasireStatut();
         } catch (const std::exception& e) {
-            raporteazaEroare(e);
+            ui::reportError(e);
         }
         sincronizeazaCasete();
     }

@@ -101,7 +101,6 @@ private:
     bool deschideMembru(int mod);
     void selecteazaRand(int rand);
     void actualizeazaButoaneMembri();
-    void raporteazaEroare(const std::exception& e);
     DateFormular formular() const;
     FormularValidare formularValidare() const;
 

@@ -8,6 +8,7 @@
 #include "mainwindow/ApplicationSearch.h"
 #include "mainwindow/DeleteApplication.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
@@ -66,30 +67,12 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString errorText(const db::DbException& e)
-{
-    return e.error().text();
-}
-
-void showUnexpected(const db::DbException& e)
-{
-    ui::message(errorText(e), ui::Buttons::Ok, {}, ui::Icon::Critical);
-}
-
 // A command whose failure is not trapped by the command itself: the failure is shown as an
 // unexpected error, the command ends and the window stays.
 template <typename Command>
 std::function<void()> guarded(Command command)
 {
-    return [command] {
-        try {
-            command();
-        } catch (const db::DbException& e) {
-            showUnexpected(e);
-        } catch (const std::exception& e) {
-            ui::message(QString::fromLocal8Bit(e.what()), ui::Buttons::Ok, {}, ui::Icon::Critical);
-        }
-    };
+    return [command] { ui::guarded(command, nullptr, ui::Icon::Critical); };
 }
 
 }  // namespace
@@ -566,7 +549,7 @@ void frmMain::AfisListaCereri(db::RecordSet& cereri)
         complete = true;
     } catch (const db::DbException& e) {
         lvwCereri_->addTopLevelItems(items);
-        ui::message(errorText(e), ui::Buttons::Ok, {}, ui::Icon::None, this);
+        ui::reportError(e, this);
     }
     if (complete) {
         lvwCereri_->addTopLevelItems(items);
@@ -705,12 +688,8 @@ void frmMain::cmdAdd_Click()
     commands_.showAddCerere(*this);
     if (!esteOk_ || !recCereri_ || recCereri_->EOF() || recCereri_->BOF())
         return;
-    try {
-        AfisRandCerere(*recCereri_);
-    } catch (const db::DbException& e) {
-        showUnexpected(e);
+    if (!ui::guarded([this] { AfisRandCerere(*recCereri_); }, nullptr, ui::Icon::Critical))
         return;
-    }
     SetButoane(true);
     selectRow(lvwCereri_->topLevelItemCount() - 1);
     lvwCereri_->setFocus();
@@ -730,11 +709,7 @@ void frmMain::cmdEdit_Click()
     adaug_ = 2;
     commands_.showAddCerere(*this);
     if (esteOk_ && recCereri_ && !recCereri_->EOF() && !recCereri_->BOF()) {
-        try {
-            AfisRandCerere(*recCereri_);
-        } catch (const db::DbException& e) {
-            showUnexpected(e);
-        }
+        ui::guarded([this] { AfisRandCerere(*recCereri_); }, nullptr, ui::Icon::Critical);
         lvwCereri_->setFocus();
         selectRow(position);
     }

@@ -4,6 +4,7 @@
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "platform/com/CreateObject.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace core {
-namespace {
-
-QString textEroare(const com::ComError& e)
-{
-    return QString::number(e.number()) + u' ' + e.description() + u' ' + e.source();
-}
-
-}  // namespace
 
 QString BrowseForFolder(QWidget* proprietar, const QString& titlu, const QString& folderStart)
 {
@@ -63,12 +56,10 @@ frmGeneral::frmGeneral(uint8_t tip, QWidget* parent)
         setWindowTitle(titlu);
         lbl->setText(titlu);
         // The folder as stored, not as this run uses it.
-        try {
+        ui::guarded([this] {
             auto fisier = com::createFile();
             txt->setText(fisier->ReadKeyINI(fisierSetari(), QStringLiteral("Generale"), QStringLiteral("CaleBD")));
-        } catch (const com::ComError& e) {
-            ui::message(textEroare(e));
-        }
+        });
     }
 }
 
@@ -85,12 +76,8 @@ void frmGeneral::cmdOK_Click()
 {
     const QString folder = Trim(txt->text());
     if (!folder.isEmpty()) {
-        try {
-            ScrieCaleBD(folder);
-        } catch (const com::ComError& e) {
-            ui::message(textEroare(e));
+        if (!ui::guarded([&] { ScrieCaleBD(folder); }))
             return;
-        }
     }
     ui::message(QStringLiteral("Programul se va inchide. Dati clic pe OK si reporniti-l din nou"));
     ProgramInchis = true;

@@ -3,6 +3,7 @@
 #include "core/password/Parola.h"
 #include "core/routines/TrimiteTaste.h"
 #include "platform/com/CreateObject.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 
@@ -60,12 +61,8 @@ void frmLogin::cmdOK_Click()
     const QString tastat = txtPassword->text();
     if (VerificaParola(tastat)) {
         if (ParolaInClar()) {
-            try {
-                ScrieParola(tastat);
-            } catch (const com::ComError& e) {
-                // The password was right; only the stored form could not be renewed.
-                ui::message(QString::number(e.number()) + u' ' + e.description() + u' ' + e.source());
-            }
+            // The password was right; only the stored form could fail to be renewed.
+            ui::guarded([&] { ScrieParola(tastat); });
         }
         OK = true;
         accept();

@@ -3,6 +3,7 @@
 #include "core/password/Parola.h"
 #include "platform/com/CreateObject.h"
 #include "core/routines/Functii.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 
@@ -57,13 +58,7 @@ frmParola::frmParola(QWidget* parent)
 
 bool frmParola::scrie(const QString& parola)
 {
-    try {
-        ScrieParola(parola);
-        return true;
-    } catch (const com::ComError& e) {
-        ui::message(QString::number(e.number()) + u' ' + e.description() + u' ' + e.source());
-        return false;
-    }
+    return ui::guarded([&] { ScrieParola(parola); });
 }
 
 void frmParola::cmdOK_Click()

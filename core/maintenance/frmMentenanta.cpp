@@ -3,6 +3,7 @@
 #include "Maintenance.h"
 #include "core/settings/Setari.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
@@ -83,11 +84,7 @@ bool frmMentenanta::confirm()
 template <class F>
 void frmMentenanta::run(F&& command)
 {
-    try {
-        command();
-    } catch (const db::DbException& e) {
-        ui::tell(this, e.error().text());
-    }
+    ui::guarded(std::forward<F>(command), this);
 }
 
 void frmMentenanta::cmdSterge_Click()

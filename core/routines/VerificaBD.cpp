@@ -2,6 +2,7 @@
 
 #include "core/startup/Globals.h"
 #include "platform/com/CreateObject.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 
 namespace core {
@@ -13,7 +14,7 @@ bool VerificaBD()
         auto fisier = com::createFile();
         cod = fisier->FileExist(caleFisierBD());
     } catch (const com::ComError& e) {
-        ui::message(QString::number(e.number()) + u' ' + e.description() + u' ' + e.source());
+        ui::reportError(e);
         return false;
     }
     switch (cod) {

@@ -4,6 +4,7 @@
 #include "core/settings/Setari.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/com/CreateObject.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
@@ -55,12 +56,8 @@ void frmChLunaAn::cmdOK_Click()
     using namespace core::workmonth;
     WorkMonth chosen;
     Check result = Check::Ok;
-    try {
-        result = check(database_, txtLuna->text(), txtAn->text(), &chosen);
-    } catch (const db::DbException& e) {
-        ui::message(e.error().text(), ui::Buttons::Ok, {}, ui::Icon::None, this);
+    if (!ui::guarded([&] { result = check(database_, txtLuna->text(), txtAn->text(), &chosen); }, this))
         return;
-    }
     if (result != Check::Ok) {
         ui::message(message(result), ui::Buttons::Ok, {}, ui::Icon::None, this);
         (result == Check::BadYear ? txtAn : txtLuna)->setFocus();
