@@ -1,0 +1,147 @@
+// Page 1 of the application form, for a filled-in application, drawn on the preview image and on
+// the PDF target through the page function (with its database reads), beside the same
+// primitives drawn straight onto a QImage with a bare QPainter. Prints the time per page of each
+// and the ratios.
+#include "BenchApplication.h"
+
+#include "core/routines/Functii.h"
+#include "core/schema/SchemaDefinition.h"
+#include "core/startup/Globals.h"
+#include "printforms/Cerere12.h"
+#include "printforms/FormFonts.h"
+#include "printforms/PdfTarget.h"
+#include "printforms/PreviewImage.h"
+#include "printforms/RecordingTarget.h"
+
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int Repeats = 300;
+
+void fillDatabase(db::Database& d)
+{
+    core::schema::CreeazaSchemaCompleta(d);
+    d.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Localitate) VALUES ('Primaria Dorna', 'DORNA')"));
+    d.execute(QStringLiteral("DELETE FROM DateGen WHERE Tip = 28"));
+    d.execute(QStringLiteral("INSERT INTO DateGen (Denumire, Tip, DataID, Continut, Ordine) VALUES ('TIPACTID', 28, 2, 'CI', 2)"));
+    d.execute(QStringLiteral("INSERT INTO Familii (FamilieID, Strada, Nr, Bloc, Sc, Ap, Localitate, Judet, Telefon, Mobil) "
+                             "VALUES (1, 'MORILOR', '12A', 'B4', 'C', '17', 'DORNA', 'SUCEAVA', '0230111222', '0744555666')"));
+    d.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, TipAct, SerieBI, NrBI, Eliberat, DataElib) "
+                             "VALUES (1, 'POPESCU', 'ION VASILE', '1750312334455', 2, 'SV', '123456', 'SPCLEP DORNA', '2004-03-07')"));
+    d.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, MembruID2, Stare) "
+                             "VALUES (1, 1, 125, '2010-03-05', 1, 0, 1)"));
+    d.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, CetatenieID, TaraCetatenie, "
+                             "ResedintaID, LocResedinta, TaraResedinta, StCivila, Studii, DrAsSociala) "
+                             "VALUES (1, 1, 1, 2, 'UNGARIA', 2, 'GYOR', 'UNGARIA', '4', 3, 2)"));
+}
+
+// The recorded primitives drawn with nothing between them and the painter.
+void drawBare(QImage& image, const std::vector<printforms::Primitive>& primitives)
+{
+    const double scale = 96.0 / 25.4;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    printforms::FontState current;
+    bool haveFont = false;
+    double ascent = 0;
+    int width = -1;
+    for (const printforms::Primitive& r : primitives) {
+        if (r.width != width) {
+            width = r.width;
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(1, width));
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+        }
+        switch (r.kind) {
+        case printforms::Primitive::Kind::Clear:
+            p.fillRect(image.rect(), Qt::white);
+            break;
+        case printforms::Primitive::Kind::Text:
+            if (!haveFont || !(r.font == current)) {
+                current = r.font;
+                haveFont = true;
+                QFont f(current.name);
+                f.setPointSizeF(current.size);
+                f.setBold(current.bold);
+                f.setItalic(current.italic);
+                f.setUnderline(current.underline);
+                p.setFont(f);
+                ascent = QFontMetricsF(p.font(), &image).ascent();
+            }
+            p.drawText(QPointF(r.x1 * scale, r.y1 * scale + ascent), r.text);
+            break;
+        case printforms::Primitive::Kind::Line:
+            p.drawLine(QPointF(r.x1 * scale, r.y1 * scale), QPointF(r.x2 * scale, r.y2 * scale));
+            break;
+        case printforms::Primitive::Kind::Box:
+            p.drawRect(QRectF(QPointF(r.x1 * scale, r.y1 * scale), QPointF(r.x2 * scale, r.y2 * scale)));
+            break;
+        case printforms::Primitive::Kind::Circle:
+            p.drawEllipse(QPointF(r.x1 * scale, r.y1 * scale), r.x2 * scale, r.x2 * scale);
+            break;
+        }
+    }
+}
+
+template <typename F>
+double millisecondsPerPage(F&& draw)
+{
+    draw();  // warm the font caches
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Repeats; ++i)
+        draw();
+    return timer.nsecsElapsed() / 1e6 / Repeats;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bench::BenchApplication app(argc, argv);
+    printforms::SubstituieFonturi();
+    core::InitLuni();
+    QTemporaryDir dir;
+    auto database = db::Database::create(dir.filePath(QStringLiteral("Tarvolin.mdb")));
+    fillDatabase(*database);
+    core::globale().BazaDate = database;
+    const printforms::FormContext context = printforms::FormContext::forApplication(*database, 1);
+
+    printforms::RecordingTarget recording(printforms::DrawTarget::Kind::Preview);
+    printforms::PrintCererePag1(recording, context);
+    const std::vector<printforms::Primitive> primitives = recording.primitives();
+
+    printforms::PreviewImage preview;
+    const double previewMs = millisecondsPerPage([&] { printforms::PrintCererePag1(preview, context); });
+
+    double pdfMs = 0;
+    {
+        printforms::PdfTarget pdf(dir.filePath(QStringLiteral("bench.pdf")));
+        pdfMs = millisecondsPerPage([&] {
+            pdf.StartSheet();
+            printforms::PrintCererePag1(pdf, context);
+        });
+        pdf.EndDoc();
+    }
+
+    QImage bare(preview.image().size(), QImage::Format_ARGB32_Premultiplied);
+    bare.setDotsPerMeterX(preview.image().dotsPerMeterX());
+    bare.setDotsPerMeterY(preview.image().dotsPerMeterY());
+    const double bareMs = millisecondsPerPage([&] { drawBare(bare, primitives); });
+
+    std::printf("page 1 of the application form, %zu primitives, mean of %d draws\n", primitives.size(), Repeats);
+    std::printf("  bare QPainter on QImage : %8.3f ms\n", bareMs);
+    std::printf("  preview image           : %8.3f ms  (%.2fx bare)\n", previewMs, previewMs / bareMs);
+    std::printf("  PDF target              : %8.3f ms  (%.2fx bare)\n", pdfMs, pdfMs / bareMs);
+    std::printf("  goal: under %.1f ms a page and within 2x of the bare painter\n", 1000.0 / 30);
+    core::resetGlobale();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "printforms/PageTable.h"
+
+#include "printforms/Cerere12.h"
+
+namespace printforms {
+
+namespace {
+
+// One row per page index: the application form's page and the inquiry's page. A page that a
+// later build brings stays empty (nullptr) until it lands here.
+struct PageRow {
+    PageProc cerere;
+    PageProc ancheta;
+};
+
+const PageRow Pagini[PageTable::MaxPagini] = {
+    {PrintCererePag1, nullptr},   // 1: the inquiry's own first page
+    {nullptr, nullptr},           // 2
+    {nullptr, nullptr},           // 3
+    {nullptr, nullptr},           // 4
+    {nullptr, nullptr},           // 5
+    {nullptr, nullptr},           // 6
+    {nullptr, nullptr},           // 7
+    {nullptr, nullptr},           // 8
+    {nullptr, nullptr},           // 9: each form has its own
+    {nullptr, nullptr},           // 10: the inquiry only
+};
+
+}  // namespace
+
+PageTable::PageTable() = default;
+
+const PageTable& PageTable::standard()
+{
+    static const PageTable table = [] {
+        PageTable t;
+        for (int i = 0; i < MaxPagini; ++i) {
+            t.cerere_[i] = Pagini[i].cerere;
+            t.ancheta_[i] = Pagini[i].ancheta;
+        }
+        return t;
+    }();
+    return table;
+}
+
+void PageTable::set(int tip, int index, PageProc page)
+{
+    if (index < 0 || index >= NumarPagini(tip))
+        return;
+    (tip == Formular::Cerere ? cerere_ : ancheta_)[index] = page;
+}
+
+int PageTable::NumarPagini(int tip)
+{
+    switch (tip) {
+    case Formular::Cerere:
+        return 9;
+    case Formular::Ancheta:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+QString PageTable::Titlu(int tip)
+{
+    return tip == Formular::Ancheta ? QStringLiteral("Ancheta sociala") : QStringLiteral("Cerere");
+}
+
+bool PageTable::built(int tip, int index) const
+{
+    if (index < 0 || index >= NumarPagini(tip))
+        return false;
+    return (tip == Formular::Cerere ? cerere_ : ancheta_)[index] != nullptr;
+}
+
+PageProc PageTable::page(int tip, int index) const
+{
+    return built(tip, index) ? (tip == Formular::Cerere ? cerere_ : ancheta_)[index] : &PaginaGoala;
+}
+
+}  // namespace printforms
