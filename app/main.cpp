@@ -6,9 +6,9 @@
 #include "platform/com/CreateObject.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
+#include "printforms/FormFonts.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QMainWindow>
 #include <clocale>
 #include <memory>
@@ -34,8 +34,7 @@ int main(int argc, char** argv)
     // Qt took the numeric locale from the environment; the export libraries must always write
     // a decimal point.
     std::setlocale(LC_NUMERIC, "C");
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
+    printforms::SubstituieFonturi();
     ui::installDialogPrompts();
     com::setMessageSink(&mesajBiblioteca);
 

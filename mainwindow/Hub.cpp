@@ -12,7 +12,9 @@
 #include "mainwindow/registers/frmBaremBun.h"
 #include "mainwindow/registers/frmDatePrimarie.h"
 #include "mainwindow/registers/frmSate.h"
+#include "mainwindow/frmMain.h"
 #include "platform/ui/Dialogs.h"
+#include "printforms/frmPrint.h"
 #include "platform/ui/Prompts.h"
 
 #include <QWidget>
@@ -39,6 +41,20 @@ MainCommands hubCommands()
     commands.showMentenanta = [](QWidget* parent) { ShowMentenanta(parent, core::BazaDate()); };
     commands.showOptiuni = [](QWidget* parent) { ShowOptiuni(parent); };
     commands.showAbout = [](QWidget* parent) { ShowAbout(parent); };
+    commands.showPrint = [](frmMain& f, int tip) {
+        printforms::FormContext context;
+        context.database = &core::BazaDate();
+        // Read anew at every use, as the pages do.
+        context.cerereId = [&f] {
+            db::RecordSet* cereri = f.RecCereri();
+            return cereri ? cereri->value(QStringLiteral("CerereID")) : QVariant();
+        };
+        context.cerereIdLista = [&f] {
+            const std::optional<int> id = f.selectedCerereId();
+            return id ? QVariant(*id) : QVariant();
+        };
+        printforms::ShowPrint(&f, tip, context);
+    };
     return commands;
 }
 

@@ -11,6 +11,8 @@ namespace application { class IAddCerereCaller; }
 
 namespace mainwindow {
 
+class frmMain;
+
 struct MainCommands {
     // The application editor, modal; it reads and answers through the caller.
     std::function<void(application::IAddCerereCaller& caller)> showAddCerere;
@@ -25,6 +27,10 @@ struct MainCommands {
     Dialog showMentenanta;
     Dialog showOptiuni;
     Dialog showAbout;
+
+    // The print-preview window of the printed forms, modal over the main window: `tip` 1 the
+    // application form, 2 the social inquiry. The pages read the application from `f`.
+    std::function<void(frmMain& f, int tip)> showPrint;
 
     // Ends the program at once (the exit commands after a Yes).
     std::function<void()> endProgram;

@@ -271,6 +271,7 @@ void frmMain::buildControls()
     connect(cmdAdd_, &QPushButton::clicked, this, guarded([this] { cmdAdd_Click(); }));
     connect(cmdEdit_, &QPushButton::clicked, this, guarded([this] { cmdEdit_Click(); }));
     connect(cmdDelete_, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
+    connect(cmdAnexa1_, &QPushButton::clicked, this, guarded([this] { cmdAnexa1_Click(); }));
     connect(lvwCereri_, &QTreeWidget::itemClicked, this, guarded([this] { lvwCereri_ItemClick(); }));
     connect(lvwCereri_, &QTreeWidget::itemDoubleClicked, this, guarded([this] { cmdEdit_Click(); }));
     connect(lvwCereri_->header(), &QHeaderView::sectionClicked, this,
@@ -447,7 +448,7 @@ void frmMain::SetButoane(bool enabled)
     const std::pair<QPushButton*, bool> buttons[] = {
         {cmdEdit_, bool(commands_.showAddCerere)},
         {cmdDelete_, true},
-        {cmdAnexa1_, false},
+        {cmdAnexa1_, bool(commands_.showPrint)},
         {cmdAncheta_, false},
         {cmdPrintAncheta_, false},
         {cmdDisp_, false},
@@ -714,6 +715,13 @@ void frmMain::cmdEdit_Click()
         selectRow(position);
     }
     adaug_ = 0;
+}
+
+void frmMain::cmdAnexa1_Click()
+{
+    if (!commands_.showPrint || !rowPreamble(true, SelectFirstMessage, int(ui::Icon::None)))
+        return;
+    commands_.showPrint(*this, 1);
 }
 
 void frmMain::cmdDelete_Click()

@@ -96,6 +96,7 @@ private:
     void cmdAdd_Click();
     void cmdEdit_Click();
     void cmdDelete_Click();
+    void cmdAnexa1_Click();
     void lvwCereri_ItemClick();
     void lvwCereri_ColumnClick(int column);
     void mnuDatePrimarie_Click();

@@ -47,6 +47,7 @@ public:
     void Load();
 
     const PreviewImage& preview() const { return preview_; }
+    const FormContext& context() const { return context_; }
     int NumarPagini() const { return int(optPag_.size()); }
 
     // Handlers.

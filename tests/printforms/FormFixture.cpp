@@ -18,9 +18,15 @@ void FormDb::SetUp()
     core::globale().CaleBD = dir_.path();
     core::globale().BazaDate = db_;
     core::InitLuni();
+    fill();
+}
 
+void FormDb::fill()
+{
     db::Database& d = *db_;
-    d.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Localitate) VALUES ('Primaria Dorna', 'DORNA')"));
+    for (const char* table : {"DatePrimarie", "Familii", "Membrii", "Cereri", "CereriMembrii"})
+        d.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    d.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Localitate) VALUES ('Primaria Vatra', 'VATRA')"));
     d.execute(QStringLiteral("DELETE FROM DateGen WHERE Tip = 28"));
     d.execute(QStringLiteral("INSERT INTO DateGen (Denumire, Tip, DataID, Continut, Ordine) VALUES ('TIPACTID', 28, 2, 'CI', 2)"));
     d.execute(QStringLiteral(
@@ -38,7 +44,7 @@ void FormDb::SetUp()
     d.execute(QStringLiteral(
                   "INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, CetatenieID, TaraCetatenie, ResedintaID, "
                   "LocResedinta, TaraResedinta, StCivila, Studii, DrAsSociala) "
-                  "VALUES (?, ?, 1, 2, 'UNGARIA', 2, 'GYOR', 'UNGARIA', '4', 3, 2)"),
+                  "VALUES (?, ?, 1, 2, 'AUSTRIA', 2, 'GYOR', 'UNGARIA', '4', 3, 2)"),
               {CerereId, TitularId});
 }
 

@@ -17,7 +17,7 @@ inline constexpr int CerereId = 7;
 inline constexpr int TitularId = 3;
 
 class FormDb : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
@@ -25,6 +25,8 @@ protected:
     QString folder() const { return dir_.path(); }
     printforms::FormContext context() { return printforms::FormContext::forApplication(*db_, CerereId); }
 
+    // Puts the fixture's rows back as they were.
+    void fill();
     // Sets one column of the titular's CereriMembrii / Membrii row, of the application or the family.
     void setMembru(const QString& column, const QVariant& value);
     void setPersoana(const QString& column, const QVariant& value);

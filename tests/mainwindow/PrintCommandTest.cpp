@@ -1,0 +1,60 @@
+// The main window's print command for the application form: through the hub it opens the
+// print-preview window on the selected application.
+#include "MainFixture.h"
+
+#include "mainwindow/frmMain.h"
+#include "platform/ui/Prompts.h"
+#include "printforms/frmPrint.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data.addPrimarie(QStringLiteral("Primaria Testeni"));
+        data.addPerson({1, "Pop", "Ion", "1800101000011"});
+        data.addPerson({2, "Popa", "Maria", "2800202000022"});
+        data.addApplication(mwtest::Application{1, 10, 1, {1}});
+        data.addApplication(mwtest::Application{2, 20, 2, {2}});
+    }
+
+    mwtest::MainDb data;
+    testing_support::ScriptedPrompts prompts;
+};
+
+TEST_F(PrintCommandTest, OpensTheApplicationFormOnTheSelectedApplication)
+{
+    std::vector<std::pair<int, int>> opened;  // Tip, CerereID the pages read
+    ui::DialogRunner previous = ui::setDialogRunner([&opened](QDialog& dialog) {
+        auto* window = dynamic_cast<printforms::frmPrint*>(&dialog);
+        EXPECT_NE(window, nullptr);
+        if (window)
+            opened.emplace_back(window->Tip, window->context().CerereID());
+        return 0;
+    });
+    mainwindow::MainCommands commands = mainwindow::hubCommands();
+    commands.endProgram = [] {};
+    mainwindow::frmMain w(commands);
+    auto* print = w.findChild<QPushButton*>(QStringLiteral("cmdAnexa1"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+
+    // Without a selection: the command's own message, and no window.
+    w.lvwCereri()->clearSelection();
+    prompts.expectMessage(QStringLiteral("Selecati mai intai o cerere!"));
+    print->click();
+    EXPECT_TRUE(opened.empty());
+
+    w.lvwCereri()->setCurrentItem(w.lvwCereri()->topLevelItem(1));
+    print->click();
+    ui::setDialogRunner(previous);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+}  // namespace
