@@ -16,7 +16,10 @@
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -42,10 +45,10 @@ void fillDatabase(db::Database& d)
 }
 
 // The recorded primitives drawn with nothing between them and the painter.
-void drawBare(QImage& image, const std::vector<printforms::Primitive>& primitives)
+void drawBare(QPainter& p, double dotsPerInch, const std::vector<printforms::Primitive>& primitives)
 {
-    const double scale = 96.0 / 25.4;
-    QPainter p(&image);
+    const double scale = dotsPerInch / 25.4;
+    QPaintDevice* device = p.device();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
     printforms::FontState current;
@@ -62,7 +65,7 @@ void drawBare(QImage& image, const std::vector<printforms::Primitive>& primitive
         }
         switch (r.kind) {
         case printforms::Primitive::Kind::Clear:
-            p.fillRect(image.rect(), Qt::white);
+            p.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
             break;
         case printforms::Primitive::Kind::Text:
             if (!haveFont || !(r.font == current)) {
@@ -74,7 +77,7 @@ void drawBare(QImage& image, const std::vector<printforms::Primitive>& primitive
                 f.setItalic(current.italic);
                 f.setUnderline(current.underline);
                 p.setFont(f);
-                ascent = QFontMetricsF(p.font(), &image).ascent();
+                ascent = QFontMetricsF(p.font(), device).ascent();
             }
             p.drawText(QPointF(r.x1 * scale, r.y1 * scale + ascent), r.text);
             break;
@@ -135,12 +138,34 @@ int main(int argc, char** argv)
     QImage bare(preview.image().size(), QImage::Format_ARGB32_Premultiplied);
     bare.setDotsPerMeterX(preview.image().dotsPerMeterX());
     bare.setDotsPerMeterY(preview.image().dotsPerMeterY());
-    const double bareMs = millisecondsPerPage([&] { drawBare(bare, primitives); });
+    const double bareMs = millisecondsPerPage([&] {
+        QPainter p(&bare);
+        drawBare(p, 96, primitives);
+    });
+
+    // The same primitives with a bare QPainter on a PDF writer of the same resolution.
+    double barePdfMs = 0;
+    {
+        QPdfWriter writer(dir.filePath(QStringLiteral("bare.pdf")));
+        writer.setResolution(int(printforms::PdfTarget::Resolution));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        QPainter p(&writer);
+        bool first = true;
+        barePdfMs = millisecondsPerPage([&] {
+            if (!first)
+                writer.newPage();
+            first = false;
+            drawBare(p, printforms::PdfTarget::Resolution, primitives);
+        });
+    }
 
     std::printf("page 1 of the application form, %zu primitives, mean of %d draws\n", primitives.size(), Repeats);
     std::printf("  bare QPainter on QImage : %8.3f ms\n", bareMs);
     std::printf("  preview image           : %8.3f ms  (%.2fx bare)\n", previewMs, previewMs / bareMs);
-    std::printf("  PDF target              : %8.3f ms  (%.2fx bare)\n", pdfMs, pdfMs / bareMs);
+    std::printf("  bare QPainter on PDF    : %8.3f ms\n", barePdfMs);
+    std::printf("  PDF target              : %8.3f ms  (%.2fx bare on QImage, %.2fx bare on PDF)\n", pdfMs,
+                pdfMs / bareMs, pdfMs / barePdfMs);
     std::printf("  goal: under %.1f ms a page and within 2x of the bare painter\n", 1000.0 / 30);
     core::resetGlobale();
     return 0;
