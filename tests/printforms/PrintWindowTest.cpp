@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -28,12 +29,12 @@ void standIn(DrawTarget& t, const FormContext&)
     t.Print(QString::number(Page));
 }
 
+// A page that fails halfway, as a fill does when the main window stands on no application.
 void failingPage(DrawTarget& t, const FormContext& context)
 {
     IncepePagina(t);
     t.Print(QStringLiteral("half"));
     context.CerereID();
-    throw db::DbException({3021, QStringLiteral("No current record."), QStringLiteral("DAO.Field")});
 }
 
 PageTable standIns()
@@ -264,12 +265,23 @@ TEST_F(PrintWindow, WithoutAPrinterTheCommandsSaySoAndPrintNowhere)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The window's own printer: on a machine with no default printer the commands say so.
+TEST_F(PrintWindow, TheDefaultPrinterMissingGivesTheNoPrinterMessage)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    frmPrint w(context());
+    w.setPageTable(&pages_);
+    w.Load();
+    prompts_.expectMessage(QStringLiteral("Nu o fost gasita nici o imprimanta."));
+    print(&w, "cmdPrintTot", "1");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PrintWindow, AFailingPageEndsTheJobCleanlyAndTheWindowStaysUsable)
 {
     pages_.set(1, 2, failingPage);
-    auto w = open(1);
-    // The context stands on no application: the page fails after drawing part of itself.
-    w = nullptr;
+    // The context stands on no application: page 3 fails after drawing part of itself.
     auto broken = std::make_unique<frmPrint>(FormContext{&db(), [] { return QVariant(); }, {}});
     broken->setPageTable(&pages_);
     broken->setJobFactory([this](bool) -> std::unique_ptr<PrintJob> { return std::make_unique<FakeJob>(log_); });
