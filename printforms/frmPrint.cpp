@@ -2,6 +2,7 @@
 
 #include "printforms/PrinterJob.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "MainFixture.h"
 
 #include "mainwindow/frmMain.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 #include "printforms/frmPrint.h"
 #include "support/ScriptedPrompts.h"
