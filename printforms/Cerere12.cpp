@@ -115,13 +115,6 @@ QString dataCerere(const QDate& d)
            QString::number(d.year());
 }
 
-// Day, month and the year's last two digits, run together: "070304".
-QString dataEliberare(const QDate& d)
-{
-    return core::DouaCifre(int16_t(d.day())) + core::DouaCifre(int16_t(d.month())) +
-           QStringLiteral("%1").arg(d.year() % 100, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 std::span<const LayoutRow> LayoutAntetCerere() { return Antet; }
@@ -256,7 +249,7 @@ void FillA1DatePersonale(DrawTarget& t, db::Database& baza, const db::RecordSet&
     PrintInCasute(t, TextCamp(titular, QStringLiteral("Eliberat")), x + 21, y + 44, 4.5, false);
     const QDate eliberat = titular.value(QStringLiteral("DataElib")).toDate();
     if (eliberat.isValid() && eliberat > QDate(1899, 12, 30))
-        PrintInCasute(t, dataEliberare(eliberat), x + 113, y + 44, 4.5, false);
+        PrintInCasute(t, DataEliberare(eliberat), x + 113, y + 44, 4.5, false);
 }
 
 }  // namespace printforms

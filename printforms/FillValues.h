@@ -4,6 +4,7 @@
 
 #include "platform/db/RecordSet.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -14,5 +15,12 @@ QString TextCamp(const db::RecordSet& rs, const QString& field);
 
 // The column as a code; nothing for Null or for a text that is not a whole number.
 std::optional<int> Cod(const db::RecordSet& rs, const QString& field);
+
+// A yes/no column: any non-zero value is yes; nothing for Null.
+std::optional<bool> DaNu(const db::RecordSet& rs, const QString& field);
+
+// An issue date in the six cells of the form: day, month and the year's last two digits, run
+// together ("070304").
+QString DataEliberare(const QDate& date);
 
 }  // namespace printforms

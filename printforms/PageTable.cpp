@@ -1,6 +1,8 @@
 #include "printforms/PageTable.h"
 
 #include "printforms/Cerere12.h"
+#include "printforms/Cerere34.h"
+#include "printforms/CererePag2.h"
 
 namespace printforms {
 
@@ -15,9 +17,9 @@ struct PageRow {
 
 const PageRow Pagini[PageTable::MaxPagini] = {
     {PrintCererePag1, nullptr},   // 1: the inquiry's own first page
-    {nullptr, nullptr},           // 2
-    {nullptr, nullptr},           // 3
-    {nullptr, nullptr},           // 4
+    {PrintCererePag2, PrintCererePag2},  // 2
+    {PrintCererePag3, PrintCererePag3},  // 3
+    {PrintCererePag4, PrintCererePag4},  // 4
     {nullptr, nullptr},           // 5
     {nullptr, nullptr},           // 6
     {nullptr, nullptr},           // 7

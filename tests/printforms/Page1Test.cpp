@@ -1,13 +1,12 @@
 // Page 1 of the application form on the recording target: where the data lands, what a Null or a
 // missing row does, and the target state that one page leaves to the next.
 #include "FormFixture.h"
+#include "Primitives.h"
 
 #include "printforms/Cerere12.h"
 #include "printforms/PageConventions.h"
 #include "printforms/RecordingTarget.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <QRectF>
 #include <gtest/gtest.h>
 
@@ -15,15 +14,9 @@ using namespace printforms;
 
 namespace {
 
-std::vector<Primitive> ofKind(const std::vector<Primitive>& page, Primitive::Kind kind)
-{
-    std::vector<Primitive> r;
-    for (const Primitive& p : page) {
-        if (p.kind == kind)
-            r.push_back(p);
-    }
-    return r;
-}
+using pftest::ink;
+using pftest::insideBox;
+using pftest::ofKind;
 
 // The marks ("X", "+") of the page, in drawing order.
 std::vector<Primitive> marks(const std::vector<Primitive>& t)
@@ -34,28 +27,6 @@ std::vector<Primitive> marks(const std::vector<Primitive>& t)
             r.push_back(p);
     }
     return r;
-}
-
-// The ink of a character as the installed face draws it, in page millimetres.
-QRectF ink(const Primitive& p)
-{
-    static QImage device(1, 1, QImage::Format_ARGB32);
-    device.setDotsPerMeterX(int(600 / 0.0254));
-    device.setDotsPerMeterY(int(600 / 0.0254));
-    QFont font(p.font.name);
-    font.setPointSizeF(p.font.size);
-    font.setBold(p.font.bold);
-    const QFontMetricsF m(font, &device);
-    const QRectF glyph = m.tightBoundingRect(p.text);  // relative to the baseline
-    const double mm = 25.4 / 600;
-    return QRectF(p.x1 + glyph.left() * mm, p.y1 + (m.ascent() + glyph.top()) * mm, glyph.width() * mm,
-                  glyph.height() * mm);
-}
-
-bool insideBox(const QRectF& ink, double x1, double y1, double x2, double y2)
-{
-    const QRectF box(QPointF(x1, y1), QPointF(x2, y2));
-    return box.contains(ink.center()) && box.adjusted(-1, -1, 1, 1).contains(ink);
 }
 
 class Page1 : public pftest::FormDb {

@@ -1,58 +1,21 @@
 // Page 1 of the application form as render_form writes it to a PDF, read back word by word with
 // pdftotext -bbox: every fixed text of the page stands where the layout tables put it.
 #include "FormFixture.h"
+#include "PdfWords.h"
 
 #include "printforms/Cerere12.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace printforms;
+using pftest::Word;
+using pftest::readWords;
 
 namespace {
 
-constexpr double PointsPerMm = 72.0 / 25.4;
 constexpr double Tolerance = 0.5;  // millimetres
-
-struct Word {
-    QString text;
-    double x;  // millimetres
-    double y;
-    int page;
-};
-
-// The words of the file, with their top-left corners in millimetres.
-std::vector<Word> readWords(const QString& pdf, QString* error)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        *error = QString::fromLocal8Bit(p.readAllStandardError());
-        return {};
-    }
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression pageTag(QStringLiteral("<page "));
-    static const QRegularExpression wordTag(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    std::vector<Word> words;
-    int page = 0;
-    qsizetype at = 0;
-    while (true) {
-        const auto w = wordTag.match(html, at);
-        if (!w.hasMatch())
-            break;
-        page = int(html.left(w.capturedStart()).count(QStringLiteral("<page ")));
-        QString text = w.captured(3);
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-        words.push_back({text, w.captured(1).toDouble() / PointsPerMm, w.captured(2).toDouble() / PointsPerMm, page});
-        at = w.capturedEnd();
-    }
-    return words;
-}
 
 class PdfReadBack : public pftest::FormDb {
 protected:
@@ -60,20 +23,7 @@ protected:
     QString render()
     {
         const QString pdf = QDir(folder()).filePath(QStringLiteral("cerere.pdf"));
-        QProcess p;
-        p.start(QStringLiteral(TARVOLIN_RENDER_FORM),
-                {folder(), QString::number(pftest::CerereId), QStringLiteral("1"), pdf});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            ADD_FAILURE() << "render_form: " << p.readAllStandardError().toStdString();
-            return {};
-        }
-        // A copy to look at, when asked for.
-        const QString keep = qEnvironmentVariable("TARVOLIN_KEEP_OUTPUT");
-        if (!keep.isEmpty()) {
-            QFile::remove(QDir(keep).filePath(QStringLiteral("cerere-pag1.pdf")));
-            QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("cerere-pag1.pdf")));
-        }
-        return pdf;
+        return pftest::renderForm(folder(), pftest::CerereId, 1, pdf, QStringLiteral("cerere-pag1.pdf")) ? pdf : QString();
     }
 };
 

@@ -351,7 +351,8 @@ TEST_F(PrintWindow, ThePreviewShowsPageOneAndABlankPageForPagesNotBuilt)
     const QString keep = qEnvironmentVariable("TARVOLIN_KEEP_OUTPUT");
     if (!keep.isEmpty())
         w->grab().save(QDir(keep).filePath(QStringLiteral("frmPrint.png")));
-    control<QPushButton>(w.get(), QStringLiteral("optPag_1"))->click();
+    // Page 9 is not built yet.
+    control<QPushButton>(w.get(), QStringLiteral("optPag_8"))->click();
     EXPECT_TRUE(blank());
 }
 
