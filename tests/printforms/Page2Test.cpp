@@ -5,7 +5,9 @@
 #include "Membri.h"
 #include "Primitives.h"
 
+#include "printforms/Cerere34.h"
 #include "printforms/CererePag2.h"
+#include "printforms/PageTable.h"
 #include "printforms/RecordingTarget.h"
 
 #include <array>
@@ -317,6 +319,17 @@ TEST_F(Page2, FontsCarryFromSectionToSectionAsTheFormPrintsThem)
     EXPECT_EQ(fontOf("In calitate de reprezentant legal al"), (FontState{times, 10, true, true, false}));
     EXPECT_EQ(fontOf("D1. DATE PERSONALE ALE PARTENERULUI/PERSOANEI INDREPTATITE"), (FontState{times, 12, true, false, true}));
     EXPECT_EQ(fontOf("DREPTURI DE ASISTENTA SOCIALA"), (FontState{times, 12, true, false, true}));
+}
+
+// The social inquiry prints the application form's pages 2 to 4 as its own.
+TEST(PageTableRows, PagesTwoToFourServeBothForms)
+{
+    const PageTable& table = PageTable::standard();
+    const PageProc expected[] = {PrintCererePag2, PrintCererePag3, PrintCererePag4};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(table.page(Formular::Cerere, i), expected[i - 1]);
+        EXPECT_EQ(table.page(Formular::Ancheta, i), expected[i - 1]);
+    }
 }
 
 }  // namespace
