@@ -141,6 +141,15 @@ TEST_F(Page2, APartnerWithEveryFieldFillsD1ToD7)
                               circle(115, 230.5),     box(45, 254, 49, 259)};
     for (size_t i = 0; i < m.size(); ++i)
         EXPECT_TRUE(holds(expected[i], m[i])) << "mark " << i;
+    // And each lands in a mark box (not a frame) or a circle that the page has drawn.
+    for (const Primitive& mark : m) {
+        const bool drawn = std::any_of(page.begin(), page.end(), [&](const Primitive& p) {
+            const bool markBox = p.kind == Primitive::Kind::Box && p.x2 - p.x1 <= 5 && p.y2 - p.y1 <= 5;
+            return (markBox && holds(box(p.x1, p.y1, p.x2, p.y2), mark)) ||
+                   (p.kind == Primitive::Kind::Circle && holds(Shape{true, p.x1, p.y1, p.x2, 0}, mark));
+        });
+        EXPECT_TRUE(drawn) << "mark at " << mark.x1 << "," << mark.y1;
+    }
     // The data font throughout.
     for (const Primitive& p : dataTexts(page))
         EXPECT_EQ(p.font, (FontState{QStringLiteral("MS Sans Serif"), 9, true, false, false}));
@@ -298,6 +307,33 @@ TEST_F(Page2, SectionFramesStandOneUnderTheOtherAndAloneAreThick)
         const std::vector<std::array<double, 2>> expected = {{11, 42},   {72, 116},  {117, 157}, {158, 176},
                                                              {177, 190}, {191, 215}, {216, 261}};
         EXPECT_EQ(frames, expected);
+    }
+}
+
+// The combs of D1 and D2 where the form has them: first and last tick of each, on the sheet.
+TEST_F(Page2, CombsOfD1AndD2StandWhereTheFormHasThem)
+{
+    struct CombAt {
+        double x, y1, y2;  // first tick, from the page origin
+        int cells;
+    };
+    const CombAt combs[] = {
+        {16, 72, 75, 34},  {21, 77, 80, 33},  {21, 82, 85, 16},   {25, 96, 99, 3},    {49, 96, 99, 2},
+        {66, 96, 99, 6},   {20, 101, 104, 16}, {112, 101, 104, 6}, {15, 117, 120, 33}, {10, 122, 125, 4},
+        {38, 122, 125, 12}, {102, 122, 125, 3}, {131, 122, 125, 4}, {162, 122, 125, 1}, {20, 127, 130, 32},
+        {13, 132, 135, 14}, {93, 132, 135, 16}, {13, 137, 140, 14}, {93, 137, 140, 16}, {13, 142, 145, 34},
+    };
+    const std::vector<Primitive> lines = ofKind(draw(), Primitive::Kind::Line);
+    auto tick = [&](double x, double y1, double y2) {
+        return std::any_of(lines.begin(), lines.end(), [&](const Primitive& p) {
+            return std::abs(p.x1 - x) < 1e-9 && std::abs(p.x2 - x) < 1e-9 && std::abs(p.y1 - y1) < 1e-9 &&
+                   std::abs(p.y2 - y2) < 1e-9;
+        });
+    };
+    for (const CombAt& c : combs) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y1));
+        EXPECT_TRUE(tick(25 + c.x, 10 + c.y1, 10 + c.y2));
+        EXPECT_TRUE(tick(25 + c.x + c.cells * 4.5, 10 + c.y1, 10 + c.y2));
     }
 }
 
