@@ -1,0 +1,146 @@
+#include "payments/BorderouOre.h"
+
+#include "core/settings/Setari.h"
+#include "payments/CereriCuLucratori.h"
+#include "payments/DatePrimarie.h"
+#include "platform/db/Query.h"
+
+namespace payments {
+
+using grid::Align;
+using grid::Edge;
+using grid::Line;
+
+GridStyle StilBorderou()
+{
+    return GridStyle{};
+}
+
+// The applications of both lists: active, with aid and workers; no date enters the selection.
+QString SelectieCereriCuLucratori(const QString& columns, const QString& order)
+{
+    return QStringLiteral("SELECT ") + columns
+        + QStringLiteral(" FROM (Cereri INNER JOIN Familii ON Familii.FamilieID = Cereri.CerereID) "
+                         "INNER JOIN Membrii ON Membrii.MembruID = Cereri.MembruID1 "
+                         "WHERE Cereri.Cuantum > 0 AND (Cereri.Stare = 2 OR Cereri.Stare = 6) AND Cereri.NrLucratori > 0")
+        + order;
+}
+
+// The members of an application who are not exempt from community work, in the order of the
+// application's member list.
+QString SelectieMembriApti()
+{
+    return QStringLiteral("SELECT Membrii.Nume, Membrii.Prenume, Membrii.CNP "
+                          "FROM CereriMembrii INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID "
+                          "WHERE CereriMembrii.CerereID = ? AND COALESCE(CereriMembrii.Scutit, 0) = 0 "
+                          "ORDER BY CereriMembrii.rowid");
+}
+
+void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, int ordonare2, const Mesaj& mesaj)
+{
+    const core::Setari& s = core::setari();
+    InitGrid(g, StilBorderou());
+    g.pageSetup().headerRows = 7;
+    g.pageSetup().footerRows = 4;
+    g.setCols(10);
+    g.setRows(8);
+    struct Column { QString title; int width; Align align; };
+    const Column columns[] = {
+        {QStringLiteral("Nr. Crt."), 40, Align::Right},
+        {QStringLiteral("Nr. Dosar"), 40, Align::Right},
+        {QStringLiteral("Nume si prenume"), 150, Align::Left},
+        {QStringLiteral("Adresa"), 150, Align::Left},
+        {QStringLiteral("B.I./C.I."), 80, Align::Left},
+        {QStringLiteral("C.N.P"), 120, Align::Center},
+        {QStringLiteral("Numar membri"), 90, Align::Right},
+        {QStringLiteral("Ore munca"), 90, Align::Right},
+        {QStringLiteral("Zile munca"), 90, Align::Right},
+    };
+    for (int i = 0; i < 9; ++i) {
+        g.setColWidth(i + 1, columns[i].width);
+        g.setColAlignment(i + 1, columns[i].align);
+    }
+
+    const DatePrimarie primarie = CitesteDatePrimarie(database);
+    g.range(2, 1, 2, 2).merge().setAlignment(Align::Left);
+    g.range(3, 1, 3, 3).merge().setAlignment(Align::Left);
+    g.range(4, 1, 4, 3).merge().setAlignment(Align::Left);
+    g.range(5, 1, 5, 7).merge().setAlignment(Align::Center);
+    g.range(6, 1, 6, 7).merge().setAlignment(Align::Center);
+    g.setRowHeight(5, 36);
+    g.setRowHeight(7, 50);
+    g.range(1, 1, 7, g.Cols() - 1).setBold(true);
+    g.setText(2, 1, QStringLiteral("ROMANIA"));
+    if (!primarie.exista) {
+        mesaj(MesajFaraDatePrimarie);
+        g.setText(3, 1, QStringLiteral("Judetul:"));
+        g.setText(4, 1, QStringLiteral("Unitatea administrativ-teritoriala:"));
+    } else {
+        g.setText(3, 1, QStringLiteral("Judetul: ") + primarie.Judet);
+        g.setText(4, 1, QStringLiteral("PRIMARIA: ") + primarie.Localitate);
+    }
+    g.setText(5, 1, QStringLiteral("BORDEROU ORE DE MUNCA Legea 416 / 2001"));
+    g.setText(6, 1, LinieLuna(QStringLiteral("Luna "), s.LunaSetata, s.AnSetat));
+    for (int i = 0; i < 9; ++i)
+        g.setText(7, i + 1, columns[i].title);
+    g.range(7, 1, 7, g.Cols() - 1).setWrap(true);
+    for (Edge e : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom})
+        g.range(7, 1, 7, g.Cols() - 1).setBorder(e, Line::Thin);
+
+    db::Query q(database,
+                SelectieCereriCuLucratori(
+                    QStringLiteral("Cereri.CerereID, Cereri.NrCerere, Cereri.NrLucratori, Familii.NrDosar, Membrii.Nume, "
+                                   "Membrii.Prenume, Familii.Strada, Familii.Nr, Familii.Sc, Familii.Ap, Membrii.SerieBI, "
+                                   "Membrii.NrBI, Membrii.CNP, Cereri.NrMembrii, Cereri.NrOreTeoretic"),
+                    ClauzaOrdonare(OrdonariCereri(), ordonare1, ordonare2)));
+    db::Query apti(database, SelectieMembriApti());
+    q.exec();
+    db::Currency totalOre, totalZile;
+    int nr = 1;
+    const QString tab = QStringLiteral("\t");
+    while (q.next()) {
+        apti.exec({q.value(0)});
+        if (!apti.next())
+            mesaj(QStringLiteral("Cererea nr ") + q.text(1) + QStringLiteral(" are ") + q.text(2)
+                  + QStringLiteral(". Verificati pentru ca aici nu apare niciunul"));
+        const bool faraOre = q.isNull(14);
+        const double ore = q.value(14).toDouble();  // a Null counts as 0 in the totals
+        const db::Currency oreExacte = db::Currency::fromDouble(ore);
+        totalOre += oreExacte;
+        totalZile += oreExacte.dividedBy(8);
+        const QString row = QString::number(nr) + tab + q.text(3) + tab
+            + QStringLiteral("  ") + q.text(4) + QStringLiteral(" ") + q.text(5) + tab
+            + Adresa(q.text(6), q.text(7), q.text(8), q.text(9)) + tab
+            + q.text(10) + QStringLiteral(" ") + q.text(11) + tab
+            + q.text(12) + tab + q.text(13) + tab
+            + (faraOre ? QString() : TextOre(ore)) + tab
+            + (faraOre ? QString() : TextSuma(ZileDinOre(oreExacte)));
+        g.addRow(row);
+        ++nr;
+    }
+
+    g.addRow(QString());
+    int r = g.Rows() - 1;
+    g.setText(r, 5, QStringLiteral("TOTAL"));
+    g.setText(r, 8, TextSuma(totalOre));
+    g.setText(r, 9, TextSuma(Rotunjire2Par(totalZile)));
+
+    g.addRow(QString());
+    r = g.Rows() - 1;
+    g.setText(r, 2, QStringLiteral("Primar,"));
+    g.setText(r, 6, QStringLiteral("Asistent social,"));
+    g.range(r, 2, r, 3).merge();
+    g.range(r, 6, r, 8).merge();
+    g.addRow(QString());
+    r = g.Rows() - 1;
+    g.setText(r, 2, primarie.Primar);
+    g.setText(r, 6, primarie.AsSocial);
+    g.range(r, 2, r, 3).merge();
+    g.range(r, 6, r, 8).merge();
+    g.addRow(QString());
+
+    g.refresh();
+    g.setRedraw(true);
+}
+
+}  // namespace payments

@@ -1,0 +1,23 @@
+// The town hall's data that the payment lists print in their headings and signature rows: the
+// first row of DatePrimarie, or none.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace payments {
+
+struct DatePrimarie {
+    bool exista = false;  // false when the table has no row
+    QString Denumire, Judet, Localitate, Primar, AsSocial;
+};
+
+// Throws db::DbException when the table cannot be read.
+DatePrimarie CitesteDatePrimarie(db::Database& database);
+
+// "Dupa ce iesiti din aceasta fereastra Introduceti datele primariei!"
+inline const QString MesajFaraDatePrimarie =
+    QStringLiteral("Dupa ce iesiti din aceasta fereastra Introduceti datele primariei!");
+
+}  // namespace payments

@@ -1,0 +1,74 @@
+// The frame every grid report window shares: the button panel `picSus` with "&Tiparire",
+// "&Vizualizare", "Tiparire &pagina", "Export &Excel" and, where the window orders its rows,
+// the two ordering lists `cboOrd_0` and `cboOrd_1`; the report grid `Grid` below it; and the
+// commands that work on whatever the grid holds. A window adds its own controls to the panel
+// (addToPanel) and builds its reports into grid().
+#pragma once
+
+#include "payments/GridReport.h"
+#include "platform/grid/ReportGridView.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace payments {
+
+class ReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum class ExportForm {
+        FixedFileMessageAfter,  // save to fixed file, then "Fisierul a fost exportat in ..."
+        SaveDialog,             // propose stem + month + year in a save dialog
+    };
+
+    struct Config {
+        GridStyle style;
+        grid::Orientation orientation = grid::Orientation::Landscape;
+        ExportForm exportForm = ExportForm::SaveDialog;
+        QString fixedFile;        // FixedFileMessageAfter: the full path
+        QString stem;             // SaveDialog: the stem of the proposed name
+        std::vector<OrderEntry> ordering;  // empty: the window has no ordering lists
+    };
+
+    ReportWindow(const Config& config, QWidget* parent = nullptr);
+
+    grid::ReportGrid& grid() { return view_->model(); }
+    grid::ReportGridView* gridView() { return view_; }
+
+    // The pattern's routines.
+    void InitGrid();
+    void SetarePagina();
+    void LoadOrdonari();
+    // Positions chosen in the ordering lists (-1: none).
+    int ordonare(int list) const;
+
+    // The commands.
+    void cmdPreview_Click();
+    void cmdPrint_Click();
+    void cmdPrintPage_Click();
+    void cmdExport_Click();
+
+protected:
+    void addToPanel(QWidget* widget);
+    // Runs a report build; a database failure is shown as "number description source" and the
+    // window keeps its grid.
+    void build(const std::function<void()>& report);
+    // The builders' message channel: a notice over this window.
+    Mesaj mesaj();
+
+private:
+    void saveTo(const QString& path, bool messageAfter);
+
+    Config config_;
+    QWidget* picSus_ = nullptr;
+    QHBoxLayout* panel_ = nullptr;
+    QComboBox* cboOrd_[2] = {nullptr, nullptr};
+    grid::ReportGridView* view_ = nullptr;
+};
+
+}  // namespace payments

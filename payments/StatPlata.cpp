@@ -1,0 +1,142 @@
+#include "payments/StatPlata.h"
+
+#include "core/settings/Setari.h"
+#include "payments/DatePrimarie.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+
+namespace payments {
+
+using grid::Align;
+using grid::Edge;
+using grid::Line;
+
+GridStyle StilStatPlata()
+{
+    GridStyle style;
+    style.defaultRowHeight = core::setari().HeightRowStPlata;
+    return style;
+}
+
+QString FisierStatPlata()
+{
+    return FisierExportFix(QStringLiteral("StatPlata416.xlsx"));
+}
+
+void RapStatPlata(grid::ReportGrid& g, db::Database& database, int ordonare1, int ordonare2, const Mesaj& mesaj)
+{
+    const core::Setari& s = core::setari();
+    const bool colNrCerere = s.StPlColNrC == 1;
+    const int k = colNrCerere ? 1 : 0;  // columns after "Nr. Crt." move one place right
+
+    InitGrid(g, StilStatPlata());
+    g.setCols(colNrCerere ? 12 : 11);
+    struct Column { QString title; int width; std::optional<Align> align; };
+    std::vector<Column> columns = {
+        {QStringLiteral("Nr. Crt."), 40, Align::Right},
+        {QStringLiteral("Nume si prenume"), 150, Align::Left},
+        {QStringLiteral("Adresa"), 150, Align::Left},
+        {QStringLiteral("B.I./C.I."), 80, Align::Left},
+        {QStringLiteral("C.N.P"), 120, Align::Center},
+        {QStringLiteral("Numar membri"), 90, Align::Right},
+        {QStringLiteral("Suma calculata"), 90, Align::Right},
+        {QStringLiteral("Suma aprobata"), 90, Align::Right},
+        {QStringLiteral("De plata"), 90, Align::Right},
+        {QStringLiteral("Semnatura"), 90, std::nullopt},
+    };
+    if (colNrCerere)
+        columns.insert(columns.begin() + 1, Column{QStringLiteral("Nr. Cer"), 40, Align::Right});
+    for (size_t i = 0; i < columns.size(); ++i) {
+        g.setColWidth(int(i) + 1, columns[i].width);
+        if (columns[i].align)
+            g.setColAlignment(int(i) + 1, *columns[i].align);
+    }
+    g.setRows(8);
+    const int last = g.Cols() - 1;
+
+    const DatePrimarie primarie = CitesteDatePrimarie(database);
+    for (int r = 2; r <= 4; ++r)
+        g.range(r, 1, r, 2).merge().setAlignment(Align::Left);
+    for (int r = 5; r <= 6; ++r)
+        g.range(r, 1, r, 10).merge().setAlignment(Align::Center);
+    g.setRowHeight(5, 36);
+    g.setRowHeight(7, 50);
+    g.range(1, 1, 7, last).setBold(true);
+    g.setText(2, 1, QStringLiteral("ROMANIA"));
+    if (!primarie.exista) {
+        mesaj(MesajFaraDatePrimarie);
+        g.setText(3, 1, QStringLiteral("Judetul:"));
+        g.setText(4, 1, QStringLiteral("Unitatea administrativ-teritoriala:"));
+    } else {
+        g.setText(3, 1, QStringLiteral("Judetul: ") + primarie.Judet);
+        g.setText(4, 1, QStringLiteral("PRIMARIA: ") + primarie.Localitate);
+    }
+    g.setText(5, 1, QStringLiteral("STAT DE PLATA Legea 416 / 2001"));
+    g.setText(6, 1, LinieLuna(QStringLiteral("Luna "), s.LunaSetata, s.AnSetat));
+    for (size_t i = 0; i < columns.size(); ++i)
+        g.setText(7, int(i) + 1, columns[i].title);
+    g.range(7, 1, 7, last).setWrap(true);
+    for (Edge e : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom})
+        g.range(7, 1, 7, last).setBorder(e, Line::Thin);
+
+    // Filed before the first day of the working month.
+    const QDate primaZi(s.AnSetat, s.LunaSetata, 1);
+    db::Query q(database,
+                QStringLiteral("SELECT Cereri.NrCerere, Membrii.Nume, Membrii.Prenume, Familii.Strada, Familii.Nr, Familii.Sc, "
+                               "Familii.Ap, Membrii.SerieBI, Membrii.NrBI, Membrii.CNP, Cereri.NrMembrii, Cereri.Cuantum, "
+                               "Cereri.DePlata "
+                               "FROM (Cereri INNER JOIN Familii ON Familii.FamilieID = Cereri.CerereID) "
+                               "INNER JOIN Membrii ON Membrii.MembruID = Cereri.MembruID1 "
+                               "WHERE Cereri.Cuantum <> 0 AND Cereri.Stare = 2 AND Cereri.DataCerere < ?")
+                    + ClauzaOrdonare(OrdonariCereri(), ordonare1, ordonare2));
+    q.exec({primaZi});
+    db::Currency totalCalculat, totalPlata;
+    int nr = 1;
+    const QString tab = QStringLiteral("\t");
+    while (q.next()) {
+        const QString dePlata = q.isNull(12) ? QString() : TextSuma(q.currency(12));
+        QString row = QString::number(nr) + tab;
+        if (colNrCerere)
+            row += q.text(0) + tab;
+        row += QStringLiteral("  ") + q.text(1) + QStringLiteral(" ") + q.text(2) + tab
+            + Adresa(q.text(3), q.text(4), q.text(5), q.text(6)) + tab
+            + q.text(7) + QStringLiteral(" ") + q.text(8) + tab
+            + q.text(9) + tab
+            + q.text(10) + tab
+            + (q.isNull(11) ? QString() : TextSuma(q.currency(11))) + tab
+            + dePlata + tab + dePlata;
+        g.addRow(row);
+        totalCalculat += q.currency(11);
+        totalPlata += q.currency(12);  // a Null amount counts as 0
+        ++nr;
+    }
+
+    g.addRow(QString());
+    const int total = g.Rows() - 1;
+    g.setText(total, 5 + k, QStringLiteral("TOTAL"));
+    g.setText(total, 7 + k, TextSuma(totalCalculat));
+    g.setText(total, 8 + k, TextSuma(totalPlata));
+    g.setText(total, 9 + k, TextSuma(totalPlata));
+    if (s.StPlTabelat == 1)
+        for (Edge e : {Edge::Left, Edge::Right, Edge::Bottom, Edge::InsideVertical, Edge::InsideHorizontal})
+            g.range(7, 1, total, last).setBorder(e, Line::Thin);
+
+    g.addRow(QString());
+    int r = g.Rows() - 1;
+    g.setText(r, 2, QStringLiteral("Primar,"));
+    g.setText(r, 7, QStringLiteral("Asistent social,"));
+    g.range(r, 7, r, 9).merge();
+    g.addRow(QString());
+    r = g.Rows() - 1;
+    g.setText(r, 2, primarie.Primar);
+    g.setText(r, 7, primarie.AsSocial);
+    g.range(r, 7, r, 9).merge();
+    for (int i = 0; i < 3; ++i)
+        g.addRow(QString());
+
+    g.refresh();
+    g.setRedraw(true);
+}
+
+}  // namespace payments

@@ -1,0 +1,76 @@
+#include "payments/frmBorderou.h"
+
+#include "payments/BorderouOre.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace payments {
+
+namespace {
+ReportWindow::Config configBorderou()
+{
+    ReportWindow::Config c;
+    c.style = StilBorderou();
+    c.orientation = grid::Orientation::Landscape;
+    c.exportForm = ReportWindow::ExportForm::SaveDialog;
+    c.stem = StemBorderou;
+    c.ordering = OrdonariCereri();
+    return c;
+}
+}  // namespace
+
+frmBorderou::frmBorderou(db::Database& database, QWidget* parent)
+    : ReportWindow(configBorderou(), parent), database_(database)
+{
+    setObjectName(QStringLiteral("frmBorderou"));
+    setWindowTitle(QStringLiteral("Borderou ore de munca"));
+    chkExtern = new QCheckBox(QStringLiteral("Extern"));
+    chkExtern->setObjectName(QStringLiteral("chkExtern"));
+    chkExtern->setChecked(true);
+    auto* label = new QLabel(QStringLiteral("Activitati prestate:"));
+    label->setObjectName(QStringLiteral("lblActivitati"));
+    txtActivitati = new QLineEdit;
+    txtActivitati->setObjectName(QStringLiteral("txtActivitati"));
+    txtActivitati->setMinimumWidth(220);
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &frmBorderou::cmdOK_Click);
+    addToPanel(chkExtern);
+    addToPanel(label);
+    addToPanel(txtActivitati);
+    addToPanel(cmdOK);
+    LoadOrdonari();
+    InitGrid();
+    grid().setRedraw(true);  // the empty styled grid shows until the first list
+}
+
+void frmBorderou::cmdOK_Click()
+{
+    if (chkExtern->isChecked())
+        RapAnexa10();
+    else
+        RapBorderouOre();
+}
+
+void frmBorderou::RapBorderouOre()
+{
+    build([&] { payments::RapBorderouOre(grid(), database_, ordonare(0), ordonare(1), mesaj()); });
+}
+
+void frmBorderou::RapAnexa10()
+{
+    build([&] { payments::RapAnexa10(grid(), database_, txtActivitati->text(), ordonare(0), ordonare(1), mesaj()); });
+}
+
+void ShowBorderou(QWidget* parent, db::Database& database)
+{
+    frmBorderou window(database, parent);
+    ui::execDialog(window);
+}
+
+}  // namespace payments
