@@ -15,6 +15,8 @@
 #include "mainwindow/frmMain.h"
 #include "platform/ui/Dialogs.h"
 #include "printforms/frmPrint.h"
+#include "payments/frmBorderou.h"
+#include "payments/frmStatPlata.h"
 #include "platform/ui/Prompts.h"
 
 #include <QWidget>
@@ -55,6 +57,8 @@ MainCommands hubCommands()
         };
         printforms::ShowPrint(&f, tip, context);
     };
+    commands.showBorderou = [](QWidget* parent) { payments::ShowBorderou(parent, core::BazaDate()); };
+    commands.showStatPlata = [](QWidget* parent) { payments::ShowStatPlata(parent, core::BazaDate()); };
     return commands;
 }
 

@@ -27,6 +27,9 @@ struct MainCommands {
     Dialog showMentenanta;
     Dialog showOptiuni;
     Dialog showAbout;
+    // Report windows of the menu "Rapoarte".
+    Dialog showBorderou;
+    Dialog showStatPlata;
 
     // The print-preview window of the printed forms, modal over the main window: `tip` 1 the
     // application form, 2 the social inquiry. The pages read the application from `f`.

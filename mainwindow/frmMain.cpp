@@ -329,9 +329,9 @@ void frmMain::buildMenus()
 
     QMenu* rapoarte = menu("mnuRapoarte", QStringLiteral("Rapoarte"));
     makeAction(rapoarte, "mnuBorderouri", QStringLiteral("Borderouri ..."), {});
-    makeAction(rapoarte, "mnuStatePlata", QStringLiteral("State de plata ..."), {})->setVisible(false);
+    makeAction(rapoarte, "mnuStatePlata", QStringLiteral("State de plata ..."), dialog(commands_.showStatPlata))->setVisible(false);
     makeAction(rapoarte, "mnuRapStatistic", QStringLiteral("Raport statistic ..."), {});
-    makeAction(rapoarte, "mnuBorderou", QStringLiteral("Borderou ore de munca..."), {});
+    makeAction(rapoarte, "mnuBorderou", QStringLiteral("Borderou ore de munca..."), dialog(commands_.showBorderou));
     makeAction(rapoarte, "mnuRapSanatate", QStringLiteral("Rap sanatate ..."), {})->setVisible(false);
     QMenu* incalzire = rapoarte->addMenu(QStringLiteral("Incalzire"));
     incalzire->setObjectName(QStringLiteral("mnuIncalzire"));

@@ -546,6 +546,7 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
         {"mnuDatePrimarie", "frmDatePrimarie"}, {"mnuBarem", "frmBaremBun"},     {"mnuSate", "frmSate"},
         {"mnuSetLunaCurenta", "frmChLunaAn"},   {"mnuPassword", "core::frmParola"}, {"mnuMentenanta", "frmMentenanta"},
         {"mnuOptiuni", "frmOptiuni"},           {"mnuAbout", "frmAbout"},
+        {"mnuBorderou", "payments::frmBorderou"},
     };
     for (const auto& [item, dialog] : items) {
         opened.clear();
@@ -554,9 +555,13 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
         action->trigger();
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(dialog)}) << item;
     }
+    // The payroll list's item stays hidden (and so inactive); its command opens the window.
+    opened.clear();
+    commands.showStatPlata(&w);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("payments::frmStatPlata")});
     ui::setDialogRunner(previous);
     // Windows of folders not in this build keep their items shown and disabled.
-    for (const char* item : {"mnuBorderouri", "mnuBorderou", "mnuExpTrezo", "mnuToateDisp", "mnuRapStatistic"})
+    for (const char* item : {"mnuBorderouri", "mnuExpTrezo", "mnuToateDisp", "mnuRapStatistic"})
         EXPECT_FALSE(control<QAction>(&w, item)->isEnabled()) << item;
 }
 
