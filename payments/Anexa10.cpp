@@ -90,27 +90,24 @@ void RapAnexa10(grid::ReportGrid& g, db::Database& database, const QString& acti
                               QStringLiteral("Cereri.CerereID, Cereri.NrCerere, Cereri.NrLucratori, Membrii.Nume, "
                                              "Membrii.Prenume, Membrii.CNP, Cereri.NrOreTeoretic, Cereri.NrOreLucrate"),
                               ClauzaOrdonare(OrdonariCereri(), ordonare1, ordonare2)));
-    db::Query apti(database, SelectieMembriApti());
+    const QHash<int, MembriApti> apti = CitesteMembriApti(database);
     q.exec();
     int nr = 1;
     const QString tab = QStringLiteral("\t");
     while (q.next()) {
-        apti.exec({q.value(0)});
         QString nume, prenume, cnp;
-        if (!apti.next()) {
+        const auto m = apti.constFind(int(q.integer(0)));
+        if (m == apti.cend()) {
             // No member who can work: the worker's columns stay empty.
             mesaj(QStringLiteral("Cererea nr ") + q.text(1) + QStringLiteral(" are ") + q.text(2)
                   + QStringLiteral(" lucratori. Verificati, pentru ca aici nu apare niciunul"));
         } else {
-            nume = apti.text(0);
-            prenume = apti.text(1);
-            cnp = apti.text(2);
-            int count = 1;
-            while (apti.next())
-                ++count;
-            if (count != q.integer(2))
+            nume = m->nume;
+            prenume = m->prenume;
+            cnp = m->cnp;
+            if (m->numar != q.integer(2))
                 mesaj(QStringLiteral("Cererea nr ") + q.text(1) + QStringLiteral(" are ") + q.text(2)
-                      + QStringLiteral("lucratori, insa nu exista decat ") + QString::number(count)
+                      + QStringLiteral("lucratori, insa nu exista decat ") + QString::number(m->numar)
                       + QStringLiteral(" membrii apti de munca. Verificati!"));
         }
         const QString row = QString::number(nr) + tab + QStringLiteral("  ") + q.text(3) + tab + q.text(4) + tab

@@ -26,14 +26,26 @@ QString SelectieCereriCuLucratori(const QString& columns, const QString& order)
         + order;
 }
 
-// The members of an application who are not exempt from community work, in the order of the
-// application's member list.
-QString SelectieMembriApti()
+QHash<int, MembriApti> CitesteMembriApti(db::Database& database)
 {
-    return QStringLiteral("SELECT Membrii.Nume, Membrii.Prenume, Membrii.CNP "
-                          "FROM CereriMembrii INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID "
-                          "WHERE CereriMembrii.CerereID = ? AND COALESCE(CereriMembrii.Scutit, 0) = 0 "
-                          "ORDER BY CereriMembrii.rowid");
+    QHash<int, MembriApti> membri;
+    db::Query q(database,
+                QStringLiteral("SELECT CereriMembrii.CerereID, Membrii.Nume, Membrii.Prenume, Membrii.CNP "
+                               "FROM (CereriMembrii INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID) "
+                               "INNER JOIN Cereri ON Cereri.CerereID = CereriMembrii.CerereID "
+                               "WHERE COALESCE(CereriMembrii.Scutit, 0) = 0 AND Cereri.Cuantum > 0 "
+                               "AND (Cereri.Stare = 2 OR Cereri.Stare = 6) AND Cereri.NrLucratori > 0 "
+                               "ORDER BY CereriMembrii.CerereID, CereriMembrii.rowid"));
+    q.exec();
+    while (q.next()) {
+        MembriApti& m = membri[int(q.integer(0))];
+        if (m.numar++ == 0) {
+            m.nume = q.text(1);
+            m.prenume = q.text(2);
+            m.cnp = q.text(3);
+        }
+    }
+    return membri;
 }
 
 void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, int ordonare2, const Mesaj& mesaj)
@@ -93,14 +105,13 @@ void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, 
                                    "Membrii.Prenume, Familii.Strada, Familii.Nr, Familii.Sc, Familii.Ap, Membrii.SerieBI, "
                                    "Membrii.NrBI, Membrii.CNP, Cereri.NrMembrii, Cereri.NrOreTeoretic"),
                     ClauzaOrdonare(OrdonariCereri(), ordonare1, ordonare2)));
-    db::Query apti(database, SelectieMembriApti());
+    const QHash<int, MembriApti> apti = CitesteMembriApti(database);
     q.exec();
     db::Currency totalOre, totalZile;
     int nr = 1;
     const QString tab = QStringLiteral("\t");
     while (q.next()) {
-        apti.exec({q.value(0)});
-        if (!apti.next())
+        if (!apti.contains(int(q.integer(0))))
             mesaj(QStringLiteral("Cererea nr ") + q.text(1) + QStringLiteral(" are ") + q.text(2)
                   + QStringLiteral(". Verificati pentru ca aici nu apare niciunul"));
         const bool faraOre = q.isNull(14);

@@ -1,0 +1,252 @@
+// Times the payment lists on a generated database: each list built as its window builds it
+// (query and grid fill) beside the bare SQLite statements that read the same rows, the painting
+// of a page, and the memory the filled grid holds. Run it by hand: bench_payments [applications]
+#include "BenchApplication.h"
+#include "core/routines/Functii.h"
+#include "core/schema/SchemaDefinition.h"
+#include "core/settings/Setari.h"
+#include "core/startup/Globals.h"
+#include "payments/BorderouOre.h"
+#include "payments/StatPlata.h"
+#include "platform/db/Database.h"
+#include "platform/db/RecordSet.h"
+#include "platform/grid/GridPaint.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+const char* const Surnames[] = {"Pop", "Popescu", "Ionescu", "Munteanu", "Stan", "Dumitru", "Constantin",
+                                "Marin", "Tudor", "Stoica", "Gheorghe", "Rusu", "Matei", "Ciobanu", "Florea"};
+
+void fill(db::Database& database, int applications)
+{
+    db::Transaction transaction(database);
+    database.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, Primar, AsSocial) "
+                                    "VALUES ('Banc', 'Mures', 'Banc', 'Ion Primaru', 'Ana Asistenta')"));
+    int membru = 0;
+    for (int id = 1; id <= applications; ++id) {
+        const QString surname = QString::fromLatin1(Surnames[id % std::size(Surnames)]);
+        const int titular = ++membru;
+        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, SerieBI, NrBI) VALUES (?, ?, ?, ?, 'MS', ?)"),
+                         {titular, surname, QStringLiteral("Prenume%1").arg(id),
+                          QStringLiteral("18%1").arg(id, 11, 10, QLatin1Char('0')), QString::number(100000 + id)});
+        database.execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar, Strada, Nr, Ap) VALUES (?, ?, ?, ?, ?)"),
+                         {id, id, QStringLiteral("Strada %1").arg(id % 200), QString::number(id % 97),
+                          id % 3 ? QVariant() : QVariant(QString::number(id % 40))});
+        database.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, MembruID2, "
+                                        "Stare, NrMembrii, NrLucratori, Cuantum, DePlata, NrOreTeoretic, NrOreLucrate) "
+                                        "VALUES (?, ?, ?, ?, ?, 0, ?, 2, 1, ?, ?, ?, ?)"),
+                         {id, id, id, QStringLiteral("2008-%1-15").arg(id % 12 + 1, 2, 10, QLatin1Char('0')), titular,
+                          id % 4 == 3 ? 4 : (id % 4 == 2 ? 6 : 2), qlonglong(id % 500 + 1) * 10000 + 5000,
+                          id % 10 ? QVariant(qlonglong(id % 500 + 1) * 10000) : QVariant(), 5 + id % 60,
+                          double(id % 50) + 0.5});
+        database.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, Scutit) VALUES (?, ?, 1, ?)"),
+                         {id, titular, id % 2 == 0});
+        const int copil = ++membru;
+        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
+                         {copil, surname, QStringLiteral("Copil%1").arg(id), QStringLiteral("50%1").arg(id, 11, 10, QLatin1Char('0'))});
+        database.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, Scutit) VALUES (?, ?, 3, 0)"),
+                         {id, copil});
+    }
+    transaction.commit();
+}
+
+// The bare engine: prepare, step through every row reading every column as text.
+struct Bare {
+    sqlite3* db = nullptr;
+    explicit Bare(const QString& path) { sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr); }
+    ~Bare() { sqlite3_close(db); }
+    sqlite3_stmt* prepare(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(db));
+        return s;
+    }
+};
+
+size_t readRow(sqlite3_stmt* s)
+{
+    size_t bytes = 0;
+    for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        sqlite3_column_text(s, i);
+        bytes += size_t(sqlite3_column_bytes(s, i));
+    }
+    return bytes;
+}
+
+const char* const WorkHoursSql =
+    "SELECT Cereri.CerereID, Cereri.NrCerere, Cereri.NrLucratori, Familii.NrDosar, Membrii.Nume, Membrii.Prenume, "
+    "Familii.Strada, Familii.Nr, Familii.Sc, Familii.Ap, Membrii.SerieBI, Membrii.NrBI, Membrii.CNP, Cereri.NrMembrii, "
+    "Cereri.NrOreTeoretic FROM (Cereri INNER JOIN Familii ON Familii.FamilieID = Cereri.CerereID) "
+    "INNER JOIN Membrii ON Membrii.MembruID = Cereri.MembruID1 "
+    "WHERE Cereri.Cuantum > 0 AND (Cereri.Stare = 2 OR Cereri.Stare = 6) AND Cereri.NrLucratori > 0";
+const char* const MembersSql =
+    "SELECT CereriMembrii.CerereID, Membrii.Nume, Membrii.Prenume, Membrii.CNP "
+    "FROM (CereriMembrii INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID) "
+    "INNER JOIN Cereri ON Cereri.CerereID = CereriMembrii.CerereID "
+    "WHERE COALESCE(CereriMembrii.Scutit, 0) = 0 AND Cereri.Cuantum > 0 "
+    "AND (Cereri.Stare = 2 OR Cereri.Stare = 6) AND Cereri.NrLucratori > 0 "
+    "ORDER BY CereriMembrii.CerereID, CereriMembrii.rowid";
+const char* const PayrollSql =
+    "SELECT Cereri.NrCerere, Membrii.Nume, Membrii.Prenume, Familii.Strada, Familii.Nr, Familii.Sc, Familii.Ap, "
+    "Membrii.SerieBI, Membrii.NrBI, Membrii.CNP, Cereri.NrMembrii, Cereri.Cuantum, Cereri.DePlata "
+    "FROM (Cereri INNER JOIN Familii ON Familii.FamilieID = Cereri.CerereID) "
+    "INNER JOIN Membrii ON Membrii.MembruID = Cereri.MembruID1 "
+    "WHERE Cereri.Cuantum <> 0 AND Cereri.Stare = 2 AND Cereri.DataCerere < ?";
+
+// The work-hours lists read the members who can work of all their applications, then the
+// applications.
+int bareWorkHours(Bare& bare)
+{
+    sqlite3_stmt* members = bare.prepare(MembersSql);
+    while (sqlite3_step(members) == SQLITE_ROW)
+        readRow(members);
+    sqlite3_finalize(members);
+    sqlite3_stmt* main = bare.prepare(WorkHoursSql);
+    int rows = 0;
+    while (sqlite3_step(main) == SQLITE_ROW) {
+        readRow(main);
+        ++rows;
+    }
+    sqlite3_finalize(main);
+    return rows;
+}
+
+int barePayroll(Bare& bare, const char* order = "")
+{
+    sqlite3_stmt* s = bare.prepare((QByteArray(PayrollSql) + order).constData());
+    sqlite3_bind_text(s, 1, "2009-01-01", -1, SQLITE_STATIC);
+    int rows = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        readRow(s);
+        ++rows;
+    }
+    sqlite3_finalize(s);
+    return rows;
+}
+
+double bestMs(int runs, const std::function<void()>& work)
+{
+    double best = 1e18;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+long statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bench::BenchApplication app(argc, argv);
+    const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tarvolin.mdb"));
+    auto database = db::Database::create(path);
+    core::schema::CreeazaSchemaCompleta(*database);
+    core::globale().BazaDate = database;
+    core::InitLuni();
+    core::setari().LunaSetata = 1;
+    core::setari().AnSetat = 2009;
+    fill(*database, applications);
+    std::printf("%d applications; working month 1/2009; best of 3 runs\n\n", applications);
+
+    Bare bare(path);
+    const auto quiet = [](const QString&) {};
+    std::printf("%-28s %10s %10s %10s %8s\n", "list", "rows", "list ms", "bare ms", "ratio");
+    struct List {
+        const char* name;
+        std::function<void(grid::ReportGrid&)> build;
+        std::function<int()> bareRun;
+    };
+    const List lists[] = {
+        {"BORDEROU ORE DE MUNCA", [&](grid::ReportGrid& g) { payments::RapBorderouOre(g, *database, -1, -1, quiet); },
+         [&] { return bareWorkHours(bare); }},
+        {"ANEXA Nr. 10", [&](grid::ReportGrid& g) { payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet); },
+         [&] { return bareWorkHours(bare); }},
+        {"STAT DE PLATA", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, -1, -1, quiet); },
+         [&] { return barePayroll(bare); }},
+        {"STAT DE PLATA by Nume", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, 2, -1, quiet); },
+         [&] { return barePayroll(bare, " ORDER BY Membrii.Nume"); }},
+    };
+    for (const List& l : lists) {
+        int rows = 0;
+        const double listMs = bestMs(3, [&] {
+            grid::ReportGrid g;
+            l.build(g);
+            rows = g.Rows() - 1;
+        });
+        int bareRows = 0;
+        const double bareMs = bestMs(3, [&] { bareRows = l.bareRun(); });
+        std::printf("%-28s %10d %10.1f %10.1f %8.2f   (bare rows %d)\n", l.name, rows, listMs, bareMs, listMs / bareMs, bareRows);
+    }
+
+    // Memory of a filled grid, and painting its pages.
+    grid::ReportGrid g;
+    payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet);
+    std::printf("\nfilled grid (ANEXA Nr. 10, %d rows x %d columns): about %.1f MB held by the cells; "
+                "peak resident memory of the whole run %.1f MB\n",
+                g.Rows(), g.Cols(), g.approximateBytes() / 1048576.0, statusKb("VmHWM:") / 1024.0);
+
+    payments::SetarePagina(g, grid::Orientation::Landscape);
+    QElapsedTimer t;
+    t.start();
+    const grid::PageLayout layout = grid::paginate(g);
+    const double paginateMs = t.nsecsElapsed() / 1e6;
+    const int sample = std::min<int>(int(layout.pages.size()), 50);
+    QImage image(QSize(1123, 794), QImage::Format_RGB32);
+    double worst = 0, total = 0;
+    for (int i = 0; i < sample; ++i) {
+        const int page = int(i * (layout.pages.size() - 1) / std::max(1, sample - 1));
+        t.restart();
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(96 / 25.4, 96 / 25.4);
+        grid::paintPageMm(p, g, layout, page);
+        p.end();
+        const double ms = t.nsecsElapsed() / 1e6;
+        worst = std::max(worst, ms);
+        total += ms;
+    }
+    std::printf("page breaking: %zu pages in %.1f ms; painting a page at 96 dpi: mean %.2f ms, worst %.2f ms "
+                "(goal under 33.3 ms) over %d pages\n",
+                layout.pages.size(), paginateMs, total / sample, worst, sample);
+
+    // The view's screenful: the rows in sight, as the window paints them.
+    grid::CellArea screen{5000, 5040, 0, g.Cols() - 1};
+    t.restart();
+    {
+        QImage view(QSize(1280, 860), QImage::Format_RGB32);
+        QPainter p(&view);
+        grid::paintArea(p, g, screen, grid::PaintMode::Screen);
+    }
+    std::printf("painting a screenful of the view (41 rows): %.2f ms\n", t.nsecsElapsed() / 1e6);
+
+    core::resetGlobale();
+    database.reset();
+    return 0;
+}
