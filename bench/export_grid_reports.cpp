@@ -32,13 +32,13 @@ public:
 
 bool write(payments::ReportWindow& window, const QString& folder, const QString& name)
 {
+    window.SetarePagina();  // as the window's export does
     grid::ExportError error;
     const QString xlsx = QDir(folder).filePath(name + QStringLiteral(".xlsx"));
     if (!grid::exportXlsx(window.grid(), xlsx, &error)) {
         std::fprintf(stderr, "%s: %d %s\n", qPrintable(xlsx), error.number, qPrintable(error.description));
         return false;
     }
-    window.SetarePagina();
     const QString pdf = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     QPdfWriter writer(pdf);
     const grid::PageLayout layout = grid::paginate(window.grid());

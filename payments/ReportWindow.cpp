@@ -145,6 +145,7 @@ void ReportWindow::cmdPrintPage_Click()
 
 void ReportWindow::saveTo(const QString& path, bool messageAfter)
 {
+    SetarePagina();  // the workbook prints like the grid
     grid::ExportError error;
     if (!grid::exportXlsx(grid(), path, &error)) {
         ui::message(QString::number(error.number) + u' ' + error.description + QStringLiteral(" Export Excel"),

@@ -119,6 +119,8 @@ bool exportXlsx(const ReportGrid& grid, const QString& path, ExportError* error)
         worksheet_set_portrait(sheet);
     worksheet_set_margins(sheet, page.marginLeft / 2.54, page.marginRight / 2.54, page.marginTop / 2.54,
                           page.marginBottom / 2.54);
+    // All columns on one page width, as the grid prints them (scaled down only when wider).
+    worksheet_fit_to_pages(sheet, 1, 0);
 
     // Widths, hidden columns, heights.
     for (int c = 1; c < grid.Cols(); ++c) {

@@ -344,6 +344,7 @@ TEST_P(XlsxExportTest, WritesTextsMergesWidthsLinesAndPageSetup)
     EXPECT_EQ(s.pageSetup.value("paperSize"), "8");
     EXPECT_EQ(s.pageSetup.value("orientation"), "landscape");
     EXPECT_TRUE(s.margins.value("left").startsWith("0.55")) << s.margins.value("left").toStdString();
+    EXPECT_EQ(s.pageSetup.value("fitToHeight"), "0");  // one page wide, as many pages tall as needed
     EXPECT_FALSE(s.sheetXml.contains(QRegularExpression(QStringLiteral("=\"\\d+,\\d+\""))));
     // Lines: the thick bottom of the block is a medium border in the styles.
     EXPECT_TRUE(s.stylesXml.contains("medium"));
