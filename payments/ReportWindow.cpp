@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/grid/GridPrinting.h"
 #include "platform/grid/XlsxExport.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -178,12 +179,8 @@ void ReportWindow::cmdExport_Click()
 
 void ReportWindow::build(const std::function<void()>& report)
 {
-    try {
-        report();
-    } catch (const db::DbException& e) {
-        grid().setRedraw(true);
-        ui::message(e.error().text(), ui::Buttons::Ok, {}, ui::Icon::Critical, this);
-    }
+    if (!ui::guarded(report, this))
+        grid().setRedraw(true);  // what was built stays on screen
 }
 
 Mesaj ReportWindow::mesaj()

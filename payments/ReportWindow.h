@@ -55,8 +55,8 @@ public:
 
 protected:
     void addToPanel(QWidget* widget);
-    // Runs a report build; a database failure is shown as "number description source" and the
-    // window keeps its grid.
+    // Runs a report build; a failure is shown as "number description source" and the window
+    // keeps its grid.
     void build(const std::function<void()>& report);
     // The builders' message channel: a notice over this window.
     Mesaj mesaj();

@@ -1,6 +1,7 @@
 #include "payments/frmBorderou.h"
 
 #include "payments/BorderouOre.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "payments/frmStatPlata.h"
 
 #include "payments/StatPlata.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include "platform/grid/GridPrinting.h"
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 #include "payments/frmBorderou.h"
 #include "payments/frmStatPlata.h"
 #include "platform/grid/GridPrinting.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
