@@ -183,13 +183,15 @@ void ReportGrid::addRow(const QString& tabbed)
 {
     resize(rows_ + 1, cols_);
     const int row = rows_ - 1;
-    int col = 1;
-    for (QStringView piece : QStringView(tabbed).split(u'\t')) {
-        if (col >= cols_)
-            break;
-        if (!piece.isEmpty())
-            cell(row, col)->text = piece.toString();
-        ++col;
+    // Pieces between TABs, without building a list of them.
+    qsizetype from = 0;
+    for (int col = 1; col < cols_ && from <= tabbed.size(); ++col) {
+        qsizetype to = tabbed.indexOf(u'\t', from);
+        if (to < 0)
+            to = tabbed.size();
+        if (to > from)
+            cell(row, col)->text = tabbed.mid(from, to - from);
+        from = to + 1;
     }
     notify();
 }

@@ -228,6 +228,11 @@ TEST_F(ReportWindowsTest, DISABLED_Screenshots)
     payments::frmStatPlata s(baza());
     s.RapStatPlata();
     shoot(s, QStringLiteral("statplata"));
+    grid::GridPreview preview(s.grid(), 100);
+    preview.resize(1100, 800);
+    preview.show();
+    QTest::qWait(50);
+    preview.grab().save(QDir(out).filePath(QStringLiteral("preview.png")));
 }
 
 }  // namespace
