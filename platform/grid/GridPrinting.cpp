@@ -93,7 +93,7 @@ bool printReport(QWidget* parent, const ReportGrid& grid, int page)
         return false;
     }
     if (!sink() && QPrinterInfo::defaultPrinter().isNull()) {
-        ui::message(QStringLiteral("Nu este instalata nici o imprimanta."), ui::Buttons::Ok, {}, ui::Icon::Warning, parent);
+        ui::message(QStringLiteral("Nu o fost gasita nici o imprimanta."), ui::Buttons::Ok, {}, ui::Icon::Warning, parent);
         return false;
     }
     const PrintResult result = sink() ? sink()(grid, layout, page) : printOnDefaultPrinter(grid, layout, page);

@@ -18,7 +18,7 @@ namespace grid {
 using PrintSink = std::function<PrintResult(const ReportGrid& grid, const PageLayout& layout, int page)>;
 PrintSink setPrintSink(PrintSink sink);  // empty restores the printer; returns the previous one
 
-// Prints all pages (page 0) or page n. "Nu este instalata nici o imprimanta." when the system
+// Prints all pages (page 0) or page n. "Nu o fost gasita nici o imprimanta." when the system
 // has no printer; "Pagina n nu exista. Raportul are k pagini." for a page beyond the report.
 // True when something was printed.
 bool printReport(QWidget* parent, const ReportGrid& grid, int page = 0);

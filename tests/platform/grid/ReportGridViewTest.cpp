@@ -70,7 +70,7 @@ TEST(GridPrinting, WithoutAPrinterSaysSo)
         GTEST_SKIP() << "this machine has a default printer";
     grid::ReportGrid g;
     testing_support::ScriptedPrompts prompts;
-    prompts.expectMessage(QStringLiteral("Nu este instalata nici o imprimanta."));
+    prompts.expectMessage(QStringLiteral("Nu o fost gasita nici o imprimanta."));
     EXPECT_FALSE(grid::printReport(nullptr, g, 0));
 }
 
