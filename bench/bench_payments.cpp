@@ -10,6 +10,7 @@
 #include "payments/StatPlata.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordSet.h"
+#include "platform/db/Query.h"
 #include "platform/grid/GridPaint.h"
 
 #include <QElapsedTimer>
@@ -205,6 +206,16 @@ int main(int argc, char** argv)
         std::printf("%-28s %10d %10.1f %10.1f %8.2f   (bare rows %d)\n", l.name, rows, listMs, bareMs, listMs / bareMs, bareRows);
     }
 
+    {
+        const double ms = bestMs(3, [&] {
+            db::Query q(*database, QString::fromLatin1(PayrollSql));
+            q.exec({QDate(2009, 1, 1)});
+            size_t n = 0;
+            while (q.next())
+                for (int i = 0; i < 13; ++i) n += q.text(i).size();
+        });
+        std::printf("the payroll query alone through db::Query (every column as text): %.1f ms\n", ms);
+    }
     // Memory of a filled grid, and painting its pages.
     grid::ReportGrid g;
     payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet);

@@ -93,19 +93,22 @@ void RapStatPlata(grid::ReportGrid& g, db::Database& database, int ordonare1, in
     q.exec({primaZi});
     db::Currency totalCalculat, totalPlata;
     int nr = 1;
-    const QString tab = QStringLiteral("\t");
+    QString row;
+    row.reserve(256);
     while (q.next()) {
         const QString dePlata = q.isNull(12) ? QString() : TextSuma(q.currency(12));
-        QString row = QString::number(nr) + tab;
+        // One text for the row, appended in place.
+        row.clear();
+        row.append(QString::number(nr)).append(u'\t');
         if (colNrCerere)
-            row += q.text(0) + tab;
-        row += QStringLiteral("  ") + q.text(1) + QStringLiteral(" ") + q.text(2) + tab
-            + Adresa(q.text(3), q.text(4), q.text(5), q.text(6)) + tab
-            + q.text(7) + QStringLiteral(" ") + q.text(8) + tab
-            + q.text(9) + tab
-            + q.text(10) + tab
-            + (q.isNull(11) ? QString() : TextSuma(q.currency(11))) + tab
-            + dePlata + tab + dePlata;
+            row.append(q.text(0)).append(u'\t');
+        row.append(u"  ").append(q.text(1)).append(u' ').append(q.text(2)).append(u'\t');
+        row.append(Adresa(q.text(3), q.text(4), q.text(5), q.text(6))).append(u'\t');
+        row.append(q.text(7)).append(u' ').append(q.text(8)).append(u'\t');
+        row.append(q.text(9)).append(u'\t').append(q.text(10)).append(u'\t');
+        if (!q.isNull(11))
+            row.append(TextSuma(q.currency(11)));
+        row.append(u'\t').append(dePlata).append(u'\t').append(dePlata);
         g.addRow(row);
         totalCalculat += q.currency(11);
         totalPlata += q.currency(12);  // a Null amount counts as 0
