@@ -8,6 +8,8 @@
 #include "core/options/frmOptiuni.h"
 #include "core/startup/Globals.h"
 #include "core/workmonth/frmChLunaAn.h"
+#include "documents/ComenziDocumente.h"
+#include "documents/frmAddDispozitie.h"
 #include "mainwindow/registers/frmAbout.h"
 #include "mainwindow/registers/frmBaremBun.h"
 #include "mainwindow/registers/frmDatePrimarie.h"
@@ -59,6 +61,12 @@ MainCommands hubCommands()
     };
     commands.showBorderou = [](QWidget* parent) { payments::ShowBorderou(parent, core::BazaDate()); };
     commands.showStatPlata = [](QWidget* parent) { payments::ShowStatPlata(parent, core::BazaDate()); };
+    commands.showAddDispozitie = documents::ShowAddDispozitie;
+    commands.cmdFisa = documents::cmdFisa_Click;
+    commands.cmdPrintDisp = documents::cmdPrintDisp_Click;
+    commands.mnuRapStatistic = documents::mnuRapStatistic_Click;
+    commands.mnuCerereGoala = documents::mnuCerereGoala_Click;
+    commands.mnuAnchetaGoala = documents::mnuAnchetaGoala_Click;
     return commands;
 }
 

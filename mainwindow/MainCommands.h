@@ -8,6 +8,8 @@
 class QWidget;
 
 namespace application { class IAddCerereCaller; }
+namespace db { class RecordSet; }
+namespace documents { struct SelectieLista; }
 
 namespace mainwindow {
 
@@ -34,6 +36,15 @@ struct MainCommands {
     // The print-preview window of the printed forms, modal over the main window: `tip` 1 the
     // application form, 2 the social inquiry. The pages read the application from `f`.
     std::function<void(frmMain& f, int tip)> showPrint;
+    // The decision editor, modal over `parent`, on the application that `recCereri` stands on.
+    std::function<void(QWidget* parent, db::RecordSet& recCereri)> showAddDispozitie;
+    // The document commands; they read the list and the sheet's date from `selectie`.
+    using DocumentCommand = std::function<void(const documents::SelectieLista& selectie)>;
+    DocumentCommand cmdFisa;
+    DocumentCommand cmdPrintDisp;
+    DocumentCommand mnuRapStatistic;
+    std::function<void()> mnuCerereGoala;
+    std::function<void()> mnuAnchetaGoala;
 
     // Ends the program at once (the exit commands after a Yes).
     std::function<void()> endProgram;

@@ -272,6 +272,15 @@ void frmMain::buildControls()
     connect(cmdEdit_, &QPushButton::clicked, this, guarded([this] { cmdEdit_Click(); }));
     connect(cmdDelete_, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
     connect(cmdAnexa1_, &QPushButton::clicked, this, guarded([this] { cmdAnexa1_Click(); }));
+    connect(cmdDisp_, &QPushButton::clicked, this, guarded([this] { cmdDisp_Click(); }));
+    const auto document = [this](const MainCommands::DocumentCommand& command) {
+        return guarded([this, command] {
+            if (command)
+                command(selectieLista());
+        });
+    };
+    connect(cmdPrintDisp_, &QPushButton::clicked, this, document(commands_.cmdPrintDisp));
+    connect(cmdFisa_, &QPushButton::clicked, this, document(commands_.cmdFisa));
     connect(lvwCereri_, &QTreeWidget::itemClicked, this, guarded([this] { lvwCereri_ItemClick(); }));
     connect(lvwCereri_, &QTreeWidget::itemDoubleClicked, this, guarded([this] { cmdEdit_Click(); }));
     connect(lvwCereri_->header(), &QHeaderView::sectionClicked, this,
@@ -322,15 +331,18 @@ void frmMain::buildMenus()
     makeAction(dataGen, "mnuExit", QStringLiteral("Iesire"), exitProgram);
 
     QMenu* acte = menu("mnuActe", QStringLiteral("Acte"));
-    makeAction(acte, "mnuCerereGoala", QStringLiteral("Listare Cerere goala ..."), {});
-    makeAction(acte, "mnuAnchetaGoala", QStringLiteral("Listare Ancheta goala ..."), {});
+    makeAction(acte, "mnuCerereGoala", QStringLiteral("Listare Cerere goala ..."), commands_.mnuCerereGoala);
+    makeAction(acte, "mnuAnchetaGoala", QStringLiteral("Listare Ancheta goala ..."), commands_.mnuAnchetaGoala);
     makeAction(acte, "mnuCerereSelectata", QStringLiteral("Listare Cerere selectata ..."), nothing);
     makeAction(acte, "mnuToateDisp", QStringLiteral("Generare dispozitii ..."), {});
 
     QMenu* rapoarte = menu("mnuRapoarte", QStringLiteral("Rapoarte"));
     makeAction(rapoarte, "mnuBorderouri", QStringLiteral("Borderouri ..."), {});
     makeAction(rapoarte, "mnuStatePlata", QStringLiteral("State de plata ..."), dialog(commands_.showStatPlata))->setVisible(false);
-    makeAction(rapoarte, "mnuRapStatistic", QStringLiteral("Raport statistic ..."), {});
+    makeAction(rapoarte, "mnuRapStatistic", QStringLiteral("Raport statistic ..."),
+               commands_.mnuRapStatistic
+                   ? std::function<void()>([this] { commands_.mnuRapStatistic(selectieLista()); })
+                   : std::function<void()>());
     makeAction(rapoarte, "mnuBorderou", QStringLiteral("Borderou ore de munca..."), dialog(commands_.showBorderou));
     makeAction(rapoarte, "mnuRapSanatate", QStringLiteral("Rap sanatate ..."), {})->setVisible(false);
     QMenu* incalzire = rapoarte->addMenu(QStringLiteral("Incalzire"));
@@ -451,9 +463,9 @@ void frmMain::SetButoane(bool enabled)
         {cmdAnexa1_, bool(commands_.showPrint)},
         {cmdAncheta_, false},
         {cmdPrintAncheta_, false},
-        {cmdDisp_, false},
-        {cmdPrintDisp_, false},
-        {cmdFisa_, false},
+        {cmdDisp_, bool(commands_.showAddDispozitie)},
+        {cmdPrintDisp_, bool(commands_.cmdPrintDisp)},
+        {cmdFisa_, bool(commands_.cmdFisa)},
     };
     for (const auto& [button, wired] : buttons)
         button->setEnabled(enabled && wired);
@@ -796,6 +808,20 @@ void frmMain::mnuSetLunaCurenta_Click()
 {
     commands_.showChLunaAn(this);
     writeWorkingMonth();
+}
+
+void frmMain::cmdDisp_Click()
+{
+    if (!commands_.showAddDispozitie)
+        return;
+    if (!rowPreamble(false, SelectMessage, int(ui::Icon::Information)))
+        return;
+    commands_.showAddDispozitie(this, *recCereri_);
+}
+
+documents::SelectieLista frmMain::selectieLista() const
+{
+    return {lvwCereri_->topLevelItemCount(), selectedCerereId(), dtpDataFisa_->date()};
 }
 
 }  // namespace mainwindow

@@ -7,6 +7,7 @@
 #include "application/AddCerereCaller.h"
 #include "mainwindow/ApplicationRows.h"
 #include "mainwindow/MainCommands.h"
+#include "documents/SelectieLista.h"
 #include "platform/db/RecordSet.h"
 
 #include <QMainWindow>
@@ -55,6 +56,8 @@ public:
     ui::NullableDateEdit* dtpDataFisa() const { return dtpDataFisa_; }
     // CerereID of the selected list row, or nothing.
     std::optional<int> selectedCerereId() const;
+    // What the document commands read of the window: the list's size, its selection, the date.
+    documents::SelectieLista selectieLista() const;
 
     // The window's own routines.
     void LoadDenumirePrimarie();
@@ -101,6 +104,7 @@ private:
     void lvwCereri_ColumnClick(int column);
     void mnuDatePrimarie_Click();
     void mnuSetLunaCurenta_Click();
+    void cmdDisp_Click();
 
     MainCommands commands_;
     uint8_t adaug_ = 0;

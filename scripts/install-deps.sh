@@ -8,6 +8,7 @@ packages=(
   libgtest-dev googletest
   fonts-liberation fonts-urw-base35
   poppler-utils unzip locales
+  libreoffice-writer xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

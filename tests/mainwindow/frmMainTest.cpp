@@ -428,6 +428,51 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowStayDisabled)
     EXPECT_TRUE(control<QPushButton>(w.get(), "cmdCauta")->isEnabled());
 }
 
+TEST_F(MainWindowTest, DecisionEditorAndDocumentCommandsWorkOnTheSelectedApplication)
+{
+    mainwindow::MainCommands commands;
+    int editorOpened = 0;
+    QVariant editorCerere;
+    commands.showAddDispozitie = [&](QWidget*, db::RecordSet& recCereri) {
+        ++editorOpened;
+        editorCerere = recCereri.value(QStringLiteral("CerereID"));
+    };
+    std::vector<documents::SelectieLista> seen;
+    const auto record = [&seen](const documents::SelectieLista& selectie) { seen.push_back(selectie); };
+    commands.cmdFisa = record;
+    commands.cmdPrintDisp = record;
+    commands.mnuRapStatistic = record;
+    auto w = open(commands);
+    for (const char* name : {"cmdDisp", "cmdPrintDisp", "cmdFisa"})
+        EXPECT_TRUE(control<QPushButton>(w.get(), name)->isEnabled()) << name;
+
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Selectati o cerere"));
+        control<QPushButton>(w.get(), "cmdDisp")->click();
+    }
+    EXPECT_EQ(editorOpened, 0);
+
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    list->setCurrentItem(list->topLevelItem(2));
+    const std::optional<int> selected = w->selectedCerereId();
+    ASSERT_TRUE(selected.has_value());
+    control<QPushButton>(w.get(), "cmdDisp")->click();
+    EXPECT_EQ(editorOpened, 1);
+    EXPECT_EQ(editorCerere.toInt(), *selected);
+
+    w->dtpDataFisa()->setDate(QDate(2009, 1, 5));
+    control<QPushButton>(w.get(), "cmdFisa")->click();
+    control<QPushButton>(w.get(), "cmdPrintDisp")->click();
+    control<QAction>(w.get(), "mnuRapStatistic")->trigger();
+    ASSERT_EQ(seen.size(), 3u);
+    for (const documents::SelectieLista& s : seen) {
+        EXPECT_EQ(s.randuri, list->topLevelItemCount());
+        EXPECT_EQ(s.cerereSelectata, selected);
+        EXPECT_EQ(s.dataFisa, QDate(2009, 1, 5));
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -561,8 +606,11 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
     EXPECT_EQ(opened, QStringList{QStringLiteral("payments::frmStatPlata")});
     ui::setDialogRunner(previous);
     // Windows of folders not in this build keep their items shown and disabled.
-    for (const char* item : {"mnuBorderouri", "mnuExpTrezo", "mnuToateDisp", "mnuRapStatistic"})
+    for (const char* item : {"mnuBorderouri", "mnuExpTrezo", "mnuToateDisp"})
         EXPECT_FALSE(control<QAction>(&w, item)->isEnabled()) << item;
+    // The document commands are part of this build.
+    for (const char* item : {"mnuRapStatistic", "mnuCerereGoala", "mnuAnchetaGoala"})
+        EXPECT_TRUE(control<QAction>(&w, item)->isEnabled()) << item;
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "Dispozitie.h"
+
+#include "core/cnp/Cnp.h"
+#include "core/codes/CodeSets.h"
+#include "core/routines/Azi.h"
+#include "core/startup/Globals.h"
+#include "documents/TextDocument.h"
+#include "platform/db/Query.h"
+
+namespace documents {
+
+namespace {
+
+// The first row of a query as values (Null for every column when there is none).
+QVariantList primulRand(db::Database& baza, const QString& sql, const QVariantList& parametri, int coloane)
+{
+    db::Query q(baza, sql);
+    q.exec(parametri);
+    QVariantList rand(coloane);
+    if (q.next())
+        for (int i = 0; i < coloane; ++i)
+            rand[i] = q.value(i);
+    return rand;
+}
+
+QString continutLower(db::Database& baza, int tip, const QVariant& dataId)
+{
+    if (dataId.isNull())
+        return {};
+    const QVariant continut =
+        baza.scalar(QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"), {tip, dataId});
+    return textColoana(continut).toLower();
+}
+
+}  // namespace
+
+QString AdresaDispozitie(const QVariant& localitate, const QVariant& strada, const QVariant& nr,
+                         const QVariant& sc, const QVariant& ap)
+{
+    QString adresa = textColoana(localitate);
+    const auto adauga = [&adresa](const QVariant& parte, const QString& inainte) {
+        const QString text = textColoana(parte);
+        if (!text.isEmpty())
+            adresa += inainte + text;
+    };
+    adauga(strada, QStringLiteral(", ") + QLatin1String(PrefixStrada) + u' ');
+    adauga(nr, QStringLiteral(", nr. "));
+    adauga(sc, QStringLiteral(", sc. "));
+    adauga(ap, QStringLiteral(", ap. "));
+    return adresa;
+}
+
+std::optional<int> PrimaDispozitie(db::Database& baza, int32_t CerereID, QVariant* actiune)
+{
+    db::Query q(baza, QStringLiteral("SELECT DispozitieID, Actiune FROM Dispozitii WHERE CerereID = ? "
+                                     "ORDER BY DispozitieID LIMIT 1"));
+    q.exec({CerereID});
+    if (!q.next())
+        return std::nullopt;
+    if (actiune)
+        *actiune = q.value(1);
+    return int(q.integer(0));
+}
+
+TabelInlocuiri valoriDispozitie(db::Database& baza, int32_t CerereID)
+{
+    const QVariantList primarie = primulRand(
+        baza, QStringLiteral("SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie"), {}, 5);
+    const QVariantList cerere = primulRand(
+        baza, QStringLiteral("SELECT NrCerere, DataCerere, Plata, MembruID1, FamilieID FROM Cereri WHERE CerereID = ?"),
+        {CerereID}, 5);
+    const QVariantList titular = primulRand(
+        baza, QStringLiteral("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?"), {cerere[3]}, 3);
+    const QVariantList familie = primulRand(
+        baza, QStringLiteral("SELECT Localitate, Strada, Nr, Sc, Ap FROM Familii WHERE FamilieID = ?"), {cerere[4]}, 5);
+    const QVariantList dispozitie = primulRand(
+        baza,
+        QStringLiteral("SELECT Actiune, DinData, TipPlata, LocPlata, PerioadaPlata, Motiv, NrDisp, DataDisp, "
+                       "TipDomiciliu FROM Dispozitii WHERE CerereID = ? ORDER BY DispozitieID LIMIT 1"),
+        {CerereID}, 9);
+
+    const QString cnp = textColoana(titular[2]);
+    namespace Tip = core::codes::Tip;
+    return {
+        {QStringLiteral("#COD#"), QString()},
+        {QStringLiteral("#Judet#"), textColoana(primarie[0])},
+        {QStringLiteral("#CodFiscal#"), textColoana(primarie[1])},
+        {QStringLiteral("#Localitate#"), textColoana(primarie[2])},
+        {QStringLiteral("#Primar#"), textColoana(primarie[3])},
+        {QStringLiteral("#secretar#"), textColoana(primarie[4])},
+        {QStringLiteral("#NrC#"), textNumarColoana(cerere[0])},
+        {QStringLiteral("#DataC#"), textData(cerere[1].toDate())},
+        {QStringLiteral("#suma#"), textNumarColoana(cerere[2])},
+        {QStringLiteral("#Nume#"), textColoana(titular[0]) + u' ' + textColoana(titular[1])},
+        {QStringLiteral("#sex#"), core::SexDinCNP(cnp) == QLatin1String("m") ? QStringLiteral("domnului")
+                                                                            : QStringLiteral("doamnei")},
+        {QStringLiteral("#cnp#"), cnp},
+        {QStringLiteral("#Adresa#"), AdresaDispozitie(familie[0], familie[1], familie[2], familie[3], familie[4])},
+        {QStringLiteral("#DinData#"), textData(dispozitie[1].toDate())},
+        {QStringLiteral("#TipPlata#"), continutLower(baza, Tip::ModalitatePlata, dispozitie[2])},
+        {QStringLiteral("#PlataDet#"), textColoana(dispozitie[3])},
+        {QStringLiteral("#PerPl#"), textColoana(dispozitie[4])},
+        {QStringLiteral("#Motiv#"), textColoana(dispozitie[5])},
+        {QStringLiteral("#Nr#"), textNumarColoana(dispozitie[6])},
+        {QStringLiteral("#DataDisp#"), textData(dispozitie[7].toDate())},
+        {QStringLiteral("#tipdom#"), continutLower(baza, Tip::ResedintaDisp, dispozitie[8])},
+        {QStringLiteral("#Data#"), textData(core::azi())},
+    };
+}
+
+bool FillDispozitie(int32_t CerereID, QByteArray& corp)
+{
+    corp = inlocuieste(corp, valoriDispozitie(core::BazaDate(), CerereID));
+    return true;
+}
+
+}  // namespace documents

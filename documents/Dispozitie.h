@@ -1,0 +1,36 @@
+// The decision document of one application: the town hall, the application, the titular, the
+// family's address and the application's first decision row.
+#pragma once
+
+#include "documents/Inlocuire.h"
+#include "platform/db/Database.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QVariant>
+#include <cstdint>
+#include <optional>
+
+namespace documents {
+
+// The word written before the street in a decision's address. The decision keeps its own and
+// leaves the setting of the same purpose alone.
+inline constexpr char PrefixStrada[] = "str.";
+
+// The family's address: the locality, then ", str. " street, ", nr. ", ", sc. ", ", ap. " for
+// each part that is not empty (a missing locality leaves the address starting with a comma).
+QString AdresaDispozitie(const QVariant& localitate, const QVariant& strada, const QVariant& nr,
+                         const QVariant& sc, const QVariant& ap);
+
+// The application's first decision row (the lowest DispozitieID) and its action; nothing when
+// the application has no decision.
+std::optional<int> PrimaDispozitie(db::Database& baza, int32_t CerereID, QVariant* actiune = nullptr);
+
+// The decision's placeholders with their values, in the order they are replaced. Empty columns,
+// codes without their DateGen row and missing rows give the empty text.
+TabelInlocuiri valoriDispozitie(db::Database& baza, int32_t CerereID);
+
+// Fills `corp` for the application; always true.
+bool FillDispozitie(int32_t CerereID, QByteArray& corp);
+
+}  // namespace documents
