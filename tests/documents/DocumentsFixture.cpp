@@ -92,6 +92,8 @@ void insereaza(db::Database& baza, const QString& tabel, QVariantMap coloane)
 
 void DocumentsTest::adaugaCerere(int id, const QVariantMap& coloane)
 {
+    if (baza_->scalar(QStringLiteral("SELECT COUNT(*) FROM Familii WHERE FamilieID = ?"), {id}).toInt() == 0)
+        adaugaFamilie(id, {}, {}, {});
     QVariantMap c = coloane;
     c.insert(QStringLiteral("CerereID"), id);
     c.insert(QStringLiteral("FamilieID"), id);

@@ -40,7 +40,8 @@ protected:
     // Family `id` with its address, and the application of the same id.
     void adaugaFamilie(int id, const QVariant& localitate, const QVariant& strada, const QVariant& nr,
                        const QVariant& sc = {}, const QVariant& ap = {});
-    // An application with the given columns (CerereID and FamilieID = id).
+    // An application with the given columns (CerereID and FamilieID = id), and its family when
+    // it has none yet.
     void adaugaCerere(int id, const QVariantMap& coloane);
     void adaugaDispozitie(int id, int cerereId, const QVariantMap& coloane);
 
