@@ -9,32 +9,54 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
 
-// One pass over Cereri: every cell of every size row as a conditional count or sum, with the
-// bounds as parameters ?1 = first day of the month, ?2 = first day of the next month, ?3 = 1
-// January. Dates are ISO text, so the bounds compare as text; a Null date meets no condition.
-// Row 0 gathers the applications without a size, which count only in the totals.
-const char* const SqlRaport = R"(
-SELECT CASE WHEN NrMembrii BETWEEN 1 AND 5 THEN NrMembrii WHEN NrMembrii > 5 THEN 6 ELSE 0 END AS Rand,
-  SUM(Activ AND DataCerere >= ?1 AND DataCerere < ?2),
-  SUM(Activ AND DataCerere >= ?3),
-  SUM(Activ AND DataStare < ?1),
-  SUM(Activ AND DataCerere >= ?1 AND DataStare < ?2),
-  SUM(Activ AND DataStare >= ?3),
-  SUM(Stare = 3 AND DataStare >= ?1 AND DataStare < ?2),
-  SUM(Stare = 4 AND DataStare >= ?1 AND DataStare < ?2),
-  SUM(Activ),
-  SUM(CASE WHEN Activ AND DataCerere < ?2 THEN DePlata END),
-  SUM(Activ AND DataStare >= ?1 AND DataStare < ?2),
-  SUM(Activ AND DataStare >= ?3 AND DataStare < ?2),
-  SUM(CASE WHEN Activ AND DataStare >= ?1 AND DataStare < ?2 THEN DePlata END),
-  SUM(CASE WHEN Activ AND DataStare >= ?3 AND DataStare < ?2 THEN DePlata END)
-FROM (SELECT NrMembrii, Stare, DataCerere, DataStare, DePlata, Stare IN (2, 6) AS Activ FROM Cereri
-      WHERE Stare IN (2, 3, 4, 6))
-GROUP BY Rand)";
+// One pass over the applications that have a decision. The dates come as the ISO text they are
+// stored as, so the bounds compare as text (a time after the date stays within its day); a Null
+// date meets no condition, as in a query.
+const char* const SqlRaport =
+    "SELECT NrMembrii, Stare, CAST(DataCerere AS TEXT), CAST(DataStare AS TEXT), DePlata FROM Cereri "
+    "WHERE Stare IN (2, 3, 4, 6)";
+
+// The cells of one application: 1 or 0 in each count, its amount in each sum.
+CeluleRaport celuleCerere(int stare, const QString& depusa, const QString& schimbata, db::Currency dePlata,
+                          const QString& d0, const QString& d1, const QString& y0)
+{
+    const bool areDepusa = !depusa.isEmpty();
+    const bool areSchimbata = !schimbata.isEmpty();
+    const bool depusaDinLuna = areDepusa && depusa >= d0;
+    const bool depusaPanaLaSfarsit = areDepusa && depusa < d1;
+    const bool schimbataDinLuna = areSchimbata && schimbata >= d0;
+    const bool schimbataPanaLaSfarsit = areSchimbata && schimbata < d1;
+    const bool schimbataDinAn = areSchimbata && schimbata >= y0;
+    const bool schimbataInLuna = schimbataDinLuna && schimbataPanaLaSfarsit;
+    CeluleRaport c;
+    if (core::codes::esteActiva(stare)) {
+        c.CL = depusaDinLuna && depusaPanaLaSfarsit;
+        c.CLC = areDepusa && depusa >= y0;
+        c.C1L = areSchimbata && schimbata < d0;
+        c.C2L = depusaDinLuna && schimbataPanaLaSfarsit;
+        c.CLA = schimbataDinAn;
+        c.C5L = 1;
+        if (depusaPanaLaSfarsit)
+            c.C6L = dePlata;
+        c.D1L = schimbataInLuna;
+        c.D2L = schimbataDinAn && schimbataPanaLaSfarsit;
+        if (schimbataInLuna)
+            c.D3L = dePlata;
+        if (schimbataDinAn && schimbataPanaLaSfarsit)
+            c.D4L = dePlata;
+    } else if (core::codes::esteSuspendata(stare)) {
+        c.C3L = schimbataInLuna;
+    } else if (core::codes::esteIncetata(stare)) {
+        c.C4L = schimbataInLuna;
+    }
+    return c;
+}
 
 void aduna(CeluleRaport& la, const CeluleRaport& c)
 {
@@ -61,27 +83,18 @@ CifreRaport CalculRaportStatistic(db::Database& baza, uint8_t luna, int16_t an)
     const QDate d0(an, luna, 1);
     const QDate d1 = d0.addMonths(1);
     const QDate y0(an, 1, 1);
+    const QString D0 = d0.toString(Qt::ISODate);
+    const QString D1 = d1.toString(Qt::ISODate);
+    const QString Y0 = y0.toString(Qt::ISODate);
     CifreRaport cifre;
     db::Query q(baza, QString::fromLatin1(SqlRaport));
-    q.exec({d0.toString(Qt::ISODate), d1.toString(Qt::ISODate), y0.toString(Qt::ISODate)});
+    q.exec();
     while (q.next()) {
-        CeluleRaport c;
-        c.CL = q.integer(1);
-        c.CLC = q.integer(2);
-        c.C1L = q.integer(3);
-        c.C2L = q.integer(4);
-        c.CLA = q.integer(5);
-        c.C3L = q.integer(6);
-        c.C4L = q.integer(7);
-        c.C5L = q.integer(8);
-        c.C6L = q.currency(9);
-        c.D1L = q.integer(10);
-        c.D2L = q.integer(11);
-        c.D3L = q.currency(12);
-        c.D4L = q.currency(13);
-        const qint64 rand = q.integer(0);
-        if (rand >= 1 && rand <= 6)
-            aduna(cifre.randuri[size_t(rand - 1)], c);
+        const CeluleRaport c = celuleCerere(int(q.integer(1)), q.text(2), q.text(3), q.currency(4), D0, D1, Y0);
+        // Rows 1 to 5 by their size, row 6 above five; no size counts only in the totals.
+        const qint64 membri = q.integer(0);
+        if (membri >= 1)
+            aduna(cifre.randuri[size_t(std::min<qint64>(membri, 6) - 1)], c);
         aduna(cifre.total, c);
     }
     return cifre;
