@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace documents;
 using doctest::DocumentsTest;
@@ -111,12 +112,14 @@ TEST_F(ComenziTest, DecisionFollowsItsActionAndTheAppWordSetting)
         EXPECT_TRUE(doc.contains("NR. 77 din 10.03.2008"));
         EXPECT_TRUE(doc.contains("cu resedinta in Lunca, str. Morii, nr. 7"));
         EXPECT_TRUE(doctest::acoladeEchilibrate(doc));
+        EXPECT_FALSE(QString::fromLatin1(doc).contains(QRegularExpression(QStringLiteral("#[A-Za-z]+#"))));
         if (*c.program) {
             ASSERT_EQ(lansari.size(), 1u);
             EXPECT_EQ(lansari[0].program, QLatin1String(c.program));
             EXPECT_EQ(lansari[0].argumente.last(), cale(FisierDispozitie));
-            if (c.appWord == 2)
+            if (c.appWord == 2) {
                 EXPECT_EQ(lansari[0].argumente.first(), QStringLiteral("--writer"));
+            }
         } else {
             EXPECT_TRUE(lansari.empty());
         }
@@ -190,7 +193,7 @@ TEST_F(ComenziTest, StatisticalReportOfTheWorkingMonth)
     mnuRapStatistic_Click(selectie(1));
     const QByteArray doc = document(QLatin1String(FisierRaport));
     EXPECT_TRUE(doc.contains("luna Martie anul 2008"));
-    EXPECT_FALSE(doc.contains("#T1#"));
+    EXPECT_FALSE(QString::fromLatin1(doc).contains(QRegularExpression(QStringLiteral("#[A-Za-z0-9]+#"))));
     ASSERT_EQ(lansari.size(), 1u);
     EXPECT_EQ(lansari[0].program, QStringLiteral("xdg-open"));
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,6 +180,22 @@ TEST_F(EditorTest, BulkRowWithEmptyColumnsShowsNoChoiceAndCancelWritesNothing)
     control<QPushButton>(f.get(), "cmdCancel")->click();
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_EQ(randuri(), QStringList{"1|2|9|2008-03-01|2008-03-01|1|100|NULL|NULL|NULL|NULL|NULL|NULL"});
+}
+
+TEST_F(EditorTest, UnreachableDatabaseStopsTheSave)
+{
+    auto f = deschide(1);
+    control<QLineEdit>(f.get(), "txtDispoz_0")->setText(QStringLiteral("5"));
+    const QString fisier = QDir(folderBD()).filePath(QStringLiteral("Tarvolin.mdb"));
+    ASSERT_TRUE(QFile::rename(fisier, fisier + QStringLiteral(".mutat")));
+    {
+        testing_support::ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Baza de date nu a fost gasita. Probabil nu functioneaza reteaua. Verificati!"));
+        control<QPushButton>(f.get(), "cmdOK")->click();
+    }
+    ASSERT_TRUE(QFile::rename(fisier + QStringLiteral(".mutat"), fisier));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(randuri().isEmpty());
 }
 
 // Renders the editor filled in, for a look by eye. Writes PNGs into $TARVOLIN_SHOT_DIR when set.
