@@ -19,6 +19,7 @@
 #include "printforms/frmPrint.h"
 #include "payments/frmBorderou.h"
 #include "payments/frmStatPlata.h"
+#include "reports/frmRapoarte.h"
 #include "platform/ui/Prompts.h"
 
 #include <QWidget>
@@ -67,6 +68,7 @@ MainCommands hubCommands()
     commands.mnuRapStatistic = documents::mnuRapStatistic_Click;
     commands.mnuCerereGoala = documents::mnuCerereGoala_Click;
     commands.mnuAnchetaGoala = documents::mnuAnchetaGoala_Click;
+    commands.showRapoarte = [](QWidget* parent) { reports::ShowRapoarte(parent, core::BazaDate()); };
     return commands;
 }
 

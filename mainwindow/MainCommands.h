@@ -32,6 +32,7 @@ struct MainCommands {
     // Report windows of the menu "Rapoarte".
     Dialog showBorderou;
     Dialog showStatPlata;
+    Dialog showRapoarte;
 
     // The print-preview window of the printed forms, modal over the main window: `tip` 1 the
     // application form, 2 the social inquiry. The pages read the application from `f`.

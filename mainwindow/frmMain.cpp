@@ -337,7 +337,7 @@ void frmMain::buildMenus()
     makeAction(acte, "mnuToateDisp", QStringLiteral("Generare dispozitii ..."), {});
 
     QMenu* rapoarte = menu("mnuRapoarte", QStringLiteral("Rapoarte"));
-    makeAction(rapoarte, "mnuBorderouri", QStringLiteral("Borderouri ..."), {});
+    makeAction(rapoarte, "mnuBorderouri", QStringLiteral("Borderouri ..."), dialog(commands_.showRapoarte));
     makeAction(rapoarte, "mnuStatePlata", QStringLiteral("State de plata ..."), dialog(commands_.showStatPlata))->setVisible(false);
     makeAction(rapoarte, "mnuRapStatistic", QStringLiteral("Raport statistic ..."),
                commands_.mnuRapStatistic

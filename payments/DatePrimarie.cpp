@@ -7,7 +7,8 @@ namespace payments {
 DatePrimarie CitesteDatePrimarie(db::Database& database)
 {
     DatePrimarie d;
-    db::Query q(database, QStringLiteral("SELECT Denumire, Judet, Localitate, Primar, AsSocial FROM DatePrimarie"));
+    db::Query q(database, QStringLiteral("SELECT Denumire, Judet, Localitate, Primar, AsSocial, Str, Nr, CodFiscal, CodPostal, OfPostal, "
+                                          "CNPAsSocial FROM DatePrimarie"));
     q.exec();
     if (q.next()) {
         d.exista = true;
@@ -16,6 +17,12 @@ DatePrimarie CitesteDatePrimarie(db::Database& database)
         d.Localitate = q.text(2);
         d.Primar = q.text(3);
         d.AsSocial = q.text(4);
+        d.Str = q.text(5);
+        d.Nr = q.text(6);
+        d.CodFiscal = q.text(7);
+        d.CodPostal = q.text(8);
+        d.OfPostal = q.text(9);
+        d.CNPAsSocial = q.text(10);
     }
     return d;
 }

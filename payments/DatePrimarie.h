@@ -11,6 +11,7 @@ namespace payments {
 struct DatePrimarie {
     bool exista = false;  // false when the table has no row
     QString Denumire, Judet, Localitate, Primar, AsSocial;
+    QString Str, Nr, CodFiscal, CodPostal, OfPostal, CNPAsSocial;  // Null reads as empty
 };
 
 // Throws db::DbException when the table cannot be read.

@@ -42,7 +42,8 @@ public:
 
     // The pattern's routines.
     void InitGrid();
-    void SetarePagina();
+    // A window that lets the clerk choose the paper and orientation gives its own page setup.
+    virtual void SetarePagina();
     void LoadOrdonari();
     // Positions chosen in the ordering lists (-1: none).
     int ordonare(int list) const;

@@ -17,6 +17,7 @@ Qt::Alignment qtAlign(Align a)
 {
     switch (a) {
     case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::CenterTop: return Qt::AlignHCenter | Qt::AlignTop;
     case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }

@@ -36,9 +36,10 @@
 
 namespace grid {
 
-// The alignment codes of the reports: 6 left, 10 centred, 14 right. General leaves the text
-// on the left, as an unaligned cell shows it.
-enum class Align : uint8_t { General = 0, Left = 6, Center = 10, Right = 14 };
+// The alignment codes of the reports: 6 left, 10 centred, 14 right, all centred vertically;
+// 9 centred at the top of the cell. General leaves the text on the left, as an unaligned cell
+// shows it.
+enum class Align : uint8_t { General = 0, Left = 6, CenterTop = 9, Center = 10, Right = 14 };
 
 // Edges of a range: the four outer sides, then the inner vertical and horizontal lines.
 enum class Edge : uint8_t { Left = 0, Right = 1, Top = 2, Bottom = 3, InsideVertical = 4, InsideHorizontal = 5 };

@@ -48,7 +48,8 @@ uint8_t xlsxAlign(Align align)
 {
     switch (align) {
     case Align::Left: return LXW_ALIGN_LEFT;
-    case Align::Center: return LXW_ALIGN_CENTER;
+    case Align::Center:
+    case Align::CenterTop: return LXW_ALIGN_CENTER;
     case Align::Right: return LXW_ALIGN_RIGHT;
     default: return LXW_ALIGN_NONE;
     }
@@ -79,7 +80,8 @@ public:
         format_set_num_format(f, "@");  // text stays text
         if (const uint8_t a = xlsxAlign(grid_.effectiveAlignment(row, col)); a != LXW_ALIGN_NONE)
             format_set_align(f, a);
-        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_align(f, grid_.effectiveAlignment(row, col) == Align::CenterTop ? LXW_ALIGN_VERTICAL_TOP
+                                                                                    : LXW_ALIGN_VERTICAL_CENTER);
         if (grid_.wraps(row, col)) format_set_text_wrap(f);
         format_set_left(f, xlsxBorder(grid_.border(row, col, Edge::Left)));
         format_set_right(f, xlsxBorder(grid_.border(row, col, Edge::Right)));

@@ -1,0 +1,139 @@
+#include "reports/Rapoarte.h"
+
+#include "core/codes/CodeSets.h"
+#include "core/routines/Functii.h"
+#include "platform/db/Query.h"
+
+#include <QLocale>
+
+namespace reports {
+
+using grid::Edge;
+using grid::Line;
+
+QStringList TexteRapoarte()
+{
+    return {QStringLiteral("Anexa 7 - Borderou Plati noi"),
+            QStringLiteral("Anexa 8 - Situatie Centralizatoare"),
+            QStringLiteral("Anexa 14 - Dispozitii sch/mod/susp/incet"),
+            QStringLiteral("Anexa 18 - Plati MVG"),
+            QStringLiteral("Lista cu Acte care expira in luna curenta"),
+            QStringLiteral("Lista Cereri - in luna curenta"),
+            QStringLiteral("Lista Cereri - Toate")};
+}
+
+bool FolosesteStari(int pozitie)
+{
+    return pozitie == int(Raport::CereriLuna) || pozitie == int(Raport::CereriToate);
+}
+
+std::vector<StareLista> StariCereri(db::Database& database)
+{
+    std::vector<StareLista> stari;
+    db::Query::forEach(database, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine, DataID"),
+                       {core::codes::Tip::StareCerere},
+                       [&](db::Query& q) { stari.push_back({int(q.integer(0)), q.text(1)}); });
+    return stari;
+}
+
+QStringList FormatePagina()
+{
+    return {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A5")};
+}
+
+std::optional<grid::Paper> HartieDinPozitie(int pozitie)
+{
+    switch (pozitie) {
+    case 0: return grid::Paper::A3;
+    case 1: return grid::Paper::A4;
+    case 2: return grid::Paper::A5;
+    default: return std::nullopt;
+    }
+}
+
+payments::GridStyle StilRapoarte()
+{
+    payments::GridStyle style;
+    style.fontNameFromSetting = true;
+    // Rows without a height of their own: room for one line of the report font.
+    style.defaultRowHeight = grid::ReportGrid::DefaultRowHeight;
+    return style;
+}
+
+IntervalLuna Luna(int luna, int an)
+{
+    const QDate de(an, luna, 1);
+    return {de, de.addMonths(1)};
+}
+
+IntervalLuna LunaUrmatoare(int luna, int an)
+{
+    const QDate de = QDate(an, luna, 1).addMonths(1);
+    return {de, de.addMonths(1)};
+}
+
+QString NumeLuna(int luna)
+{
+    return luna >= 1 && luna <= 12 ? core::NumeLuni()[size_t(luna - 1)] : QString();
+}
+
+void Rama(grid::Range range)
+{
+    range.setBorder(Edge::Top, Line::Thick)
+        .setBorder(Edge::Bottom, Line::Thick)
+        .setBorder(Edge::Left, Line::Thick)
+        .setBorder(Edge::Right, Line::Thick)
+        .setBorder(Edge::InsideHorizontal, Line::Thin)
+        .setBorder(Edge::InsideVertical, Line::Thin);
+}
+
+void RamaGroasa(grid::Range range)
+{
+    for (Edge e : {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right, Edge::InsideHorizontal, Edge::InsideVertical})
+        range.setBorder(e, Line::Thick);
+}
+
+QString RandTab(const QStringList& valori)
+{
+    QString rand;
+    for (qsizetype i = 0; i < valori.size(); ++i) {
+        if (i > 0)
+            rand += u'\t';
+        QString v = valori[i];
+        rand += v.replace(u'\t', u' ');
+    }
+    return rand;
+}
+
+QString AdresaPrimarie(const payments::DatePrimarie& primarie)
+{
+    QString a = primarie.Localitate;
+    if (!primarie.Str.isEmpty())
+        a += QStringLiteral(", str. ") + primarie.Str;
+    if (!primarie.Nr.isEmpty())
+        a += QStringLiteral(", nr. ") + primarie.Nr;
+    return a;
+}
+
+QString AdresaFamilie(const PartiAdresa& p)
+{
+    QString a = p.localitate;
+    auto parte = [&](const char* inainte, const QString& valoare) {
+        if (!valoare.isEmpty())
+            a += QString::fromLatin1(inainte) + valoare;
+    };
+    parte(", str. ", p.strada);
+    parte(", nr. ", p.nr);
+    if (p.bloc)
+        parte(", bl. ", *p.bloc);
+    parte(", sc. ", p.sc);
+    parte(", ap. ", p.ap);
+    return a;
+}
+
+QString TextData(const QDate& data)
+{
+    return data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
+}
+
+}  // namespace reports

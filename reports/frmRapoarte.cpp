@@ -1,0 +1,170 @@
+#include "reports/frmRapoarte.h"
+
+#include "reports/ActeExpira.h"
+#include "reports/Anexa8.h"
+#include "reports/Borderou.h"
+#include "reports/ListaCereri.h"
+#include "reports/Rapoarte.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace reports {
+
+namespace {
+
+payments::ReportWindow::Config configRapoarte()
+{
+    payments::ReportWindow::Config c;
+    c.style = StilRapoarte();
+    c.orientation = grid::Orientation::Landscape;
+    c.exportForm = payments::ReportWindow::ExportForm::SaveDialog;
+    c.stem = QStringLiteral("Denumire_");
+    return c;
+}
+
+QLabel* eticheta(const char* nume, const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(nume));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton* buton(const char* nume, const QString& text, const QString& sfat)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(nume));
+    b->setToolTip(sfat);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+frmRapoarte::frmRapoarte(db::Database& database, QWidget* parent)
+    : ReportWindow(configRapoarte(), parent), database_(database)
+{
+    setObjectName(QStringLiteral("frmRapoarte"));
+    setWindowTitle(QStringLiteral("Rapoarte"));
+    if (auto* preview = findChild<QPushButton*>(QStringLiteral("cmdPreview")))
+        preview->setToolTip({});
+
+    auto* panou = new QWidget;
+    panou->setObjectName(QStringLiteral("panouRapoarte"));
+    auto* l = new QGridLayout(panou);
+    l->setContentsMargins(0, 0, 0, 0);
+    cboTipRaport_ = new QComboBox;
+    cboTipRaport_->setObjectName(QStringLiteral("cboTipRaport"));
+    cboTipRaport_->setMinimumContentsLength(36);
+    cboFormatPagina_ = new QComboBox;
+    cboFormatPagina_->setObjectName(QStringLiteral("cboFormatPagina"));
+    chkPortret_ = new QCheckBox(QStringLiteral("Portret"));
+    chkPortret_->setObjectName(QStringLiteral("chkPortret"));
+    QFont bold = chkPortret_->font();
+    bold.setBold(true);
+    chkPortret_->setFont(bold);
+    auto* cmdOK = buton("cmdOK", QStringLiteral("&OK"), {});
+    auto* cmdClose = buton("cmdClose", QStringLiteral("&Iesire <Alt-I>"), QStringLiteral("ALT-I: Inchide fereastra"));
+    lstStare_ = new QListWidget;
+    lstStare_->setObjectName(QStringLiteral("lstStare"));
+    lstStare_->setMaximumHeight(70);
+
+    l->addWidget(eticheta("Label8", QStringLiteral("Tip Raport:")), 0, 0);
+    l->addWidget(cboTipRaport_, 0, 1, 1, 2);
+    l->addWidget(cmdOK, 0, 3);
+    l->addWidget(cmdClose, 0, 4);
+    l->addWidget(eticheta("Label9", QStringLiteral("Format pagina")), 1, 0);
+    l->addWidget(cboFormatPagina_, 1, 1);
+    l->addWidget(chkPortret_, 1, 2);
+    l->addWidget(lstStare_, 2, 0, 1, 3);
+    addToPanel(panou);
+
+    connect(cboTipRaport_, &QComboBox::currentIndexChanged, this, &frmRapoarte::cboTipRaport_Change);
+    connect(cmdOK, &QPushButton::clicked, this, &frmRapoarte::cmdOK_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    LoadRapoarte();
+    grid().setRedraw(true);
+}
+
+void frmRapoarte::LoadRapoarte()
+{
+    cboTipRaport_->addItems(TexteRapoarte());
+    cboTipRaport_->setCurrentIndex(-1);
+    cboFormatPagina_->addItems(FormatePagina());
+    cboFormatPagina_->setCurrentIndex(FormatPaginaInitial);
+    for (const StareLista& stare : StariCereri(database_)) {
+        auto* item = new QListWidgetItem(stare.text, lstStare_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(Qt::UserRole, stare.cod);
+        item->setCheckState(Qt::Unchecked);
+    }
+    // A code list shorter than three states ticks what it has of the two.
+    for (int pozitie : StariBifateLaIncarcare)
+        if (QListWidgetItem* item = lstStare_->item(pozitie))
+            item->setCheckState(Qt::Checked);
+}
+
+void frmRapoarte::cboTipRaport_Change(int pozitie)
+{
+    lstStare_->setVisible(FolosesteStari(pozitie));
+}
+
+std::vector<int> frmRapoarte::stariBifate() const
+{
+    std::vector<int> stari;
+    for (int i = 0; i < lstStare_->count(); ++i)
+        if (lstStare_->item(i)->checkState() == Qt::Checked)
+            stari.push_back(lstStare_->item(i)->data(Qt::UserRole).toInt());
+    return stari;
+}
+
+void frmRapoarte::SetarePagina()
+{
+    const grid::Paper hartie = HartieDinPozitie(cboFormatPagina_->currentIndex()).value_or(grid().pageSetup().paper);
+    payments::SetarePagina(grid(), chkPortret_->isChecked() ? grid::Orientation::Portrait : grid::Orientation::Landscape,
+                           hartie);
+}
+
+void frmRapoarte::cmdOK_Click()
+{
+    switch (Raport(cboTipRaport_->currentIndex())) {
+    case Raport::Anexa7:
+        build([&] { RapBorderou(grid(), database_, TipBorderou::Anexa7, mesaj()); });
+        break;
+    case Raport::Anexa8:
+        build([&] { RapAnexa8(grid(), database_, mesaj()); });
+        break;
+    case Raport::Anexa14:
+        build([&] { RapBorderou(grid(), database_, TipBorderou::Anexa14, mesaj()); });
+        break;
+    case Raport::ActeExpira:
+        build([&] { RapActeExpira(grid(), database_); });
+        break;
+    case Raport::CereriLuna:
+        build([&] { RapListaCereri(grid(), database_, TipLista::InLuna, stariBifate()); });
+        break;
+    case Raport::CereriToate:
+        build([&] { RapListaCereri(grid(), database_, TipLista::Toate, stariBifate()); });
+        break;
+    default:
+        break;  // "Anexa 18 - Plati MVG", or no report chosen: nothing is built
+    }
+}
+
+void ShowRapoarte(QWidget* parent, db::Database& database)
+{
+    frmRapoarte window(database, parent);
+    ui::execDialog(window);
+}
+
+}  // namespace reports
