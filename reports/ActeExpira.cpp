@@ -18,8 +18,9 @@ namespace {
 
 const char* const Titluri[] = {"Nr. Crt.", "Numele", "Prenumele", "CNP", "Adresa", "Tip act", "Data Dep", "Data Act",
                                "Data expirarii", "Motivul"};
-// Columns 8 to 10 keep the width they have.
-const int Latimi[] = {38, 80, 110, 100, 160, 100, 100};
+// Columns 8 to 10 get widths of their own, so that the dates and the reason stay readable
+// whatever report was shown before.
+const int Latimi[] = {38, 80, 110, 100, 160, 100, 100, 100, 100, 160};
 
 // The texts of the document kinds, read once for the whole list.
 QHash<int, QString> tipuriActe(db::Database& database)
@@ -42,10 +43,12 @@ void RapActeExpira(grid::ReportGrid& g, db::Database& database)
     payments::InitGrid(g, StilRapoarte());
     g.setCols(11);
     g.setRows(7);
-    for (int c = 1; c <= 7; ++c)
+    // Every column's alignment is set: a column left to the grid's default does not keep the
+    // alignment of the report shown before.
+    for (int c = 1; c <= 10; ++c) {
         g.setColWidth(c, Latimi[c - 1]);
-    g.setColAlignment(1, Align::Right);
-    g.setColAlignment(4, Align::Center);
+        g.setColAlignment(c, c == 1 ? Align::Right : c == 4 ? Align::Center : Align::General);
+    }
     g.setRowHeight(1, 30);
     g.setRowHeight(6, 40);
 

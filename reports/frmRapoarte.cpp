@@ -87,12 +87,16 @@ frmRapoarte::frmRapoarte(db::Database& database, QWidget* parent)
     l->addWidget(chkPortret_, 1, 2);
     l->addWidget(lstStare_, 2, 0, 1, 3);
     addToPanel(panou);
+    // The top strip keeps its height (2835 twips) however the grid grows.
+    if (auto* picSus = findChild<QWidget*>(QStringLiteral("picSus")))
+        picSus->setFixedHeight(189);
 
-    connect(cboTipRaport_, &QComboBox::currentIndexChanged, this, &frmRapoarte::cboTipRaport_Change);
     connect(cmdOK, &QPushButton::clicked, this, &frmRapoarte::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
     LoadRapoarte();
+    // Connected after the load: until the clerk's first choice the state list stays visible.
+    connect(cboTipRaport_, &QComboBox::currentIndexChanged, this, &frmRapoarte::cboTipRaport_Change);
     grid().setRedraw(true);
 }
 

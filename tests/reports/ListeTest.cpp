@@ -81,6 +81,9 @@ TEST_F(ActeExpiraTest, DocumentsExpiringInTheWorkingMonthOfRunningRights)
 
 TEST_F(ActeExpiraTest, DecemberAndAnEmptyMonth)
 {
+    grila.setCols(11);  // what a report before left: a right-aligned column 6, a narrow column 9
+    grila.setColAlignment(6, Align::Right);
+    grila.setColWidth(9, 20);
     Cerere a;
     const int ca = adauga(a);
     act(ca, titularul(ca), 1, QDate(2009, 12, 31));
@@ -89,6 +92,8 @@ TEST_F(ActeExpiraTest, DecemberAndAnEmptyMonth)
     reports::RapActeExpira(grila, baza());
     EXPECT_EQ(grila.text(2, 1), "LISTA ACTE CARE EXPIRA IN LUNA DECEMBRIE");
     EXPECT_EQ(grila.Rows(), 9);
+    EXPECT_EQ(grila.effectiveAlignment(7, 6), Align::General);
+    EXPECT_EQ(grila.colWidth(9), 100);
 
     luna(6, 2009);
     reports::RapActeExpira(grila, baza());
