@@ -591,7 +591,7 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
         {"mnuDatePrimarie", "frmDatePrimarie"}, {"mnuBarem", "frmBaremBun"},     {"mnuSate", "frmSate"},
         {"mnuSetLunaCurenta", "frmChLunaAn"},   {"mnuPassword", "core::frmParola"}, {"mnuMentenanta", "frmMentenanta"},
         {"mnuOptiuni", "frmOptiuni"},           {"mnuAbout", "frmAbout"},
-        {"mnuBorderou", "payments::frmBorderou"},
+        {"mnuBorderou", "payments::frmBorderou"}, {"mnuBorderouri", "reports::frmRapoarte"},
     };
     for (const auto& [item, dialog] : items) {
         opened.clear();
@@ -606,7 +606,7 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
     EXPECT_EQ(opened, QStringList{QStringLiteral("payments::frmStatPlata")});
     ui::setDialogRunner(previous);
     // Windows of folders not in this build keep their items shown and disabled.
-    for (const char* item : {"mnuBorderouri", "mnuExpTrezo", "mnuToateDisp"})
+    for (const char* item : {"mnuExpTrezo", "mnuToateDisp"})
         EXPECT_FALSE(control<QAction>(&w, item)->isEnabled()) << item;
     // The document commands are part of this build.
     for (const char* item : {"mnuRapStatistic", "mnuCerereGoala", "mnuAnchetaGoala"})
