@@ -174,10 +174,10 @@ void RapAnexa8(grid::ReportGrid& g, db::Database& database, const payments::Mesa
     int nr = 1;
     while (q.next()) {
         const QString dePlata = q.isNull(10) ? QString() : payments::TextSuma(q.currency(10));
-        g.addRow(RandTab({QString::number(nr), QStringLiteral("VMG"), q.text(0), q.text(1), q.text(2), q.text(3), q.text(4),
+        AdaugaRand(g, {QString::number(nr), QStringLiteral("VMG"), q.text(0), q.text(1), q.text(2), q.text(3), q.text(4),
                           q.text(5), q.text(6), q.text(7), q.text(8), QString(), q.text(9), primarie.OfPostal,
                           primarie.CodPostal, dePlata, QString(), dePlata, luna, an, QStringLiteral("M"), q.text(11),
-                          q.text(12), q.text(13)}));
+                          q.text(12), q.text(13)});
         total += q.currency(10);  // an empty amount adds nothing
         ++nr;
     }

@@ -195,14 +195,16 @@ void RapBorderou(grid::ReportGrid& g, db::Database& database, TipBorderou tip, c
     QStringList semne;
     for (qsizetype i = 0; i < stari.size(); ++i)
         semne << QStringLiteral("?");
-    // The latest dated decision; an undated one only when none is dated.
+    // The decision shown: the latest dated one, an undated one only when none is dated; the
+    // decisions are ranked once for the whole list.
     db::Query q(database,
                 QStringLiteral("SELECT M.Nume, M.Prenume, M.CNP, F.Strada, F.Nr, F.Bloc, F.Sc, F.Etaj, F.Ap, F.Localitate, "
-                               "C.NrMembrii, C.TipLocuinta, C.NrCerere, C.Cuantum, C.Stare, "
-                               "(SELECT D.NrDisp FROM Dispozitii AS D WHERE D.CerereID = C.CerereID "
-                               " ORDER BY D.DataDisp IS NULL, D.DataDisp DESC, D.DispozitieID DESC LIMIT 1) "
-                               "FROM (Cereri AS C INNER JOIN Familii AS F ON F.FamilieID = C.FamilieID) "
-                               "INNER JOIN Membrii AS M ON M.MembruID = C.MembruID1 "
+                               "C.NrMembrii, C.TipLocuinta, C.NrCerere, C.Cuantum, C.Stare, D.NrDisp "
+                               "FROM ((Cereri AS C INNER JOIN Familii AS F ON F.FamilieID = C.FamilieID) "
+                               "INNER JOIN Membrii AS M ON M.MembruID = C.MembruID1) "
+                               "LEFT JOIN (SELECT CerereID, NrDisp FROM (SELECT CerereID, NrDisp, ROW_NUMBER() OVER "
+                               "(PARTITION BY CerereID ORDER BY DataDisp IS NULL, DataDisp DESC, DispozitieID DESC) AS Rand "
+                               "FROM Dispozitii) WHERE Rand = 1) AS D ON D.CerereID = C.CerereID "
                                "WHERE C.Stare IN (%1) AND C.DataStare >= ? AND C.DataStare < ? "
                                "ORDER BY C.CerereID")
                     .arg(semne.join(QStringLiteral(", "))));
@@ -220,7 +222,7 @@ void RapBorderou(grid::ReportGrid& g, db::Database& database, TipBorderou tip, c
                  << QStringLiteral("X") << QStringLiteral("X") << QStringLiteral("X");
         else
             rand << cuantum << q.text(15) << marcaStare(int(q.integer(14)));
-        g.addRow(RandTab(rand));
+        AdaugaRand(g, rand);
         ++nr;
     }
 

@@ -76,8 +76,8 @@ void RapListaCereri(grid::ReportGrid& g, db::Database& database, TipLista tip, c
         const bool faraTitular = q.integer(12) != 0;
         const QString nume = faraTitular ? QString() : q.text(1) + u' ' + q.text(2);
         const QString adresa = AdresaFamilie({q.text(4), q.text(5), q.text(6), q.text(7), q.text(8), q.text(9)});
-        g.addRow(RandTab({QString::number(nr), q.text(0), nume, q.text(3), adresa,
-                          q.isNull(10) ? QString() : payments::TextSuma(q.currency(10)), q.text(11)}));
+        AdaugaRand(g, {QString::number(nr), q.text(0), nume, q.text(3), adresa,
+                          q.isNull(10) ? QString() : payments::TextSuma(q.currency(10)), q.text(11)});
         ++nr;
     }
 

@@ -93,16 +93,13 @@ void RamaGroasa(grid::Range range)
         range.setBorder(e, Line::Thick);
 }
 
-QString RandTab(const QStringList& valori)
+void AdaugaRand(grid::ReportGrid& g, const QStringList& valori)
 {
-    QString rand;
-    for (qsizetype i = 0; i < valori.size(); ++i) {
-        if (i > 0)
-            rand += u'\t';
-        QString v = valori[i];
-        rand += v.replace(u'\t', u' ');
-    }
-    return rand;
+    g.addRow(QString());
+    const int rand = g.Rows() - 1;
+    for (qsizetype i = 0; i < valori.size(); ++i)
+        if (!valori[i].isEmpty())
+            g.setText(rand, int(i) + 1, valori[i]);
 }
 
 QString AdresaPrimarie(const payments::DatePrimarie& primarie)

@@ -64,9 +64,10 @@ void Rama(grid::Range range);
 // Thick lines on every edge of the range, inside ones included.
 void RamaGroasa(grid::Range range);
 
-// The TAB-separated text of a row for ReportGrid::addRow. A TAB inside a value would move the
-// cells after it, so it becomes a blank.
-QString RandTab(const QStringList& valori);
+// Appends a row whose columns 1, 2, 3... take the values, as the grid's TAB-separated append
+// does, but cell by cell: a value holding a TAB stays in its own cell, and no text is joined
+// and split again.
+void AdaugaRand(grid::ReportGrid& grid, const QStringList& valori);
 
 // "Localitate, str. Str, nr. Nr": the town hall's address, each part only when it has a text.
 QString AdresaPrimarie(const payments::DatePrimarie& primarie);

@@ -14,6 +14,8 @@ using grid::Line;
 
 namespace {
 
+int ReportGridRowsAfterOneAppend() { return grid::ReportGrid::DesignRows + 1; }
+
 class ActeExpiraTest : public ReportsTest {};
 
 TEST_F(ActeExpiraTest, DocumentsExpiringInTheWorkingMonthOfRunningRights)
@@ -203,7 +205,12 @@ TEST(Rapoarte, MonthBoundsAreHalfOpenAndDecemberRollsIntoTheNextYear)
     EXPECT_EQ(reports::HartieDinPozitie(0), grid::Paper::A3);
     EXPECT_EQ(reports::HartieDinPozitie(2), grid::Paper::A5);
     EXPECT_EQ(reports::HartieDinPozitie(-1), std::nullopt);
-    EXPECT_EQ(reports::RandTab({"a\tb", "c"}), "a b\tc");
+    grid::ReportGrid g;
+    g.setCols(4);
+    reports::AdaugaRand(g, {"a\tb", "", "c"});  // a TAB in a value stays in its cell
+    EXPECT_EQ(g.Rows(), ReportGridRowsAfterOneAppend());
+    EXPECT_EQ(g.text(g.Rows() - 1, 1), "a\tb");
+    EXPECT_EQ(g.text(g.Rows() - 1, 3), "c");
 }
 
 }  // namespace
