@@ -1,5 +1,5 @@
 // export_grid_reports <database folder> <out folder>: builds each grid report of the payment
-// windows for the working month (from the settings beside the program) through the windows
+// and report windows for the working month (from the settings beside the program) through the windows
 // themselves, offscreen, and writes each one as a workbook and as a printed PDF into the out
 // folder. The messages the builds show are printed and answered with OK.
 #include "BenchApplication.h"
@@ -13,8 +13,10 @@
 #include "platform/grid/GridPaint.h"
 #include "platform/grid/XlsxExport.h"
 #include "platform/ui/Prompts.h"
+#include "reports/frmRapoarte.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPdfWriter>
 #include <cstdio>
@@ -86,6 +88,18 @@ int main(int argc, char** argv)
             payments::frmStatPlata statPlata(core::BazaDate());
             statPlata.RapStatPlata();
             if (!write(statPlata, out, QStringLiteral("StatPlata416"))) result = 1;
+        }
+        {
+            // The report window's reports, chosen in its list as the clerk chooses them.
+            reports::frmRapoarte rapoarte(core::BazaDate());
+            auto* tip = rapoarte.findChild<QComboBox*>(QStringLiteral("cboTipRaport"));
+            const std::pair<int, const char*> lista[] = {{0, "Anexa7"}, {1, "Anexa8"}, {2, "Anexa14"},
+                                                         {4, "ActeExpira"}, {5, "ListaCereriLuna"}, {6, "ListaCereriToate"}};
+            for (const auto& [pozitie, nume] : lista) {
+                tip->setCurrentIndex(pozitie);
+                rapoarte.cmdOK_Click();
+                if (!write(rapoarte, out, QString::fromLatin1(nume))) result = 1;
+            }
         }
     } catch (const db::DbException& e) {
         std::fprintf(stderr, "%s\n", e.what());
