@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fonts-urw-base35
   poppler-utils unzip locales
   libreoffice-writer xdg-utils
+  libreoffice-calc
 )
 missing=()
 for p in "${packages[@]}"; do
