@@ -1,6 +1,7 @@
 #include "payments/heating/ArhivareLemne.h"
 
 #include "core/routines/Azi.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 
 namespace payments::heating {
@@ -22,7 +23,7 @@ int arhiveazaSituatie(db::Database& baza, const QString& denumire, const QDate& 
     return id;
 }
 
-bool comandaArhivare(db::Database& baza, const std::vector<int>& cereri, QWidget* parinte)
+bool comandaArhivare(db::Database& baza, const std::vector<int>& cereri, QObject* parinte)
 {
     if (cereri.empty()) {
         ui::message(MesajNimicDeArhivat, ui::Buttons::Ok, {}, ui::Icon::None, parinte);
@@ -45,7 +46,7 @@ bool comandaArhivare(db::Database& baza, const std::vector<int>& cereri, QWidget
             return false;
         }
     } catch (const db::DbException& e) {
-        ui::message(e.error().text(), ui::Buttons::Ok, {}, ui::Icon::Critical, parinte);
+        ui::reportError(e, parinte);
         return false;
     }
     ui::message(MesajArhivareReusita, ui::Buttons::Ok, {}, ui::Icon::None, parinte);

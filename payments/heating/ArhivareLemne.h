@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-class QWidget;
+class QObject;
 
 namespace payments::heating {
 
@@ -37,6 +37,6 @@ int arhiveazaSituatie(db::Database& baza, const QString& denumire, const QDate& 
 
 // The archive command over the applications of the situation last built: asks, takes the name,
 // archives and says how it went. True when the archive was written.
-bool comandaArhivare(db::Database& baza, const std::vector<int>& cereri, QWidget* parinte = nullptr);
+bool comandaArhivare(db::Database& baza, const std::vector<int>& cereri, QObject* parinte = nullptr);
 
 }  // namespace payments::heating

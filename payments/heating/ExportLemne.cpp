@@ -4,6 +4,7 @@
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/RegistruLemne.h"
 #include "payments/heating/SituatieLemne.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ QString caleRegistruLemne(const QString& folder, int tip)
                                                      : QStringLiteral("SituatieLemne.xlsx"));
 }
 
-QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, const QString& folder, QWidget* parinte)
+QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, const QString& folder, QObject* parinte)
 {
     const auto spune = [parinte](const QString& text, ui::Icon icon = ui::Icon::None) {
         ui::message(text, ui::Buttons::Ok, {}, icon, parinte);
@@ -41,7 +42,7 @@ QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, cons
             spune(MesajFaraPrimarie);
         scrieRegistruLemne(cale, mod->raport, s);
     } catch (const db::DbException& e) {
-        spune(e.error().text(), ui::Icon::Critical);
+        ui::reportError(e, parinte);
         return {};
     } catch (const RegistruError& e) {
         spune(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(cale) + QStringLiteral(" nu a putut fi scris: ")

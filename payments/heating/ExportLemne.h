@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QString>
 
-class QWidget;
+class QObject;
 
 namespace payments::heating {
 
@@ -32,6 +32,6 @@ QString caleRegistruLemne(const QString& folder, int tip);
 // program). Returns the workbook's path once it was written and handed to the spreadsheet
 // program, else an empty text (every refusal and failure has shown its message).
 QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, const QString& folder,
-                           QWidget* parinte = nullptr);
+                           QObject* parinte = nullptr);
 
 }  // namespace payments::heating
