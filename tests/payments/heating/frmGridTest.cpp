@@ -1,0 +1,208 @@
+#include "LemneFixture.h"
+
+#include "payments/heating/ArhivareLemne.h"
+#include "payments/heating/LemneLayout.h"
+#include "payments/heating/SituatieLemne.h"
+#include "payments/heating/frmGrid.h"
+#include "platform/grid/GridPrinting.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace payments::heating;
+using heating_test::LemneTest;
+using testing_support::ScriptedPrompts;
+
+class frmGridTest : public LemneTest {
+protected:
+    void SetUp() override
+    {
+        LemneTest::SetUp();
+        vechi_ = grid::setPrintSink([this](const grid::ReportGrid& g, const grid::PageLayout& layout, int page) {
+            tiparite_ << page;
+            orientare_ = g.pageSetup().orientation;
+            pagini_ = int(layout.pages.size());
+            return page > pagini_ ? grid::PrintResult::NoSuchPage : grid::PrintResult::Printed;
+        });
+    }
+    void TearDown() override
+    {
+        grid::setPrintSink(vechi_);
+        LemneTest::TearDown();
+    }
+
+    template <typename T>
+    T* control(frmGrid& f, const char* nume)
+    {
+        T* c = f.findChild<T*>(QLatin1String(nume));
+        EXPECT_TRUE(c) << nume;
+        return c;
+    }
+
+    grid::PrintSink vechi_;
+    QList<int> tiparite_;
+    grid::Orientation orientare_ = grid::Orientation::Portrait;
+    int pagini_ = 0;
+};
+
+TEST_F(frmGridTest, TheSituationOpensWithItsReportListsAndArchiveButton)
+{
+    treiCereri();
+    frmGrid f(baza());
+    f.Tip = TipSituatie;
+    f.Form_Load();
+    EXPECT_EQ(f.windowTitle(), "Situatie centralizatoare (Anexa 3) - lemne - ");
+    EXPECT_EQ(f.NrCereriGrid(), 3);
+    EXPECT_EQ(f.Grid().text(7, 3), "SITUATIA CENTRALIZATOARE");
+    EXPECT_EQ(f.Grid().text(16, 9), "870");
+    EXPECT_EQ(control<QLineEdit>(f, "txtNrLuni")->text(), "5");
+    EXPECT_EQ(control<QDateEdit>(f, "dtpDataDisp")->date(), QDate(2007, 1, 28));
+    EXPECT_EQ(f.Grid().text(13, 5), "/ 28-1-2007");
+    EXPECT_FALSE(control<QPushButton>(f, "cmdSave")->isHidden());
+    EXPECT_FALSE(control<QLabel>(f, "lblAnexa3")->isHidden());
+    QComboBox* cbo = control<QComboBox>(f, "cboOrd_0");
+    EXPECT_FALSE(cbo->isHidden());
+    EXPECT_EQ(cbo->count(), 5);
+    EXPECT_EQ(cbo->currentIndex(), -1);
+    EXPECT_EQ(cbo->itemText(2), "NrDispozitie");
+}
+
+TEST_F(frmGridTest, ThePayrollHasNoArchiveButton)
+{
+    treiCereri();
+    frmGrid f(baza());
+    f.Tip = TipStatPlata;
+    f.Form_Load();
+    EXPECT_EQ(f.windowTitle(), "Stat de plata - lemne - ");
+    EXPECT_EQ(f.Grid().text(7, 3), "STAT DE PLATA");
+    EXPECT_EQ(f.Grid().colWidth(10), 60);
+    EXPECT_TRUE(control<QPushButton>(f, "cmdSave")->isHidden());
+}
+
+TEST_F(frmGridTest, AnUnknownModeIsSaidAndBuildsNothing)
+{
+    frmGrid f(baza());
+    f.Tip = 9;
+    ScriptedPrompts prompts;
+    prompts.expectMessage(MesajTipNeprecizat);
+    f.Form_Load();
+    EXPECT_EQ(f.NrCereriGrid(), 0);
+    EXPECT_TRUE(control<QComboBox>(f, "cboOrd_0")->isHidden());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdSave")->isHidden());
+    EXPECT_EQ(f.Grid().text(7, 3), "");
+}
+
+TEST_F(frmGridTest, TypedFieldsTakeEffectWhenAnOrderIsPicked)
+{
+    treiCereri();
+    frmGrid f(baza());
+    f.Tip = TipSituatie;
+    f.Form_Load();
+    control<QLineEdit>(f, "txtNrLuni")->setText(QStringLiteral("7"));
+    control<QLineEdit>(f, "txtNrDisp")->setText(QStringLiteral("125"));
+    control<QDateEdit>(f, "dtpDataDisp")->setDate(QDate(2008, 3, 5));
+    EXPECT_EQ(f.Grid().text(13, 9), "290");  // nothing rebuilt yet
+    QComboBox* cbo = control<QComboBox>(f, "cboOrd_0");
+    cbo->setCurrentIndex(cbo->findText(QStringLiteral("Nume")));
+    emit cbo->activated(cbo->currentIndex());
+    EXPECT_EQ(f.Grid().text(13, 2), "Albu Dan");  // equal surnames keep the order of entry
+    EXPECT_EQ(f.Grid().text(14, 2), "Albu Bogdan");
+    EXPECT_EQ(f.Grid().text(13, 8), "7");
+    EXPECT_EQ(f.Grid().text(13, 9), "406");
+    EXPECT_EQ(f.Grid().text(13, 5), "125/ 5-3-2008");
+    EXPECT_EQ(f.Grid().text(16, 9), "1218");
+
+    // A number of months beyond one byte is refused and the report stays.
+    control<QLineEdit>(f, "txtNrLuni")->setText(QStringLiteral("300"));
+    ScriptedPrompts prompts;
+    prompts.expectMessage(MesajNrLuni);
+    emit control<QComboBox>(f, "cboOrd_1")->activated(0);
+    EXPECT_EQ(f.Grid().text(13, 9), "406");
+}
+
+TEST_F(frmGridTest, TheArchiveButtonArchivesTheApplicationsOfTheReport)
+{
+    treiCereri();
+    frmGrid f(baza());
+    f.Tip = TipSituatie;
+    f.Form_Load();
+    ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Sigur vreti sa ARHIVATI?"), ui::Answer::Yes)
+        .expectInput(PromptDenumire, QStringLiteral("Lemne 2008"))
+        .expectMessage(MesajArhivareReusita);
+    control<QPushButton>(f, "cmdSave")->click();
+    EXPECT_EQ(numar(QStringLiteral("Cereri"), QStringLiteral("CentralizatorID = 1")), 3);
+    EXPECT_EQ(f.Grid().text(16, 9), "870");  // the grid is not rebuilt
+
+    // The next opening lists none of them.
+    frmGrid a2a(baza());
+    a2a.Tip = TipStatPlata;
+    a2a.Form_Load();
+    EXPECT_EQ(a2a.NrCereriGrid(), 0);
+    EXPECT_EQ(a2a.Grid().text(13, 2), "TOTAL");
+}
+
+TEST_F(frmGridTest, PrintingAsksAndPrintsOnLandscapeA4)
+{
+    treiCereri();
+    frmGrid f(baza());
+    f.Tip = TipSituatie;
+    f.Form_Load();
+    ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Doriti sa tipariti toate paginile?"), ui::Answer::No);
+    f.cmdPrint_Click();
+    EXPECT_TRUE(tiparite_.isEmpty());
+    EXPECT_EQ(f.Grid().pageSetup().orientation, grid::Orientation::Portrait);  // no page setup on No
+
+    prompts.expectMessage(QStringLiteral("Doriti sa tipariti toate paginile?"), ui::Answer::Yes);
+    f.cmdPrint_Click();
+    EXPECT_EQ(tiparite_, (QList<int>{0}));
+    EXPECT_EQ(orientare_, grid::Orientation::Landscape);
+    EXPECT_EQ(f.Grid().pageSetup().marginLeft, 1.4);
+
+    // The report has one page: page 2 and page 7 are asked of the printing, which says they do
+    // not exist.
+    ASSERT_EQ(pagini_, 1);
+    struct Caz {
+        std::optional<QString> raspuns;
+        QString mesaj;  // empty: no message
+        QList<int> tiparite;
+    };
+    const Caz cazuri[] = {{QStringLiteral("1"), {}, {1}},
+                          {QStringLiteral("1.4"), {}, {1}},
+                          {QStringLiteral("0.5"), {}, {}},
+                          {QStringLiteral("2.5"), QStringLiteral("Pagina 2 nu exista"), {}},
+                          {QStringLiteral("  7 pag"), QStringLiteral("Pagina 7 nu exista"), {}},
+                          {QStringLiteral("abc"), {}, {}},
+                          {std::nullopt, {}, {}},
+                          {QStringLiteral("-3"), {}, {}},
+                          {QStringLiteral("99999999999"), {}, {}}};
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.raspuns.value_or("Cancel").toStdString());
+        tiparite_.clear();
+        prompts.expectInput(QStringLiteral("Introduceti nr paginii pe care doriti sa o tipariti"), c.raspuns);
+        if (!c.mesaj.isEmpty())
+            prompts.expectMessage(c.mesaj);
+        f.cmdPrintPage_Click();
+        EXPECT_EQ(tiparite_, c.tiparite);
+    }
+}
+
+TEST_F(frmGridTest, DISABLED_Screenshot)
+{
+    treiCereri();
+    frmGrid f(baza());
+    f.Tip = TipSituatie;
+    f.resize(1280, 800);
+    f.Form_Load();
+    f.show();
+    QCoreApplication::processEvents();
+    const QString dir = QDir::temp().filePath(QStringLiteral("tarvolin-dialogs"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f.grab().save(QDir(dir).filePath(QStringLiteral("frmGrid.png"))));
+}
