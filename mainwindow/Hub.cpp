@@ -15,6 +15,7 @@
 #include "mainwindow/registers/frmDatePrimarie.h"
 #include "mainwindow/registers/frmSate.h"
 #include "mainwindow/frmMain.h"
+#include "payments/heating/frmGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "printforms/frmPrint.h"
 #include "payments/frmBorderou.h"
@@ -69,6 +70,9 @@ MainCommands hubCommands()
     commands.mnuCerereGoala = documents::mnuCerereGoala_Click;
     commands.mnuAnchetaGoala = documents::mnuAnchetaGoala_Click;
     commands.showRapoarte = [](QWidget* parent) { reports::ShowRapoarte(parent, core::BazaDate()); };
+    commands.showGridLemne = [](QWidget* parent, int tip) {
+        payments::heating::ShowGridLemne(parent, core::BazaDate(), tip);
+    };
     return commands;
 }
 

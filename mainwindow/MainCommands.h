@@ -47,6 +47,9 @@ struct MainCommands {
     std::function<void()> mnuCerereGoala;
     std::function<void()> mnuAnchetaGoala;
 
+    // The wood-heating window, modal over `parent`, in mode `tip` (3 situation, 5 payroll).
+    std::function<void(QWidget* parent, int tip)> showGridLemne;
+
     // Ends the program at once (the exit commands after a Yes).
     std::function<void()> endProgram;
 };

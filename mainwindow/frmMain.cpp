@@ -348,8 +348,13 @@ void frmMain::buildMenus()
     QMenu* incalzire = rapoarte->addMenu(QStringLiteral("Incalzire"));
     incalzire->setObjectName(QStringLiteral("mnuIncalzire"));
     incalzire->menuAction()->setObjectName(QStringLiteral("mnuIncalzire"));
-    makeAction(incalzire, "mnuSitCentrLemne", QStringLiteral("Sit centralizatoare incalzire ..."), {});
-    makeAction(incalzire, "mnuStatPlataInc", QStringLiteral("Stat de plata - incalzire ..."), {});
+    // The heating window's mode: 3 the situation, 5 the payroll.
+    const auto lemne = [this](int tip) {
+        return commands_.showGridLemne ? std::function<void()>([this, tip] { commands_.showGridLemne(this, tip); })
+                                       : std::function<void()>();
+    };
+    makeAction(incalzire, "mnuSitCentrLemne", QStringLiteral("Sit centralizatoare incalzire ..."), lemne(3));
+    makeAction(incalzire, "mnuStatPlataInc", QStringLiteral("Stat de plata - incalzire ..."), lemne(5));
     makeAction(rapoarte, "mnuExpTrezo", QStringLiteral("Export Trezorerie ..."), {});
 
     QMenu* intretinere = menu("mnuIntretinere", QStringLiteral("Intretinere"));

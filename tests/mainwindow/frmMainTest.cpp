@@ -592,6 +592,8 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
         {"mnuSetLunaCurenta", "frmChLunaAn"},   {"mnuPassword", "core::frmParola"}, {"mnuMentenanta", "frmMentenanta"},
         {"mnuOptiuni", "frmOptiuni"},           {"mnuAbout", "frmAbout"},
         {"mnuBorderou", "payments::frmBorderou"}, {"mnuBorderouri", "reports::frmRapoarte"},
+        {"mnuBorderou", "payments::frmBorderou"},
+        {"mnuSitCentrLemne", "payments::heating::frmGrid"}, {"mnuStatPlataInc", "payments::heating::frmGrid"},
     };
     for (const auto& [item, dialog] : items) {
         opened.clear();
@@ -616,6 +618,18 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
 }  // namespace
 
 namespace {
+
+TEST_F(MainWindowTest, TheHeatingItemsOpenTheWoodHeatingWindowInTheirMode)
+{
+    QList<int> moduri;
+    mainwindow::MainCommands commands;
+    commands.endProgram = [] {};
+    commands.showGridLemne = [&moduri](QWidget*, int tip) { moduri << tip; };
+    mainwindow::frmMain w(commands);
+    control<QAction>(&w, "mnuSitCentrLemne")->trigger();
+    control<QAction>(&w, "mnuStatPlataInc")->trigger();
+    EXPECT_EQ(moduri, (QList<int>{3, 5}));
+}
 
 TEST_F(MainWindowTest, DatabaseFailureInsideACommandIsShownAndTheWindowStays)
 {
