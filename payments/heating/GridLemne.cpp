@@ -87,15 +87,26 @@ void afisSituatieLemne(grid::ReportGrid& g, const ModLemne& mod, const SituatieL
     g.range(RandTitluriGrid, 1, RandTitluriGrid, 10).setWrap(true).setAlignment(Align::Center);
 
     // One row per application; the decision text, the months and the value are the same on all.
-    const QString dispozitie = celula(s.textDispozitie);
+    // The rows are made at once and filled cell by cell: the same content as adding each row
+    // from its TAB text, without joining and splitting 30,000 texts.
+    const QString dispozitie = s.textDispozitie;
+    const QString cuantum = QString::number(CuantumLunar);
     const QString luni = QString::number(s.nrLuni);
     const QString valoare = QString::number(s.valoareRand());
-    int nrCrt = 0;
+    const int primul = g.Rows();
+    g.setRows(primul + int(s.randuri.size()));
+    int rand = primul;
     for (const RandLemne& r : s.randuri) {
-        ++nrCrt;
-        g.addRow(QString::number(nrCrt) + u'\t' + celula(r.titular) + u'\t' + celula(r.cnp) + u'\t' + celula(r.act)
-                 + u'\t' + dispozitie + u'\t' + celula(r.adresa) + u'\t' + QString::number(CuantumLunar) + u'\t'
-                 + luni + u'\t' + valoare);
+        g.setText(rand, 1, QString::number(rand - primul + 1));
+        g.setText(rand, 2, r.titular);
+        g.setText(rand, 3, r.cnp);
+        g.setText(rand, 4, r.act);
+        g.setText(rand, 5, dispozitie);
+        g.setText(rand, 6, r.adresa);
+        g.setText(rand, 7, cuantum);
+        g.setText(rand, 8, luni);
+        g.setText(rand, 9, valoare);
+        ++rand;
     }
 
     // TOTAL row, lines from the titles to it.

@@ -122,7 +122,7 @@ TEST_F(GridTest, ATabInAStoredNameStaysInItsCell)
     primarie();
     adauga({1, 1, 2, QStringLiteral("Pop\tescu"), QStringLiteral("Ana"), QStringLiteral("2800101200011")});
     construieste(TipSituatie);
-    EXPECT_EQ(rand(13).mid(0, 3), (QStringList{"1", "Pop escu Ana", "2800101200011"}));
+    EXPECT_EQ(rand(13).mid(0, 3), (QStringList{"1", "Pop\tescu Ana", "2800101200011"}));
 }
 
 TEST_F(GridTest, TheReportPrintsOnLandscapeA4)

@@ -1,0 +1,169 @@
+// Times the wood-heating situation and its workbook on a large database, each beside the same
+// work done bare: the listing query stepped through SQLite's own API, and the same cells written
+// with libxlsxwriter alone. Run it by hand: bench_heating [applications]
+#include "BenchApplication.h"
+#include "core/schema/SchemaDefinition.h"
+#include "payments/heating/GridLemne.h"
+#include "payments/heating/RegistruLemne.h"
+#include "payments/heating/SituatieLemne.h"
+#include "platform/db/Database.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+#include <xlsxwriter.h>
+
+using namespace payments::heating;
+
+namespace {
+
+const char* const Surnames[] = {"Pop", "Popescu", "Ionescu", "Munteanu", "Stan", "Dumitru", "Constantin",
+                                "Marin", "Tudor", "Stoica", "Gheorghe", "Rusu", "Matei", "Ciobanu", "Florea"};
+
+void fill(db::Database& database, int applications)
+{
+    db::Transaction transaction(database);
+    database.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, Primar) "
+                                    "VALUES ('Primaria Banc', 'Hunedoara', 'Banc', 'Ion Popa')"));
+    for (int id = 1; id <= applications; ++id) {
+        const QString surname = QString::fromLatin1(Surnames[id % std::size(Surnames)]);
+        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, SerieBI, NrBI) "
+                                        "VALUES (?, ?, ?, ?, 'HD', ?)"),
+                         {id, surname, QStringLiteral("Prenume%1").arg(id),
+                          QStringLiteral("18%1").arg(id, 11, 10, QLatin1Char('0')), QString::number(100000 + id)});
+        database.execute(QStringLiteral("INSERT INTO Familii (FamilieID, Localitate, Strada, Nr, Sc, Ap) "
+                                        "VALUES (?, 'Banc', ?, ?, ?, ?)"),
+                         {id, QStringLiteral("Strada %1").arg(id % 200), QString::number(id % 97),
+                          id % 3 ? QString() : QStringLiteral("A"), QString::number(id % 40)});
+        database.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare) "
+                                        "VALUES (?, ?, ?, ?, ?)"),
+                         {id, id, id, id, id % 50 == 0 ? 4 : 2});
+    }
+    transaction.commit();
+}
+
+const char* const ListingSql =
+    "SELECT c.CerereID, m.Nume, m.Prenume, m.CNP, m.SerieBI, m.NrBI, f.Localitate, f.Strada, f.Nr, f.Sc, f.Ap"
+    " FROM (Cereri c INNER JOIN Membrii m ON m.MembruID = c.MembruID1)"
+    " LEFT JOIN Familii f ON f.FamilieID = c.FamilieID"
+    " WHERE c.Stare <> 4 AND (c.CentralizatorID IS NULL OR c.CentralizatorID = 0) ORDER BY c.rowid";
+
+struct BareRow {
+    std::string name, cnp, address;
+};
+
+std::string column(sqlite3_stmt* st, int i)
+{
+    const unsigned char* t = sqlite3_column_text(st, i);
+    return t ? reinterpret_cast<const char*>(t) : std::string();
+}
+
+// The bare query: stepped to the end, the texts read as the rows need them.
+std::vector<BareRow> bareQuery(const std::string& path)
+{
+    std::vector<BareRow> rows;
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(handle, ListingSql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        BareRow r;
+        r.name = column(st, 1) + " " + column(st, 2);
+        r.cnp = column(st, 3);
+        r.address = column(st, 6) + ", sat " + column(st, 7) + ", nr. " + column(st, 8) + ", ap. " + column(st, 10);
+        rows.push_back(std::move(r));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+    return rows;
+}
+
+// The same cells with libxlsxwriter alone: the data rows, their lines and the two sums.
+void bareWorkbook(const std::string& path, const std::vector<BareRow>& rows)
+{
+    lxw_workbook* wb = workbook_new(path.c_str());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* cell = workbook_add_format(wb);
+    format_set_border(cell, LXW_BORDER_THIN);
+    const std::string decision = "125/ 5-3-2009";
+    lxw_row_t r = 12;
+    for (const BareRow& row : rows) {
+        worksheet_write_number(ws, r, 0, double(r - 11), cell);
+        worksheet_write_string(ws, r, 1, row.name.c_str(), cell);
+        worksheet_write_string(ws, r, 2, row.cnp.c_str(), cell);
+        worksheet_write_string(ws, r, 3, decision.c_str(), cell);
+        worksheet_write_string(ws, r, 4, row.address.c_str(), cell);
+        worksheet_write_number(ws, r, 5, 58, cell);
+        worksheet_write_number(ws, r, 6, 5, cell);
+        worksheet_write_number(ws, r, 7, 290, cell);
+        ++r;
+    }
+    const std::string f1 = "=SUM(F13:F" + std::to_string(r) + ")";
+    const std::string f2 = "=SUM(H13:H" + std::to_string(r) + ")";
+    worksheet_write_formula_num(ws, r, 5, f1.c_str(), cell, 58.0 * rows.size());
+    worksheet_write_formula_num(ws, r, 7, f2.c_str(), cell, 290.0 * rows.size());
+    workbook_close(wb);
+}
+
+// Best of three runs, in milliseconds.
+double best(const std::function<void()>& work)
+{
+    double ms = 1e12;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        ms = std::min(ms, t.nsecsElapsed() / 1e6);
+    }
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bench::BenchApplication app(argc, argv);
+    const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tarvolin.mdb"));
+    auto database = db::Database::create(path);
+    core::schema::CreeazaSchemaCompleta(*database);
+    fill(*database, applications);
+    const std::string bareDb = path.toStdString();
+    const QString book = dir.filePath(QStringLiteral("lemne.xlsx"));
+    const std::string bareBook = dir.filePath(QStringLiteral("bare.xlsx")).toStdString();
+
+    const auto listing = [&] {
+        return construiesteSituatie(*database, 5, QStringLiteral("125"), QDate(2009, 3, 5), {}, {});
+    };
+    std::size_t listed = 0;
+    grid::ReportGrid g;
+    const double ourList = best([&] { listed = listing().randuri.size(); });
+    const double ourGrid = best([&] {
+        const SituatieLemne s = listing();
+        initGridLemne(g);
+        afisSituatieLemne(g, *modLemne(TipSituatie), s);
+    });
+    const double ourBook = best([&] { scrieRegistruLemne(book, RaportSituatie, listing()); });
+
+    std::vector<BareRow> bareRows;
+    const double bareList = best([&] { bareRows = bareQuery(bareDb); });
+    const double bareWrite = best([&] { bareWorkbook(bareBook, bareRows); });
+
+    std::printf("wood-heating situation, %d applications (%zu listed)\n", applications, listed);
+    std::printf("  listing and rows              %8.1f ms   bare SQLite query %8.1f ms   ratio %.2f\n", ourList,
+                bareList, ourList / bareList);
+    std::printf("  situation in the report grid  %8.1f ms   bare SQLite query %8.1f ms   ratio %.2f\n", ourGrid,
+                bareList, ourGrid / bareList);
+    std::printf("  workbook (query and write)    %8.1f ms   bare query + bare libxlsxwriter %8.1f ms   ratio %.2f\n",
+                ourBook, bareList + bareWrite, ourBook / (bareList + bareWrite));
+    std::printf("  (bare libxlsxwriter write alone %.1f ms; grid cells hold about %zu KB)\n", bareWrite,
+                g.approximateBytes() / 1024);
+    return 0;
+}
