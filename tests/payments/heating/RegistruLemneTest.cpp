@@ -322,3 +322,13 @@ TEST_F(RegistruTest, LibreOfficeOpensTheWorkbookWithItsTotals)
     for (const char* s : {"SITUATIA CENTRALIZATOARE", "Popescu Ana", "2800101200011", "TOTAL", "174", "870", "Ion Popa"})
         EXPECT_TRUE(continut.contains(QString::fromUtf8(s))) << s << "\n" << continut.toStdString();
 }
+
+// Both workbooks on a small list, for a look in the spreadsheet program.
+TEST_F(RegistruTest, DISABLED_Sample)
+{
+    treiCereri();
+    const QString dir = QDir::temp().filePath(QStringLiteral("tarvolin-dialogs"));
+    QDir().mkpath(dir);
+    scrieRegistruLemne(QDir(dir).filePath(QStringLiteral("SituatieLemne.xlsx")), RaportSituatie, situatie());
+    scrieRegistruLemne(QDir(dir).filePath(QStringLiteral("StatPlataLemne.xlsx")), RaportStatPlata, situatie());
+}
