@@ -1,6 +1,6 @@
 #include "payments/heating/GridLemne.h"
 
-#include "core/settings/Setari.h"
+#include "payments/GridReport.h"
 
 #include <QStringList>
 
@@ -39,11 +39,8 @@ QString celula(const QString& text)
 
 void initGridLemne(grid::ReportGrid& g)
 {
-    if (g.Rows() > 1)
-        g.clearForNewReport(1, 1, g.Rows() - 1, g.Cols() - 1);
-    g.setRedraw(false);
-    const core::Setari& setari = core::setari();
-    g.setFont({setari.FontName0, double(setari.FontSize0), setari.FontB0 != 0});
+    // The report font's name comes from the settings; the default row height stays the grid's.
+    payments::InitGrid(g, payments::GridStyle{true, std::nullopt});
 }
 
 void afisSituatieLemne(grid::ReportGrid& g, const ModLemne& mod, const SituatieLemne& s)

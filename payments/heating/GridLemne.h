@@ -13,7 +13,7 @@ namespace payments::heating {
 inline constexpr int RandTitluriGrid = 12;
 inline constexpr int ColoaneGrid = 11;  // the fixed column included
 
-// Styles the grid for a new report: clears the report area (texts, merges, lines, formats),
+// Styles the grid for a new report (the report windows' InitGrid): clears the report area,
 // switches the drawing off and takes the report font FontName0, FontSize0, FontB0.
 void initGridLemne(grid::ReportGrid& grid);
 

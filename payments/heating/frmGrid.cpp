@@ -1,6 +1,6 @@
 #include "payments/heating/frmGrid.h"
 
-#include "core/routines/Val.h"
+#include "payments/GridReport.h"
 #include "payments/heating/ArhivareLemne.h"
 #include "payments/heating/ExportLemne.h"
 #include "payments/heating/GridLemne.h"
@@ -188,17 +188,7 @@ void frmGrid::cmdExport_Click()
     comandaExportLemne(baza_, campuri, QDir::homePath(), this);
 }
 
-void frmGrid::SetarePagina()
-{
-    grid::PageSetup p = Grid().pageSetup();
-    p.paper = grid::Paper::A4;
-    p.orientation = grid::Orientation::Landscape;
-    p.marginLeft = 1.4;
-    p.marginTop = 0.5;
-    p.marginRight = 0.5;
-    p.marginBottom = 1.0;
-    Grid().setPageSetup(p);
-}
+void frmGrid::SetarePagina() { payments::SetarePagina(Grid(), grid::Orientation::Landscape); }
 
 void frmGrid::cmdPreview_Click()
 {
@@ -217,14 +207,13 @@ void frmGrid::cmdPrint_Click()
 
 void frmGrid::cmdPrintPage_Click()
 {
-    const std::optional<QString> raspuns =
-        ui::input(QStringLiteral("Introduceti nr paginii pe care doriti sa o tipariti"), QStringLiteral("?"), {}, this);
-    const int64_t pagina = core::ValIntreg(raspuns.value_or(QString()));
-    // 0 is nothing to print; a number below 1 or beyond a page number is no page either.
-    if (pagina < 1 || pagina > std::numeric_limits<int16_t>::max())
+    const payments::PageAnswer raspuns = payments::CitestePagina(
+        ui::input(QStringLiteral("Introduceti nr paginii pe care doriti sa o tipariti"), QStringLiteral("?"), {}, this));
+    // Nothing for 0; a number below 1 or beyond a page number is no page either.
+    if (raspuns.kind != payments::PageAnswer::Page || raspuns.page < 1)
         return;
     SetarePagina();
-    grid::printReport(this, Grid(), int(pagina));
+    grid::printReport(this, Grid(), raspuns.page);
 }
 
 void frmGrid::resizeEvent(QResizeEvent* event)
