@@ -8,6 +8,10 @@
 #include "core/startup/Globals.h"
 #include "payments/frmBorderou.h"
 #include "payments/frmStatPlata.h"
+#include "payments/heating/LemneLayout.h"
+#include "payments/heating/RegistruLemne.h"
+#include "payments/heating/SituatieLemne.h"
+#include "payments/heating/frmGrid.h"
 #include "platform/com/CreateObject.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridPaint.h"
@@ -32,21 +36,50 @@ public:
     }
 };
 
-bool write(payments::ReportWindow& window, const QString& folder, const QString& name)
+// The grid as a workbook and as a printed PDF, by its current page setup.
+bool writeGrid(const grid::ReportGrid& g, const QString& folder, const QString& name)
 {
-    window.SetarePagina();  // as the window's export does
     grid::ExportError error;
     const QString xlsx = QDir(folder).filePath(name + QStringLiteral(".xlsx"));
-    if (!grid::exportXlsx(window.grid(), xlsx, &error)) {
+    if (!grid::exportXlsx(g, xlsx, &error)) {
         std::fprintf(stderr, "%s: %d %s\n", qPrintable(xlsx), error.number, qPrintable(error.description));
         return false;
     }
     const QString pdf = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     QPdfWriter writer(pdf);
-    const grid::PageLayout layout = grid::paginate(window.grid());
-    grid::printGrid(writer, window.grid(), layout, 0);
-    std::printf("%s: %d rows, %zu pages -> %s, %s\n", qPrintable(name), window.grid().Rows() - 1, layout.pages.size(),
+    const grid::PageLayout layout = grid::paginate(g);
+    grid::printGrid(writer, g, layout, 0);
+    std::printf("%s: %d rows, %zu pages -> %s, %s\n", qPrintable(name), g.Rows() - 1, layout.pages.size(),
                 qPrintable(xlsx), qPrintable(pdf));
+    return true;
+}
+
+bool write(payments::ReportWindow& window, const QString& folder, const QString& name)
+{
+    window.SetarePagina();  // as the window's export does
+    return writeGrid(window.grid(), folder, name);
+}
+
+// The wood-heating window in mode `tip`: its grid (workbook and PDF) and its own workbook, as
+// the export command writes it from the window's fields.
+bool writeHeating(int tip, const QString& folder, const QString& name)
+{
+    payments::heating::frmGrid window(core::BazaDate());
+    window.Tip = static_cast<uint8_t>(tip);
+    window.Form_Load();
+    window.SetarePagina();
+    if (!writeGrid(window.Grid(), folder, name))
+        return false;
+    const payments::heating::SituatieLemne s = payments::heating::construiesteSituatie(
+        core::BazaDate(), 5, QString(), QDate(2007, 1, 28), QString(), QString());
+    const QString book = QDir(folder).filePath(name + QStringLiteral("Registru.xlsx"));
+    try {
+        payments::heating::scrieRegistruLemne(book, payments::heating::modLemne(tip)->raport, s);
+    } catch (const payments::heating::RegistruError& e) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(book), e.what());
+        return false;
+    }
+    std::printf("%s: workbook %s\n", qPrintable(name), qPrintable(book));
     return true;
 }
 
@@ -101,6 +134,8 @@ int main(int argc, char** argv)
                 if (!write(rapoarte, out, QString::fromLatin1(nume))) result = 1;
             }
         }
+        if (!writeHeating(payments::heating::TipSituatie, out, QStringLiteral("SituatieLemne"))) result = 1;
+        if (!writeHeating(payments::heating::TipStatPlata, out, QStringLiteral("StatPlataLemne"))) result = 1;
     } catch (const db::DbException& e) {
         std::fprintf(stderr, "%s\n", e.what());
         result = 1;
