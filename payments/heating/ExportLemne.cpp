@@ -17,13 +17,19 @@ QString caleRegistruLemne(const QString& folder, int tip)
                                                      : QStringLiteral("SituatieLemne.xlsx"));
 }
 
-QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, const QString& folder, QObject* parinte)
+QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, const QString& folder, QObject* parinte,
+                           const std::function<void(bool)>& ocupat)
 {
     const auto spune = [parinte](const QString& text, ui::Icon icon = ui::Icon::None) {
         ui::message(text, ui::Buttons::Ok, {}, icon, parinte);
     };
     if (ui::message(IntrebareExport, ui::Buttons::YesNo, {}, ui::Icon::None, parinte) != ui::Answer::Yes)
         return {};
+    struct Ocupat {
+        const std::function<void(bool)>& f;
+        explicit Ocupat(const std::function<void(bool)>& f) : f(f) { if (f) f(true); }
+        ~Ocupat() { if (f) f(false); }
+    } ocupatPanaLaSfarsit(ocupat);
     const std::optional<ModLemne> mod = modLemne(campuri.tip);
     if (!mod) {
         spune(QStringLiteral("Tipul ") + QString::number(campuri.tip) + QStringLiteral(", transmis incorect"));

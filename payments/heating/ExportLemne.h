@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class QObject;
 
@@ -31,7 +32,9 @@ QString caleRegistruLemne(const QString& folder, int tip);
 // Runs the command; `folder` is where the workbook goes (the clerk's home folder in the
 // program). Returns the workbook's path once it was written and handed to the spreadsheet
 // program, else an empty text (every refusal and failure has shown its message).
+// `ocupat` is told true once the clerk said Yes and false when the command ends (the window's
+// hourglass).
 QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, const QString& folder,
-                           QObject* parinte = nullptr);
+                           QObject* parinte = nullptr, const std::function<void(bool)>& ocupat = {});
 
 }  // namespace payments::heating

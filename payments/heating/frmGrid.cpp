@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,7 +186,12 @@ void frmGrid::cmdExport_Click()
                                dtpDataDisp_->date(),
                                cboOrd_[0]->currentText(),
                                cboOrd_[1]->currentText()};
-    comandaExportLemne(baza_, campuri, QDir::homePath(), this);
+    comandaExportLemne(baza_, campuri, QDir::homePath(), this, [](bool ocupat) {
+        if (ocupat)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 void frmGrid::SetarePagina() { payments::SetarePagina(Grid(), grid::Orientation::Landscape); }

@@ -225,8 +225,11 @@ TEST_F(ExportTest, WritesTheWorkbookToItsFixedNameAndOpensItInTheSpreadsheetProg
     treiCereri();
     ScriptedPrompts prompts;
     prompts.expectMessage(IntrebareExport, ui::Answer::Yes);
-    const QString scris = comandaExportLemne(baza(), campuri(TipStatPlata, "2.5"), folder());
+    QStringList ocupat;
+    const QString scris = comandaExportLemne(baza(), campuri(TipStatPlata, "2.5"), folder(), nullptr,
+                                             [&](bool on) { ocupat << (on ? "on" : "off"); });
     EXPECT_EQ(scris, QDir(folder()).filePath("StatPlataLemne.xlsx"));
+    EXPECT_EQ(ocupat, (QStringList{"on", "off"}));
     EXPECT_EQ(pornite_, (QStringList{"soffice --calc " + scris}));
     XlsxCitit x;
     ASSERT_TRUE(x.citeste(scris));
