@@ -592,7 +592,6 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
         {"mnuSetLunaCurenta", "frmChLunaAn"},   {"mnuPassword", "core::frmParola"}, {"mnuMentenanta", "frmMentenanta"},
         {"mnuOptiuni", "frmOptiuni"},           {"mnuAbout", "frmAbout"},
         {"mnuBorderou", "payments::frmBorderou"}, {"mnuBorderouri", "reports::frmRapoarte"},
-        {"mnuBorderou", "payments::frmBorderou"},
         {"mnuSitCentrLemne", "payments::heating::frmGrid"}, {"mnuStatPlataInc", "payments::heating::frmGrid"},
     };
     for (const auto& [item, dialog] : items) {
