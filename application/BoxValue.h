@@ -5,7 +5,9 @@
 
 #include "platform/db/Currency.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 
 namespace application {
@@ -23,5 +25,15 @@ QString textSuma(db::Currency suma);
 int64_t rotunjesteLaPar(__int128 p, __int128 q);     // halves to the even neighbour
 int64_t rotunjireInSus(__int128 p, __int128 q);      // the shared rounding: half up for values
                                                      // of 0 and more, fraction dropped below 0
+
+}  // namespace application
+
+namespace application {
+
+// A stored value as a box shows it: amounts in their plain form, floating numbers in their
+// shortest form, empty for Null.
+QString textValoare(const QVariant& v);
+// A stored date (QDate, QDateTime or ISO text); invalid for Null.
+QDate dataValoare(const QVariant& v);
 
 }  // namespace application

@@ -1,7 +1,7 @@
 #include "application/ScriereCerere.h"
 
 #include "application/BoxValue.h"
-#include "platform/db/RecordSet.h"
+#include "platform/db/Query.h"
 
 #include <QHash>
 #include <QStringList>
@@ -13,7 +13,7 @@
 namespace application {
 namespace {
 
-using Coloane = std::vector<std::pair<QString, QVariant>>;
+using Coloane = db::Database::Values;
 
 [[noreturn]] void eroare(long numar, const QString& descriere)
 {
@@ -44,42 +44,10 @@ QVariant simplu(const QString& text)
     return static_cast<double>(static_cast<float>(valoareSuma(text).toDouble()));
 }
 
-// Inserts and updates by column name; the names are the program's own, the values are bound.
-// A text longer than its column is refused, as the engine refuses it.
+// Adds the names new to the lookup tables, with the lists it has read kept for the next name.
 class Scriitor {
 public:
     explicit Scriitor(db::Database& baza) : baza_(baza) {}
-
-    void insereaza(const QString& tabel, const Coloane& coloane)
-    {
-        QStringList nume, semne;
-        QVariantList valori;
-        for (const auto& [coloana, valoare] : coloane) {
-            verificaLungime(tabel, coloana, valoare);
-            nume << coloana;
-            semne << QStringLiteral("?");
-            valori << valoare;
-        }
-        baza_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(tabel, nume.join(QStringLiteral(", ")), semne.join(QStringLiteral(", "))),
-                      valori);
-    }
-
-    // Returns the number of rows changed.
-    int actualizeaza(const QString& tabel, const Coloane& coloane, const QString& cheie, const QVariant& valoareCheie)
-    {
-        QStringList atribuiri;
-        QVariantList valori;
-        for (const auto& [coloana, valoare] : coloane) {
-            verificaLungime(tabel, coloana, valoare);
-            atribuiri << coloana + QStringLiteral(" = ?");
-            valori << valoare;
-        }
-        valori << valoareCheie;
-        return baza_.execute(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabel, atribuiri.join(QStringLiteral(", ")), cheie),
-            valori);
-    }
 
     // Adds `denumire` to a lookup table unless a row has it already, letter case aside.
     void adaugaDenumire(const QString& tabel, const QString& coloanaId, const QString& denumire, bool cuLocalitate)
@@ -93,26 +61,11 @@ public:
         Coloane c{{coloanaId, baza_.nextId(tabel, coloanaId)}, {QStringLiteral("Denumire"), denumire}};
         if (cuLocalitate)
             c.emplace_back(QStringLiteral("LocalitateID"), 1);
-        insereaza(tabel, c);
+        baza_.insert(tabel, c);
         existente << denumire;
     }
 
 private:
-    void verificaLungime(const QString& tabel, const QString& coloana, const QVariant& valoare)
-    {
-        if (valoare.metaType().id() != QMetaType::QString)
-            return;
-        auto& marimi = marimi_[tabel];
-        if (marimi.isEmpty())
-            for (const auto& f : baza_.fields(tabel))
-                marimi.insert(f.name.toLower(), f.type == db::FieldType::Text ? f.size : 0);
-        const int marime = marimi.value(coloana.toLower(), 0);
-        if (marime > 0 && valoare.toString().size() > marime)
-            eroare(db::JetError::FieldTooSmall,
-                   QStringLiteral("The field '%1.%2' is too small to accept the amount of data you attempted to add.")
-                       .arg(tabel, coloana));
-    }
-
     QStringList& denumiri(const QString& tabel)
     {
         auto it = denumiri_.find(tabel);
@@ -120,14 +73,12 @@ private:
             return *it;
         QStringList lista;
         // The lookup lists are small; comparing in the program folds the case of every letter.
-        db::RecordSet rs(baza_, QStringLiteral("SELECT Denumire FROM %1").arg(tabel));
-        for (; !rs.EOF(); rs.MoveNext())
-            lista << rs.value(QStringLiteral("Denumire")).toString();
+        db::Query::forEach(baza_, QStringLiteral("SELECT Denumire FROM %1").arg(db::Database::quoteIdentifier(tabel)),
+                           {}, [&lista](const db::Query& q) { lista << q.text(0); });
         return *denumiri_.insert(tabel, lista);
     }
 
     db::Database& baza_;
-    QHash<QString, QHash<QString, int>> marimi_;
     QHash<QString, QStringList> denumiri_;
 };
 
@@ -168,8 +119,8 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
         chei = {id, id};
         Coloane c{{QStringLiteral("FamilieID"), id}};
         c.insert(c.end(), familie.begin(), familie.end());
-        s.insereaza(QStringLiteral("Familii"), c);
-    } else if (s.actualizeaza(QStringLiteral("Familii"), familie, QStringLiteral("FamilieID"), chei.FamilieID) == 0) {
+        baza.insert(QStringLiteral("Familii"), c);
+    } else if (baza.update(QStringLiteral("Familii"), familie, QStringLiteral("FamilieID"), chei.FamilieID) == 0) {
         eroare(db::JetError::NoCurrentRecord, QStringLiteral("No current record."));
     }
 
@@ -208,8 +159,8 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
     if (mod == 1) {
         Coloane c{{QStringLiteral("CerereID"), chei.CerereID}, {QStringLiteral("FamilieID"), chei.FamilieID}};
         c.insert(c.end(), aplicatie.begin(), aplicatie.end());
-        s.insereaza(QStringLiteral("Cereri"), c);
-    } else if (s.actualizeaza(QStringLiteral("Cereri"), aplicatie, QStringLiteral("CerereID"), chei.CerereID) == 0) {
+        baza.insert(QStringLiteral("Cereri"), c);
+    } else if (baza.update(QStringLiteral("Cereri"), aplicatie, QStringLiteral("CerereID"), chei.CerereID) == 0) {
         eroare(db::JetError::RecordDeleted, QStringLiteral("Record is deleted."));
     }
 
@@ -234,20 +185,20 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
         int membruId = 0;
         if (gasit.isValid() && !gasit.isNull()) {
             membruId = gasit.toInt();
-            s.actualizeaza(QStringLiteral("Membrii"), persoana, QStringLiteral("MembruID"), membruId);
+            baza.update(QStringLiteral("Membrii"), persoana, QStringLiteral("MembruID"), membruId);
         } else {
             membruId = baza.nextId(QStringLiteral("Membrii"), QStringLiteral("MembruID"));
             Coloane c{{QStringLiteral("MembruID"), membruId}};
             c.insert(c.end(), persoana.begin(), persoana.end());
-            s.insereaza(QStringLiteral("Membrii"), c);
+            baza.insert(QStringLiteral("Membrii"), c);
         }
 
         if (m.RudenieID == 1 || m.RudenieID == 2)
-            s.actualizeaza(QStringLiteral("Cereri"),
+            baza.update(QStringLiteral("Cereri"),
                            {{m.RudenieID == 1 ? QStringLiteral("MembruID1") : QStringLiteral("MembruID2"), membruId}},
                            QStringLiteral("CerereID"), chei.CerereID);
 
-        s.insereaza(QStringLiteral("CereriMembrii"), {
+        baza.insert(QStringLiteral("CereriMembrii"), {
             {QStringLiteral("CerereID"), chei.CerereID},
             {QStringLiteral("MembruID"), membruId},
             {QStringLiteral("RudenieID"), octet(m.RudenieID)},
@@ -272,7 +223,7 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
         });
 
         for (const auto& a : m.MatAdev)
-            s.insereaza(QStringLiteral("Adeverinte"), {
+            baza.insert(QStringLiteral("Adeverinte"), {
                 {QStringLiteral("AdevID"), 0},
                 {QStringLiteral("CerereID"), chei.CerereID},
                 {QStringLiteral("MembruID"), membruId},
@@ -287,7 +238,7 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
     baza.execute(QStringLiteral("DELETE FROM Venituri WHERE CerereID = ?"), {chei.CerereID});
     for (int i = 0; i < NrCoduriVenit; ++i)
         if (cerere.MatVenituri[i] > db::Currency())
-            s.insereaza(QStringLiteral("Venituri"), {{QStringLiteral("CerereID"), chei.CerereID},
+            baza.insert(QStringLiteral("Venituri"), {{QStringLiteral("CerereID"), chei.CerereID},
                                                      {QStringLiteral("CodVenit"), i + 1},
                                                      {QStringLiteral("Valoare"), suma(cerere.MatVenituri[i])}});
 
@@ -295,7 +246,7 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
     for (int i = 0; i < NrTipuriLocuinta; ++i) {
         const Locuinta& l = cerere.MatLocuinte[i];
         if (l.Bifat)
-            s.insereaza(QStringLiteral("Locuinte"), {{QStringLiteral("CerereID"), chei.CerereID},
+            baza.insert(QStringLiteral("Locuinte"), {{QStringLiteral("CerereID"), chei.CerereID},
                                                      {QStringLiteral("Cod"), i + 1},
                                                      {QStringLiteral("NrCamere"), octet(l.NrCamere)},
                                                      {QStringLiteral("Suprafata"), static_cast<double>(l.Suprafata)}});

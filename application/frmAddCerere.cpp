@@ -2,11 +2,14 @@
 
 #include "application/BlocareRetea.h"
 #include "application/BoxValue.h"
+#include "application/CitireCerere.h"
 #include "core/routines/Functii.h"
 #include "core/routines/ListaMembri.h"
 #include "core/routines/VerificaBD.h"
 #include "core/routines/Azi.h"
 #include "core/settings/Setari.h"
+#include "core/codes/CodeLists.h"
+#include "core/codes/CodeSets.h"
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/CodeCombo.h"
@@ -59,34 +62,11 @@ private:
     int lungime_;
 };
 
-QString text(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.metaType() == QMetaType::fromType<db::Currency>())
-        return v.value<db::Currency>().toPlainString();
-    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
-        return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
-}
-
-QDate dataDin(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate();
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 int cod(const QVariant& v)
 {
     return (!v.isValid() || v.isNull()) ? 0 : v.toInt();
 }
 
-// The text of a DateGen code, or empty when the code has no row.
 // The member's columns of the list, all but the reason for the state.
 void scrieRandMembru(QTreeWidgetItem* rand, const Membru& m)
 {
@@ -99,13 +79,6 @@ void scrieRandMembru(QTreeWidgetItem* rand, const Membru& m)
     rand->setText(10, m.DataNast);
     rand->setText(11, m.SerieBI);
     rand->setText(12, m.NrBI);
-}
-
-QString continut(db::Database& baza, int tip, int cod)
-{
-    const QVariant v =
-        baza.scalar(QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"), {tip, cod});
-    return text(v);
 }
 
 constexpr int ColoaneLista = 13;
@@ -363,7 +336,7 @@ void frmAddCerere::LoadStraziMotive()
         db::RecordSet rs(core::BazaDate(), sql);
         QList<std::pair<QVariant, QString>> randuri;
         for (; !rs.EOF(); rs.MoveNext())
-            randuri.append({rs.value(id), text(rs.value(QStringLiteral("Denumire")))});
+            randuri.append({rs.value(id), textValoare(rs.value(QStringLiteral("Denumire")))});
         c->setRows(randuri);
     };
     umple(cboCerere_[0], QStringLiteral("SELECT * FROM Strazi"), QStringLiteral("StradaID"));
@@ -372,18 +345,15 @@ void frmAddCerere::LoadStraziMotive()
 
 void frmAddCerere::LoadListeCerere()
 {
+    namespace Tip = core::codes::Tip;
     auto umple = [](ui::CodeCombo* c, int tip, int randAles) {
-        db::RecordSet rs(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = ? ORDER BY Ordine"), {tip});
-        QList<std::pair<QVariant, QString>> randuri;
-        for (; !rs.EOF(); rs.MoveNext())
-            randuri.append({rs.value(QStringLiteral("DataID")), text(rs.value(QStringLiteral("Continut")))});
-        c->setRows(randuri);
+        c->setRows(core::codes::RanduriCombo(core::BazaDate(), tip));
         if (randAles < c->count())
             c->setCurrentIndex(randAles);
     };
-    umple(cboCerere_[1], 27, 0);
-    umple(cboCerere_[2], 12, 2);
-    umple(cboCerere_[4], 1, -1);
+    umple(cboCerere_[1], Tip::ReprezentareLegala, 0);
+    umple(cboCerere_[2], Tip::ModalitatePlata, 2);
+    umple(cboCerere_[4], Tip::StareCerere, -1);
     cboCerere_[4]->setCurrentIndex(-1);
     cboCerere_[4]->setEditText(QString());
 }
@@ -410,7 +380,7 @@ void frmAddCerere::InitListaMembri()
 
 void frmAddCerere::LoadImplicite()
 {
-    auto primul = [](const QString& sql) { return text(core::BazaDate().scalar(sql)); };
+    auto primul = [](const QString& sql) { return textValoare(core::BazaDate().scalar(sql)); };
     scrieCaseta(6, primul(QStringLiteral("SELECT Denumire FROM Judete")));
     scrieCaseta(5, primul(QStringLiteral("SELECT Denumire FROM Localitati")));
     dtpData_[0]->setDate(core::azi());
@@ -420,80 +390,47 @@ void frmAddCerere::LoadImplicite()
 void frmAddCerere::AfisDate()
 {
     try {
-        db::RecordSet* rc = f_.RecCereri();
-        db::RecordSet fam(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
-                          {chei_.FamilieID});
-        auto c = [rc](const char* nume) { return rc->value(QString::fromLatin1(nume)); };
-        auto fm = [&fam](const char* nume) { return fam.value(QString::fromLatin1(nume)); };
+        const CerereCitita r = CitesteCerere(core::BazaDate(), chei_, cerere_);
+        const DateFormular& f = r.formular;
 
-        scrieCaseta(0, text(fm("NrDosar")));
-        scrieCaseta(1, text(c("NrCerere")));
-        dtpData_[0]->setDate(dataDin(c("DataCerere")));
+        scrieCaseta(0, f.NrDosar);
+        scrieCaseta(1, f.NrCerere);
+        dtpData_[0]->setDate(f.DataCerere);
 
-        cboCerere_[0]->setEditText(text(fm("Strada")));
-        scrieCaseta(2, text(fm("Nr")));
-        scrieCaseta(19, text(fm("Bloc")));
-        scrieCaseta(3, text(fm("Sc")));
-        scrieCaseta(4, text(fm("Ap")));
-        scrieCaseta(5, text(fm("Localitate")));
-        scrieCaseta(6, text(fm("Judet")));
-        scrieCaseta(7, text(fm("Telefon")));
-        scrieCaseta(8, text(fm("Mobil")));
+        cboCerere_[0]->setEditText(f.Strada);
+        scrieCaseta(2, f.Nr);
+        scrieCaseta(19, f.Bloc);
+        scrieCaseta(3, f.Sc);
+        scrieCaseta(4, f.Ap);
+        scrieCaseta(5, f.Localitate);
+        scrieCaseta(6, f.Judet);
+        scrieCaseta(7, f.Telefon);
+        scrieCaseta(8, f.Mobil);
 
-        if (!c("ReprLegal").isNull())
-            cboCerere_[1]->setCurrentCode(c("ReprLegal"));
-        if (!c("ModPlata").isNull())
-            cboCerere_[2]->setCurrentCode(c("ModPlata"));
-        scrieCaseta(9, text(c("NumeTitularCont")));
-        scrieCaseta(10, text(c("Cont")));
-        scrieCaseta(11, text(c("Banca")));
+        if (r.ReprLegal)
+            cboCerere_[1]->setCurrentCode(*r.ReprLegal);
+        if (r.ModPlata)
+            cboCerere_[2]->setCurrentCode(*r.ModPlata);
+        scrieCaseta(9, f.NumeTitularCont);
+        scrieCaseta(10, f.Cont);
+        scrieCaseta(11, f.Banca);
 
         // In this order: each write runs the box's change behaviour.
-        scrieCaseta(Caseta::TotalVenituri, text(c("VenitTotal")));
-        scrieCaseta(Caseta::VenitMembru, text(c("VenitpeMembru")));
-        scrieCaseta(Caseta::Cuantum, text(c("Cuantum")));
-        scrieCaseta(Caseta::NrMembrii, text(c("NrMembrii")));
-        scrieCaseta(Caseta::NrLucratori, text(c("NrLucratori")));
-        scrieCaseta(Caseta::NrOreLucrate, text(c("NrOreLucrate")));
-        scrieCaseta(Caseta::DePlata, text(c("DePlata")));
-        calc_->setLblCuantum(text(c("Plata")));
-        calc_->setLblNrOre(text(c("NrOreTeoretic")));
+        scrieCaseta(Caseta::TotalVenituri, f.VenitTotal);
+        scrieCaseta(Caseta::VenitMembru, f.VenitpeMembru);
+        scrieCaseta(Caseta::Cuantum, r.Cuantum);
+        scrieCaseta(Caseta::NrMembrii, r.NrMembrii);
+        scrieCaseta(Caseta::NrLucratori, f.NrLucratori);
+        scrieCaseta(Caseta::NrOreLucrate, f.NrOreLucrate);
+        scrieCaseta(Caseta::DePlata, f.DePlata);
+        calc_->setLblCuantum(r.Plata);
+        calc_->setLblNrOre(f.NrOreTeoretic);
         sincronizeazaCasete();
 
-        if (!c("Stare").isNull())
-            cboCerere_[4]->setCurrentCode(c("Stare"));
-        dtpData_[1]->setDate(dataDin(c("DataStare")));
-        cboCerere_[5]->setEditText(text(c("MotivStare")));
-
-        cerere_.CodGospodarire = cod(c("Gospodarire"));
-        cerere_.CodGospodLoc = cod(c("GospodLoc"));
-        cerere_.CodRegimJuridLoc = cod(c("RegimJuridLoc"));
-        cerere_.CodTipIncalzire = cod(c("TipIncalzire"));
-        cerere_.CodTipLocuinta = cod(c("TipLocuinta"));
-        if (!c("Bife").isNull())
-            cerere_.SirBife = text(c("Bife"));
-
-        db::RecordSet loc(core::BazaDate(),
-                          QStringLiteral("SELECT Cod, NrCamere, Suprafata FROM Locuinte WHERE CerereID = ?"),
-                          {chei_.CerereID});
-        for (; !loc.EOF(); loc.MoveNext()) {
-            const int k = cod(loc.value(QStringLiteral("Cod"))) - 1;
-            if (k < 0 || k >= NrTipuriLocuinta)
-                continue;
-            Locuinta& l = cerere_.MatLocuinte[k];
-            l.Bifat = true;
-            if (cod(loc.value(QStringLiteral("NrCamere"))) > 0)
-                l.NrCamere = cod(loc.value(QStringLiteral("NrCamere")));
-            if (loc.value(QStringLiteral("Suprafata")).toDouble() > 0)
-                l.Suprafata = static_cast<float>(loc.value(QStringLiteral("Suprafata")).toDouble());
-        }
-        db::RecordSet ven(core::BazaDate(),
-                          QStringLiteral("SELECT CodVenit, Valoare FROM Venituri WHERE CerereID = ?"), {chei_.CerereID});
-        for (; !ven.EOF(); ven.MoveNext()) {
-            const int k = cod(ven.value(QStringLiteral("CodVenit"))) - 1;
-            if (k >= 0 && k < NrCoduriVenit)
-                cerere_.MatVenituri[k] = db::Currency::fromVariant(ven.value(QStringLiteral("Valoare")));
-        }
+        if (r.Stare)
+            cboCerere_[4]->setCurrentCode(*r.Stare);
+        dtpData_[1]->setDate(f.DataStare);
+        cboCerere_[5]->setEditText(f.MotivStare);
     } catch (const std::exception& e) {
         const auto* d = dynamic_cast<const db::DbException*>(&e);
         ui::message(QStringLiteral("Eroare in AfisDate: ")
@@ -505,85 +442,12 @@ void frmAddCerere::AfisDate()
 
 void frmAddCerere::LoadMembrii()
 {
-    db::Database& baza = core::BazaDate();
-    db::RecordSet rs(baza,
-                     QStringLiteral(
-                         "SELECT M.MembruID AS MembruID, M.Nume AS Nume, M.Prenume AS Prenume, M.CNP AS CNP, "
-                         "M.TipAct AS TipAct, M.SerieBI AS SerieBI, M.NrBI AS NrBI, M.Eliberat AS Eliberat, "
-                         "M.DataElib AS DataElib, CM.RudenieID AS RudenieID, CM.CetatenieID AS CetatenieID, "
-                         "CM.TaraCetatenie AS TaraCetatenie, CM.ResedintaID AS ResedintaID, "
-                         "CM.LocResedinta AS LocResedinta, CM.TaraResedinta AS TaraResedinta, CM.StCivila AS StCivila, "
-                         "CM.Studii AS Studii, CM.DrAsSociala AS DrAsSociala, CM.OcupatieID AS OcupatieID, "
-                         "CM.LucreazaAfara AS LucreazaAfara, CM.UScolara AS UScolara, CM.Clasa AS Clasa, "
-                         "CM.RealizeazaVenit AS RealizeazaVenit, CM.Scutit AS Scutit, CM.Lucrator AS Lucrator, "
-                         "CM.Stare AS Stare, CM.MotivStare AS MotivStare, CM.DataStare AS DataStare "
-                         "FROM Membrii AS M INNER JOIN CereriMembrii AS CM ON M.MembruID = CM.MembruID "
-                         "WHERE CM.CerereID = ?"),
-                     {chei_.CerereID});
-    for (; !rs.EOF(); rs.MoveNext()) {
-        auto v = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
-        Membru m;
-        m.MembruID = cod(v("MembruID"));
-        m.Nume = text(v("Nume"));
-        m.Prenume = text(v("Prenume"));
-        m.CNP = text(v("CNP"));
-        m.TipAct = cod(v("TipAct"));
-        m.SerieBI = text(v("SerieBI"));
-        m.NrBI = text(v("NrBI"));
-        m.Eliberat = text(v("Eliberat"));
-        m.DataElib = dataDin(v("DataElib"));
-        m.RudenieID = cod(v("RudenieID"));
-        m.CetatenieID = cod(v("CetatenieID"));
-        m.TaraCetatenie = text(v("TaraCetatenie"));
-        m.ResedintaID = cod(v("ResedintaID"));
-        m.LocResedinta = text(v("LocResedinta"));
-        m.TaraResedinta = text(v("TaraResedinta"));
-        m.StCivila = static_cast<uint8_t>(valoareIntreaga(text(v("StCivila"))));
-        m.Studii = cod(v("Studii"));
-        m.DrAsSociala = cod(v("DrAsSociala"));
-        m.OcupatieID = cod(v("OcupatieID"));
-        m.LucreazaAfara = v("LucreazaAfara").toBool();
-        m.UScolara = text(v("UScolara"));
-        m.Clasa = text(v("Clasa"));
-        m.RealizeazaVenit = v("RealizeazaVenit").toBool();
-        m.Scutit = v("Scutit").toBool();
-        m.Lucrator = v("Lucrator").toBool();
-        m.Stare = cod(v("Stare"));
-        m.MotivStare = text(v("MotivStare"));
-        m.DataStare = dataDin(v("DataStare"));
-        m.Rudenie = continut(baza, 2, m.RudenieID);
-        m.Ocupatie = m.OcupatieID == 0 ? QString() : continut(baza, 3, m.OcupatieID);
-
-        if (!v("CNP").isNull()) {
-            if (m.CNP.size() != 13) {
-                ui::message(QStringLiteral("CNP gresit!"));
-            } else {
-                const int luna = m.CNP.mid(3, 2).toInt();
-                if (luna >= 1 && luna <= 12) {
-                    m.DataNast = m.CNP.mid(5, 2) + u' ' + core::NumeLuni()[luna - 1] + u' ' + m.CNP.mid(1, 2);
-                } else {
-                    ui::message(QStringLiteral("CNP este gresit. Va rog sa corectati!"));
-                    m.DataNast = QStringLiteral("GRESIT");
-                }
-            }
-        }
-
-        db::RecordSet adev(baza,
-                           QStringLiteral("SELECT * FROM Adeverinte WHERE CerereID = ? AND MembruID = ? "
-                                          "ORDER BY DataDepunerii DESC"),
-                           {chei_.CerereID, m.MembruID});
-        for (; !adev.EOF(); adev.MoveNext()) {
-            AdevMembru a;
-            a.TipAdeverinta = cod(adev.value(QStringLiteral("TipAdeverinta")));
-            a.NrAdev = text(adev.value(QStringLiteral("NrAdev")));
-            a.DataAdeverinta = dataDin(adev.value(QStringLiteral("DataAdeverinta")));
-            a.DataDepunerii = dataDin(adev.value(QStringLiteral("DataDepunerii")));
-            a.DataExpAdev = dataDin(adev.value(QStringLiteral("DataExpAdev")));
-            m.MatAdev.push_back(a);
-        }
-
-        cerere_.MatMembrii.push_back(m);
-        scrieRandMembru(new QTreeWidgetItem(lvw_), m);
+    MembriCititi citite = CitesteMembrii(core::BazaDate(), chei_.CerereID);
+    for (size_t i = 0; i < citite.membri.size(); ++i) {
+        if (!citite.avertizariCnp[i].isEmpty())
+            ui::message(citite.avertizariCnp[i]);
+        cerere_.MatMembrii.push_back(std::move(citite.membri[i]));
+        scrieRandMembru(new QTreeWidgetItem(lvw_), cerere_.MatMembrii.back());
     }
     actualizeazaButoaneMembri();
 }

@@ -1,44 +1,22 @@
 #include "mainwindow/ApplicationRows.h"
 
+#include "core/codes/CodeLists.h"
+#include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 
 #include <QDate>
-#include <QSqlError>
 
 namespace mainwindow {
 
 namespace {
-
-[[noreturn]] void throwQueryError(const QSqlQuery& query)
-{
-    throw db::DbException(db::DbError{db::JetError::Generic, query.lastError().text(),
-                                      QStringLiteral("DAO.Recordset")});
-}
 
 [[noreturn]] void throwNoCurrentRecord(const QString& what)
 {
     throw db::DbException(db::DbError{db::JetError::NoCurrentRecord,
                                       QStringLiteral("Nu exista inregistrare curenta (") + what + u')',
                                       QStringLiteral("DAO.Recordset")});
-}
-
-QSqlQuery prepared(db::Database& database, const QString& sql)
-{
-    QSqlQuery query(database.connection());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throwQueryError(query);
-    return query;
-}
-
-bool lookUp(QSqlQuery& query, const QVariant& key)
-{
-    query.bindValue(0, key);
-    if (!query.exec())
-        throwQueryError(query);
-    return query.next();
 }
 
 QString textOf(const QVariant& v)
@@ -50,21 +28,18 @@ QString textOf(const QVariant& v)
 // wins, as a look-up would find it.
 template <typename Row>
 void preloadRows(db::Database& database, const QString& sql, QHash<int, Row>& rows,
-                 Row (*rowAt)(const QSqlQuery&, int))
+                 Row (*rowAt)(const db::Query&, int))
 {
-    QSqlQuery all = prepared(database, sql);
-    if (!all.exec())
-        throwQueryError(all);
-    while (all.next()) {
-        if (!all.value(0).isNull() && !rows.contains(all.value(0).toInt()))
-            rows.insert(all.value(0).toInt(), rowAt(all, 1));
-    }
+    db::Query::forEach(database, sql, {}, [&rows, rowAt](const db::Query& all) {
+        if (!all.isNull(0) && !rows.contains(int(all.integer(0))))
+            rows.insert(int(all.integer(0)), rowAt(all, 1));
+    });
 }
 
 // The row of `key`: from the preloaded rows, or read by the prepared look-up `query`.
 template <typename Row>
-std::optional<Row> findRow(const QVariant& key, bool preloaded, const QHash<int, Row>& rows, QSqlQuery& query,
-                           Row (*rowAt)(const QSqlQuery&, int))
+std::optional<Row> findRow(const QVariant& key, bool preloaded, const QHash<int, Row>& rows, db::Query& query,
+                           Row (*rowAt)(const db::Query&, int))
 {
     if (key.isNull())
         return std::nullopt;
@@ -72,11 +47,10 @@ std::optional<Row> findRow(const QVariant& key, bool preloaded, const QHash<int,
         const auto found = rows.constFind(key.toInt());
         return found == rows.constEnd() ? std::nullopt : std::optional<Row>(*found);
     }
-    std::optional<Row> result;
-    if (lookUp(query, key))
-        result = rowAt(query, 0);
-    query.finish();
-    return result;
+    query.exec({key});
+    if (!query.next())
+        return std::nullopt;
+    return rowAt(query, 0);
 }
 
 }  // namespace
@@ -181,10 +155,8 @@ constexpr int PreloadRows = 2000;
 }  // namespace
 
 ApplicationRowReader::ApplicationRowReader(db::Database& database, int rows)
-    : applicant_(prepared(database, QStringLiteral(
-          "SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?"))),
-      family_(prepared(database, QStringLiteral(
-          "SELECT Strada, Nr FROM Familii WHERE FamilieID = ?"))),
+    : applicant_(database, QStringLiteral("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?")),
+      family_(database, QStringLiteral("SELECT Strada, Nr FROM Familii WHERE FamilieID = ?")),
       preloaded_(rows > PreloadRows)
 {
     if (preloaded_) {
@@ -194,13 +166,9 @@ ApplicationRowReader::ApplicationRowReader(db::Database& database, int rows)
                     &ApplicationRowReader::familyAt);
     }
 
-    QSqlQuery states = prepared(database, QStringLiteral(
-        "SELECT DataID, Continut FROM DateGen WHERE Tip = 1"));
-    if (!states.exec())
-        throwQueryError(states);
-    while (states.next()) {
-        if (!stateTexts_.contains(states.value(0).toInt()))
-            stateTexts_.insert(states.value(0).toInt(), textOf(states.value(1)));
+    for (const core::codes::CodDateGen& state : core::codes::ListaDateGen(database, core::codes::Tip::StareCerere)) {
+        if (!stateTexts_.contains(state.cod))
+            stateTexts_.insert(state.cod, state.text);
     }
 }
 
@@ -247,12 +215,12 @@ ApplicationRow ApplicationRowReader::read(const db::RecordSet& cereri)
     return row;
 }
 
-ApplicationRowReader::Applicant ApplicationRowReader::applicantAt(const QSqlQuery& query, int first)
+ApplicationRowReader::Applicant ApplicationRowReader::applicantAt(const db::Query& query, int first)
 {
     return Applicant{query.value(first), query.value(first + 1), query.value(first + 2)};
 }
 
-ApplicationRowReader::Family ApplicationRowReader::familyAt(const QSqlQuery& query, int first)
+ApplicationRowReader::Family ApplicationRowReader::familyAt(const db::Query& query, int first)
 {
     return Family{query.value(first), query.value(first + 1)};
 }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/RecordSet.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -72,13 +72,13 @@ private:
         QVariant strada, nr;
     };
     // The row whose columns start at `first`.
-    static Applicant applicantAt(const QSqlQuery& query, int first);
-    static Family familyAt(const QSqlQuery& query, int first);
+    static Applicant applicantAt(const db::Query& query, int first);
+    static Family familyAt(const db::Query& query, int first);
     std::optional<Applicant> applicant(const QVariant& membruId);
     std::optional<Family> family(const QVariant& familieId);
 
-    QSqlQuery applicant_;
-    QSqlQuery family_;
+    db::Query applicant_;
+    db::Query family_;
     bool preloaded_ = false;
     QHash<int, Applicant> applicants_;
     QHash<int, Family> families_;

@@ -4,6 +4,8 @@
 #include "core/routines/Functii.h"
 #include "core/routines/VerificaBD.h"
 #include "core/settings/Setari.h"
+#include "core/codes/CodeLists.h"
+#include "core/codes/CodeSets.h"
 #include "core/startup/Globals.h"
 #include "mainwindow/ApplicationSearch.h"
 #include "mainwindow/DeleteApplication.h"
@@ -487,12 +489,11 @@ void frmMain::OpenRecordseturi()
 
 void frmMain::LoadStari()
 {
-    db::RecordSet stari(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = 1 ORDER BY Ordine"));
     lstStare_->clear();
-    for (; !stari.EOF(); stari.MoveNext()) {
-        const QVariant text = stari.value(QStringLiteral("Continut"));
-        auto* entry = new QListWidgetItem(text.isNull() ? QString() : text.toString(), lstStare_);
-        entry->setData(Qt::UserRole, stari.value(QStringLiteral("DataID")));
+    for (const core::codes::CodDateGen& stare :
+         core::codes::ListaDateGen(core::BazaDate(), core::codes::Tip::StareCerere)) {
+        auto* entry = new QListWidgetItem(stare.text, lstStare_);
+        entry->setData(Qt::UserRole, stare.cod);
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Unchecked);
     }

@@ -2,6 +2,8 @@
 
 #include "core/routines/TrimiteTaste.h"
 #include "core/routines/Val.h"
+#include "core/codes/CodeLists.h"
+#include "core/codes/CodeSets.h"
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/CodeCombo.h"
@@ -30,7 +32,11 @@ struct ListaLocuinta {
     const char* eticheta;
     int tip;
 };
-const ListaLocuinta Liste[4] = {{"Gospodareste", 26}, {"Regim juridic", 5}, {"Tip Incalzire", 6}, {"Tip Locuinta", 29}};
+namespace Tip = core::codes::Tip;
+const ListaLocuinta Liste[4] = {{"Gospodareste", Tip::ModGospodarire},
+                                {"Regim juridic", Tip::RegimJuridicLocuinta},
+                                {"Tip Incalzire", Tip::TipIncalzireLocuinta},
+                                {"Tip Locuinta", Tip::TipLocuinta}};
 
 // The area in its shortest decimal form.
 QString textSuprafata(float suprafata)
@@ -106,15 +112,8 @@ frmAddLocuinta::frmAddLocuinta(CerereEditata& cerere, QWidget* parent) : QDialog
 
 void frmAddLocuinta::LoadListeLocuinta()
 {
-    for (int i = 0; i < 4; ++i) {
-        QList<std::pair<QVariant, QString>> randuri;
-        db::RecordSet rs(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = ? ORDER BY Ordine"),
-                         {Liste[i].tip});
-        for (; !rs.EOF(); rs.MoveNext())
-            randuri.append(
-                {rs.value(QStringLiteral("DataID")).toInt(), rs.value(QStringLiteral("Continut")).toString().toLower()});
-        cboLocuinta_[i]->setRows(randuri);
-    }
+    for (int i = 0; i < 4; ++i)
+        cboLocuinta_[i]->setRows(core::codes::RanduriCombo(core::BazaDate(), Liste[i].tip, true));
 }
 
 void frmAddLocuinta::LoadLocuinta()

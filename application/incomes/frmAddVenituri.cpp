@@ -3,6 +3,8 @@
 #include "application/AidCalculator.h"
 #include "application/BoxValue.h"
 #include "core/settings/Setari.h"
+#include "core/codes/CodeLists.h"
+#include "core/codes/CodeSets.h"
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
 #include "platform/grid/EntryGrid.h"
@@ -82,11 +84,7 @@ frmAddVenituri::frmAddVenituri(uint8_t mod, CerereEditata& cerere, QWidget* pare
 
 void frmAddVenituri::LoadGospodarie()
 {
-    QList<std::pair<QVariant, QString>> randuri;
-    db::RecordSet rs(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = 26 ORDER BY Ordine"));
-    for (; !rs.EOF(); rs.MoveNext())
-        randuri.append({rs.value(QStringLiteral("DataID")).toInt(), rs.value(QStringLiteral("Continut")).toString().toLower()});
-    cboVenit_->setRows(randuri);
+    cboVenit_->setRows(core::codes::RanduriCombo(core::BazaDate(), core::codes::Tip::ModGospodarire, true));
 }
 
 void frmAddVenituri::InitGridVenituri()

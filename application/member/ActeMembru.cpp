@@ -1,6 +1,8 @@
 #include "ActeMembru.h"
 
 #include "application/BoxValue.h"
+#include "core/codes/CodeLists.h"
+#include "core/codes/CodeSets.h"
 #include "core/routines/ListaMembri.h"
 #include "platform/db/RecordSet.h"
 
@@ -9,17 +11,14 @@ namespace application {
 QList<std::pair<int, QString>> TipuriActe(db::Database& baza)
 {
     QList<std::pair<int, QString>> tipuri;
-    db::RecordSet rs(baza, QStringLiteral("SELECT * FROM DateGen WHERE Tip = 30 ORDER BY Ordine"));
-    for (; !rs.EOF(); rs.MoveNext())
-        tipuri.append({rs.value(QStringLiteral("DataID")).toInt(), rs.value(QStringLiteral("Continut")).toString()});
+    for (const core::codes::CodDateGen& c : core::codes::ListaDateGen(baza, core::codes::Tip::TipAdeverinta))
+        tipuri.append({c.cod, c.text});
     return tipuri;
 }
 
 QString TextTipAct(db::Database& baza, int cod)
 {
-    const QVariant v =
-        baza.scalar(QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = 30 AND DataID = ?"), {cod});
-    return v.isNull() ? QString() : v.toString();
+    return core::codes::TextDateGen(baza, core::codes::Tip::TipAdeverinta, cod);
 }
 
 std::vector<RandAct> LoadActe(const core::ListaAdeverinte& acte, const std::function<QString(int)>& textTip)

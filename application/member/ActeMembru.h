@@ -27,7 +27,7 @@ struct RandAct {
     bool operator==(const RandAct&) const = default;
 };
 
-// The document types (DateGen Tip 30) in their order: code and text as stored.
+// The document types (the DateGen set TipAdeverinta) in their order: code and text as stored.
 QList<std::pair<int, QString>> TipuriActe(db::Database& baza);
 // The text of one document type; empty when the code has no row or its text is missing.
 QString TextTipAct(db::Database& baza, int cod);

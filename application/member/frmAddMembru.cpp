@@ -7,6 +7,8 @@
 #include "core/routines/Functii.h"
 #include "core/routines/ListaMembri.h"
 #include "core/settings/Setari.h"
+#include "core/codes/CodeLists.h"
+#include "core/codes/CodeSets.h"
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
 #include "platform/grid/EntryGrid.h"
@@ -33,7 +35,10 @@ namespace application {
 namespace {
 
 // The DateGen code sets of cboMembru(1) to cboMembru(8).
-constexpr int TipListe[9] = {2, 28, 25, 11, 21, 22, 3, 24, 1};
+namespace Tip = core::codes::Tip;
+constexpr int TipListe[9] = {Tip::GradRudenie,          Tip::TipActIdentitate, Tip::TipCetatenie,
+                             Tip::ResedintaStrainatate, Tip::StareCivila,      Tip::NivelStudii,
+                             Tip::SituatieProfesionala, Tip::DrepturiAsistenta, Tip::StareCerere};
 
 // Focus lost to the combo's own list or to another window (a message box) is not leaving it.
 bool parasesteCampul(const QFocusEvent* e)
@@ -43,11 +48,7 @@ bool parasesteCampul(const QFocusEvent* e)
 
 QList<std::pair<QVariant, QString>> randuriDateGen(int tip)
 {
-    QList<std::pair<QVariant, QString>> r;
-    db::RecordSet rs(core::BazaDate(), QStringLiteral("SELECT * FROM DateGen WHERE Tip = ? ORDER BY Ordine"), {tip});
-    for (; !rs.EOF(); rs.MoveNext())
-        r.append({rs.value(QStringLiteral("DataID")).toInt(), rs.value(QStringLiteral("Continut")).toString().toLower()});
-    return r;
+    return core::codes::RanduriCombo(core::BazaDate(), tip, true);
 }
 
 // Rows of a lookup table as stored (no order asked for).

@@ -7,6 +7,7 @@
 #include "Statement.h"
 
 #include <QAtomicInteger>
+#include <QSqlDatabase>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,7 @@ Database::Database() : d(std::make_unique<Impl>()) {}
 
 Database::~Database()
 {
+    d->writes = {};  // statements are finalized before the connection closes
     if (d->inTransaction && d->handle)
         sqlite3_exec(d->handle, "ROLLBACK", nullptr, nullptr, nullptr);
     {
@@ -116,11 +118,6 @@ QString Database::path() const
     return d->path;
 }
 
-QSqlDatabase Database::connection() const
-{
-    return QSqlDatabase::database(d->connectionName, false);
-}
-
 void Database::setBusyTimeout(int milliseconds)
 {
     d->busyTimeoutMs = milliseconds;
@@ -158,6 +155,107 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
     if (!st.step() || st.columnCount() == 0)
         return QVariant();
     return values::fromStorage(st.column(0), values::fromDeclared(st.declaredType(0)));
+}
+
+Database::Impl::WriteCache& Database::Impl::writeCache()
+{
+    detail::Statement version(handle, QStringLiteral("PRAGMA schema_version"));
+    const qint64 current = version.step() ? version.column(0).toLongLong() : 0;
+    if (current != writes.schemaVersion) {
+        writes = {};
+        writes.schemaVersion = current;
+    }
+    return writes;
+}
+
+const QHash<QString, values::ColumnType>& Database::Impl::columnTypes(Database& database, const QString& table)
+{
+    const QString key = table.toLower();
+    auto found = writes.columnTypes.constFind(key);
+    if (found != writes.columnTypes.constEnd())
+        return *found;
+    QHash<QString, values::ColumnType> types;
+    for (const FieldInfo& f : database.fields(table))
+        types.insert(f.name.toLower(), values::fromDeclared(f.declaredType));
+    return *writes.columnTypes.insert(key, types);
+}
+
+detail::Statement& Database::Impl::writeStatement(const QString& sql)
+{
+    auto found = writes.statements.find(sql);
+    if (found == writes.statements.end())
+        found = writes.statements.insert(sql, std::make_shared<detail::Statement>(handle, sql));
+    return **found;
+}
+
+namespace {
+
+// The stored form of each value by its column's type; the quoted column names go to `names`.
+QVariantList storedValues(const QHash<QString, values::ColumnType>& types, const QString& table,
+                          const Database::Values& values, QStringList& names)
+{
+    QVariantList stored;
+    stored.reserve(qsizetype(values.size()));
+    for (const auto& [column, value] : values) {
+        const auto type = types.constFind(column.toLower());
+        if (type == types.constEnd())
+            throw DbException(DbError{JetError::ItemNotFound,
+                                      QStringLiteral("Elementul '%1' nu a fost gasit in aceasta colectie.")
+                                          .arg(table + u'.' + column),
+                                      QStringLiteral("DAO.Fields")});
+        stored << values::toStorage(value, *type, column);
+        names << sql::quoteIdentifier(column);
+    }
+    return stored;
+}
+
+int run(sqlite3* handle, detail::Statement& statement, const QVariantList& stored)
+{
+    statement.reset();
+    statement.bind(stored);
+    try {
+        while (statement.step()) {
+        }
+    } catch (...) {
+        statement.reset();
+        throw;
+    }
+    statement.reset();
+    return sqlite3_changes(handle);
+}
+
+}  // namespace
+
+void Database::insert(const QString& table, const Values& values)
+{
+    d->writeCache();
+    QStringList names;
+    const QVariantList stored = storedValues(d->columnTypes(*this, table), table, values, names);
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quoteIdentifier(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    run(d->handle, d->writeStatement(sql), stored);
+}
+
+int Database::update(const QString& table, const Values& values, const QString& keyField, const QVariant& key)
+{
+    d->writeCache();
+    const auto& types = d->columnTypes(*this, table);
+    QStringList names;
+    QVariantList stored = storedValues(types, table, values, names);
+    if (names.isEmpty())
+        return 0;
+    QStringList sets;
+    for (const QString& n : names)
+        sets << n + QStringLiteral(" = ?");
+    stored << values::parameter(key);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(quoteIdentifier(table), sets.join(QStringLiteral(", ")), quoteIdentifier(keyField));
+    return run(d->handle, d->writeStatement(sql), stored);
 }
 
 int Database::nextId(const QString& table, const QString& column)

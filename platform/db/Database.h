@@ -27,11 +27,11 @@
 
 #include "DbError.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -81,7 +81,6 @@ public:
     static constexpr int DefaultBusyTimeoutMs = 5000;
 
     QString path() const;
-    QSqlDatabase connection() const;
 
     // How long a statement waits for another connection's lock before LockedByOther (3260).
     void setBusyTimeout(int milliseconds);
@@ -95,6 +94,16 @@ public:
     int execute(const QString& sql, const QVariantList& params = {});
     // First column of the first row, or a null QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // Column names (fixed in the code) with the values to write into them.
+    using Values = std::vector<std::pair<QString, QVariant>>;
+    // Inserts one row into `table`. Each value is converted by its column's declared type, as a
+    // record set converts it: a text longer than its column gives FieldTooSmall (3163), a number
+    // outside the column's range NumericOverflow (3349), an unknown column ItemNotFound (3265).
+    void insert(const QString& table, const Values& values);
+    // Writes `values` into the rows of `table` whose `keyField` equals `key`, converted as insert
+    // converts them; returns the number of rows changed.
+    int update(const QString& table, const Values& values, const QString& keyField, const QVariant& key);
 
     // Largest value of `column` + 1, or 1 for an empty table, as a 16-bit identifier. Call it
     // inside a Transaction so that two workstations never take the same number. Throws

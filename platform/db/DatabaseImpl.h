@@ -3,7 +3,12 @@
 
 #include "Database.h"
 
+#include "FieldValues.h"
+#include "Statement.h"
+
+#include <QHash>
 #include <QString>
+#include <memory>
 
 struct sqlite3;
 
@@ -15,6 +20,19 @@ struct Database::Impl {
     sqlite3* handle = nullptr;
     bool inTransaction = false;
     int busyTimeoutMs = Database::DefaultBusyTimeoutMs;
+
+    // What insert and update keep between calls: the column types of each table they wrote
+    // (by lower-case column name) and their prepared statements, both valid for one schema version.
+    struct WriteCache {
+        qint64 schemaVersion = -1;
+        QHash<QString, QHash<QString, values::ColumnType>> columnTypes;
+        QHash<QString, std::shared_ptr<detail::Statement>> statements;
+    } writes;
+
+    // The cache above, emptied first when the schema changed since it was filled.
+    WriteCache& writeCache();
+    const QHash<QString, values::ColumnType>& columnTypes(Database& database, const QString& table);
+    detail::Statement& writeStatement(const QString& sql);
 };
 
 }  // namespace db

@@ -79,6 +79,11 @@ Currency Query::currency(int i) const
     return isNull(i) ? Currency() : Currency::fromVariant(value(i));
 }
 
+QVariant Query::stored(int i) const
+{
+    return d->statement.column(i);
+}
+
 QDate Query::date(int i) const
 {
     if (isNull(i))

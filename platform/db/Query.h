@@ -42,6 +42,9 @@ public:
     qint64 integer(int i) const;             // 0 for Null
     Currency currency(int i) const;          // 0 for Null; a CURRENCY column or a sum over one
     QDate date(int i) const;                 // invalid for Null
+    // The column as the engine stores it (qlonglong, double, QString, QByteArray or null), without
+    // the declared type's conversion: amounts in ten-thousandths, dates as ISO text, Boolean 0/1.
+    QVariant stored(int i) const;
 
     // Runs `sql` and hands each row to `row`; a shorthand for one-off lists.
     template <typename F>

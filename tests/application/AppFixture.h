@@ -7,13 +7,12 @@
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>
 
 #include <QDir>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -54,15 +53,17 @@ protected:
                         const QString& ordine = {})
     {
         QStringList r;
-        QSqlQuery q(baza_->connection());
         const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(coloane, tabel)
             + (ordine.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordine);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList campuri;
-            for (int i = 0; i < q.record().count(); ++i)
-                campuri << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            r << campuri.join(u'|');
+        try {
+            db::Query::forEach(*baza_, sql, {}, [&r](const db::Query& q) {
+                QStringList campuri;
+                for (int i = 0; i < q.columnCount(); ++i)
+                    campuri << (q.isNull(i) ? QStringLiteral("NULL") : q.stored(i).toString());
+                r << campuri.join(u'|');
+            });
+        } catch (const db::DbException& e) {
+            ADD_FAILURE() << sql.toStdString() << ": " << e.what();
         }
         if (ordine.isEmpty())
             r.sort();  // rows as text, in a fixed order

@@ -76,10 +76,16 @@ TEST_F(DbDatabaseTest, ConnectionSettings)
     EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
     EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);  // FULL
     EXPECT_EQ(db().busyTimeout(), Database::DefaultBusyTimeoutMs);
-    // Each object is its own connection.
+    // Each object is its own connection: one's transaction is not the other's.
     auto second = other();
-    EXPECT_NE(second->connection().connectionName(), db().connection().connectionName());
-    EXPECT_TRUE(second->connection().isOpen());
+    second->setBusyTimeout(0);
+    db::Transaction t(db());
+    try {
+        db::Transaction blocked(*second);
+        ADD_FAILURE() << "the second connection took the write lock too";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.number(), db::JetError::LockedByOther);
+    }
 }
 
 TEST_F(DbDatabaseTest, ParametersWithQuotesAndPercentSignsStayValues)
@@ -248,4 +254,74 @@ TEST_F(DbDatabaseTest, SecondConnectionIsHeldOffByBeginImmediateThenServed)
     second->execute(QStringLiteral("INSERT INTO Familii VALUES (2)"));
     t.commit();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM Familii")).toInt(), 2);
+}
+
+// insert and update write by column name and convert each value by its column's type, as a
+// record set does; a refused value leaves the table as it was.
+TEST_F(DbDatabaseTest, InsertAndUpdateConvertByColumnType)
+{
+    db().createTable(QStringLiteral("T"), {{QStringLiteral("ID"), db::FieldType::Long},
+                                           {QStringLiteral("Nume"), db::FieldType::Text, 5},
+                                           {QStringLiteral("Suma"), db::FieldType::Currency},
+                                           {QStringLiteral("Zi"), db::FieldType::Date},
+                                           {QStringLiteral("Da"), db::FieldType::Boolean},
+                                           {QStringLiteral("Cod"), db::FieldType::Byte}});
+    db().insert(QStringLiteral("T"), {{QStringLiteral("ID"), 1},
+                                      {QStringLiteral("nume"), QStringLiteral("Ana")},  // any letter case
+                                      {QStringLiteral("Suma"), 12},                       // whole units
+                                      {QStringLiteral("Zi"), QDate(2024, 2, 29)},
+                                      {QStringLiteral("Da"), true},
+                                      {QStringLiteral("Cod"), QStringLiteral("7")}});
+    const auto row = [this] {
+        return db().scalar(QStringLiteral("SELECT ID || '|' || Nume || '|' || Suma || '|' || Zi || '|' || Da || '|' || "
+                                          "ifnull(Cod, 'NULL') FROM T")).toString();
+    };
+    EXPECT_EQ(row(), QStringLiteral("1|Ana|120000|2024-02-29|1|7"));
+
+    EXPECT_EQ(db().update(QStringLiteral("T"), {{QStringLiteral("Suma"), QVariant::fromValue(Currency::fromRaw(5))},
+                                                {QStringLiteral("Cod"), QVariant()}},
+                          QStringLiteral("ID"), 1), 1);
+    EXPECT_EQ(row(), QStringLiteral("1|Ana|5|2024-02-29|1|NULL"));
+    EXPECT_EQ(db().update(QStringLiteral("T"), {{QStringLiteral("Nume"), QStringLiteral("Ion")}}, QStringLiteral("ID"), 2), 0);
+
+    const struct {
+        const char* column;
+        QVariant value;
+        long number;
+    } refused[] = {
+        {"Nume", QStringLiteral("Popescu"), JetError::FieldTooSmall},
+        {"Cod", 256, JetError::NumericOverflow},
+        {"Suma", QStringLiteral("multi"), JetError::ConversionError},
+        {"Lipsa", 1, JetError::ItemNotFound},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.column);
+        const Database::Values values{{QStringLiteral("ID"), 3}, {QString::fromLatin1(r.column), r.value}};
+        EXPECT_EQ(errorNumber([&] { db().insert(QStringLiteral("T"), values); }), r.number);
+        EXPECT_EQ(errorNumber([&] { db().update(QStringLiteral("T"), values, QStringLiteral("ID"), 1); }), r.number);
+        EXPECT_EQ(row(), QStringLiteral("1|Ana|5|2024-02-29|1|NULL"));
+    }
+    // One wording for a text too long, whichever way it is written.
+    try {
+        db().insert(QStringLiteral("T"), {{QStringLiteral("Nume"), QStringLiteral("Popescu")}});
+        ADD_FAILURE() << "no failure";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.error().description,
+                  QStringLiteral("Campul 'Nume' este prea mic pentru datele introduse (cel mult 5 caractere)."));
+    }
+    EXPECT_EQ(errorNumber([&] { db().insert(QStringLiteral("Lipsa"), {{QStringLiteral("ID"), 1}}); }),
+              JetError::TableNotFound);
+}
+
+TEST_F(DbDatabaseTest, InsertFollowsAChangedTable)
+{
+    db().createTable(QStringLiteral("T"), {{QStringLiteral("ID"), db::FieldType::Long}});
+    db().insert(QStringLiteral("T"), {{QStringLiteral("ID"), 1}});
+    db().addField(QStringLiteral("T"), {QStringLiteral("Nume"), db::FieldType::Text, 3});
+    db().insert(QStringLiteral("T"), {{QStringLiteral("ID"), 2}, {QStringLiteral("Nume"), QStringLiteral("Ion")}});
+    EXPECT_EQ(errorNumber([&] { db().insert(QStringLiteral("T"), {{QStringLiteral("Nume"), QStringLiteral("Ioana")}}); }),
+              JetError::FieldTooSmall);
+    db().execute(QStringLiteral("ALTER TABLE T ADD COLUMN Zi DATE"));
+    db().update(QStringLiteral("T"), {{QStringLiteral("Zi"), QDate(2024, 1, 2)}}, QStringLiteral("ID"), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Nume || Zi FROM T WHERE ID = 2")).toString(), QStringLiteral("Ion2024-01-02"));
 }
