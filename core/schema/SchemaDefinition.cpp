@@ -36,7 +36,7 @@ const TabelaSchema tabeleSchema[] = {
 };
 
 const ColoanaSchema coloaneSchema[] = {
-    {"Familii", "FamilieID", T::Integer, 0, PasBaza},
+    {"Familii", "FamilieID", T::Long, 0, PasBaza},
     {"Familii", "Judet", T::Text, 50, PasBaza},
     {"Familii", "Localitate", T::Text, 50, PasBaza},
     {"Familii", "Strada", T::Text, 50, PasBaza},
@@ -74,21 +74,21 @@ const ColoanaSchema coloaneSchema[] = {
     {"DateGen", "Ordine", T::Integer, 0, PasBaza},
     {"DateGen", "CuloareBkg", T::Long, 0, 3},
 
-    {"Cereri", "CerereID", T::Integer, 0, PasBaza},
-    {"Cereri", "FamilieID", T::Integer, 0, PasBaza},
+    {"Cereri", "CerereID", T::Long, 0, PasBaza},
+    {"Cereri", "FamilieID", T::Long, 0, PasBaza},
     {"Cereri", "NrCerere", T::Long, 0, PasBaza},
     {"Cereri", "DataCerere", T::Date, 0, PasBaza},
-    {"Cereri", "MembruID1", T::Integer, 0, PasBaza},
-    {"Cereri", "MembruID2", T::Integer, 0, PasBaza},
+    {"Cereri", "MembruID1", T::Long, 0, PasBaza},
+    {"Cereri", "MembruID2", T::Long, 0, PasBaza},
     {"Cereri", "Stare", T::Byte, 0, PasBaza},
     {"Cereri", "NrMembrii", T::Integer, 0, PasBaza},
     {"Cereri", "Salar", T::Byte, 0, PasBaza},
     {"Cereri", "Cuantum", T::Currency, 0, PasBaza},
     {"Cereri", "TipCerere", T::Byte, 0, PasBaza},
-    {"Cereri", "CentralizatorID", T::Integer, 0, PasBaza},
-    {"Cereri", "SesiuneID", T::Integer, 0, PasBaza},
+    {"Cereri", "CentralizatorID", T::Long, 0, PasBaza},
+    {"Cereri", "SesiuneID", T::Long, 0, PasBaza},
     {"Cereri", "DataCurenta", T::Date, 0, PasBaza},
-    {"Cereri", "TipID", T::Integer, 0, PasBaza},
+    {"Cereri", "TipID", T::Long, 0, PasBaza},
     {"Cereri", "MotivStare", T::Text, 50, 4},
     {"Cereri", "DataStare", T::Date, 0, 4},
     {"Cereri", "VenitTotal", T::Currency, 0, 4},
@@ -111,8 +111,8 @@ const ColoanaSchema coloaneSchema[] = {
     {"Cereri", "TipLocuinta", T::Byte, 0, 4},
     {"Cereri", "Bife", T::Text, 30, 4},
 
-    {"CereriMembrii", "CerereID", T::Integer, 0, PasBaza},
-    {"CereriMembrii", "MembruID", T::Integer, 0, PasBaza},
+    {"CereriMembrii", "CerereID", T::Long, 0, PasBaza},
+    {"CereriMembrii", "MembruID", T::Long, 0, PasBaza},
     {"CereriMembrii", "RudenieID", T::Byte, 0, PasBaza},
     {"CereriMembrii", "OcupatieID", T::Byte, 0, PasBaza},
     {"CereriMembrii", "CetatenieID", T::Byte, 0, 6},
@@ -133,7 +133,7 @@ const ColoanaSchema coloaneSchema[] = {
     {"CereriMembrii", "Scutit", T::Boolean, 0, 6},
     {"CereriMembrii", "Lucrator", T::Boolean, 0, 6},
 
-    {"Membrii", "MembruID", T::Integer, 0, PasBaza},
+    {"Membrii", "MembruID", T::Long, 0, PasBaza},
     {"Membrii", "Nume", T::Text, 50, PasBaza},
     {"Membrii", "Prenume", T::Text, 50, PasBaza},
     {"Membrii", "CNP", T::Text, 13, PasBaza},
@@ -144,14 +144,14 @@ const ColoanaSchema coloaneSchema[] = {
     {"Membrii", "Politie", T::Text, 50, 7},
     {"Membrii", "TipAct", T::Byte, 0, 7},
 
-    {"Dispozitii", "DispozitieID", T::Integer, 0, PasBaza},
-    {"Dispozitii", "CerereID", T::Integer, 0, PasBaza},
+    {"Dispozitii", "DispozitieID", T::Long, 0, PasBaza},
+    {"Dispozitii", "CerereID", T::Long, 0, PasBaza},
     {"Dispozitii", "NrDisp", T::Long, 0, PasBaza},
     {"Dispozitii", "DataDisp", T::Date, 0, PasBaza},
     {"Dispozitii", "DinData", T::Date, 0, PasBaza},
     {"Dispozitii", "Actiune", T::Byte, 0, PasBaza},
     {"Dispozitii", "Cuantum", T::Currency, 0, PasBaza},
-    {"Dispozitii", "BeneficiarID", T::Integer, 0, PasBaza},
+    {"Dispozitii", "BeneficiarID", T::Long, 0, PasBaza},
     {"Dispozitii", "NumeTitularVechi", T::Text, 50, 8},
     {"Dispozitii", "TipDomiciliu", T::Byte, 0, PasBaza},
     {"Dispozitii", "Motiv", T::Text, 255, PasBaza},
@@ -162,8 +162,8 @@ const ColoanaSchema coloaneSchema[] = {
     {"Dispozitii", "PerioadaPlata", T::Text, 50, 8},
     {"Dispozitii", "DataStop", T::Date, 0, 8},
 
-    {"Anchete", "AnchetaID", T::Integer, 0, PasBaza},
-    {"Anchete", "CerereID", T::Integer, 0, PasBaza},
+    {"Anchete", "AnchetaID", T::Long, 0, PasBaza},
+    {"Anchete", "CerereID", T::Long, 0, PasBaza},
     {"Anchete", "Intocmitor", T::Text, 50, PasBaza},
     {"Anchete", "DataAncheta", T::Date, 0, PasBaza},
     {"Anchete", "TipLocuinta", T::Byte, 0, PasBaza},
@@ -191,14 +191,14 @@ const ColoanaSchema coloaneSchema[] = {
     {"Anchete", "Optiune", T::Byte, 0, PasBaza},
     {"Anchete", "Neacordare", T::Text, 50, PasBaza},
 
-    {"Strazi", "StradaID", T::Integer, 0, PasBaza},
+    {"Strazi", "StradaID", T::Long, 0, PasBaza},
     {"Strazi", "Denumire", T::Text, 50, PasBaza},
-    {"Strazi", "LocalitateID", T::Integer, 0, PasBaza},
+    {"Strazi", "LocalitateID", T::Long, 0, PasBaza},
 
-    {"Judete", "JudetID", T::Integer, 0, PasBaza},
+    {"Judete", "JudetID", T::Long, 0, PasBaza},
     {"Judete", "Denumire", T::Text, 50, PasBaza},
 
-    {"Localitati", "LocalitateID", T::Integer, 0, PasBaza},
+    {"Localitati", "LocalitateID", T::Long, 0, PasBaza},
     {"Localitati", "Denumire", T::Text, 50, PasBaza},
 
     {"Barem", "NrPers", T::Byte, 0, PasBaza},
@@ -210,16 +210,16 @@ const ColoanaSchema coloaneSchema[] = {
     {"StatePlata", "Luna", T::Byte, 0, PasBaza},
     {"StatePlata", "ProcSanatate", T::Single, 0, PasBaza},
 
-    {"Centralizatoare", "CentralizatorID", T::Integer, 0, PasBaza},
+    {"Centralizatoare", "CentralizatorID", T::Long, 0, PasBaza},
     {"Centralizatoare", "Denumire", T::Text, 30, PasBaza},
     {"Centralizatoare", "Data", T::Date, 0, PasBaza},
     {"Centralizatoare", "Tip", T::Byte, 0, PasBaza},
 
-    {"Venituri", "CerereID", T::Integer, 0, 9},
+    {"Venituri", "CerereID", T::Long, 0, 9},
     {"Venituri", "CodVenit", T::Byte, 0, 9},
     {"Venituri", "Valoare", T::Currency, 0, 9},
 
-    {"Locuinte", "CerereID", T::Integer, 0, 10},
+    {"Locuinte", "CerereID", T::Long, 0, 10},
     {"Locuinte", "Cod", T::Byte, 0, 10},
     {"Locuinte", "NrCamere", T::Byte, 0, 10},
     {"Locuinte", "Suprafata", T::Single, 0, 10},
@@ -231,29 +231,78 @@ const ColoanaSchema coloaneSchema[] = {
     {"ListaVenituri", "Denumire", T::Memo, 0, 12},
 
     {"Adeverinte", "AdevID", T::Long, 0, 13},
-    {"Adeverinte", "CerereID", T::Integer, 0, 13},
-    {"Adeverinte", "MembruID", T::Integer, 0, 13},
+    {"Adeverinte", "CerereID", T::Long, 0, 13},
+    {"Adeverinte", "MembruID", T::Long, 0, 13},
     {"Adeverinte", "TipAdeverinta", T::Byte, 0, 13},
     {"Adeverinte", "NrAdev", T::Text, 10, 13},
     {"Adeverinte", "DataAdeverinta", T::Date, 0, 13},
     {"Adeverinte", "DataExpAdev", T::Date, 0, 13},
     {"Adeverinte", "DataDepunerii", T::Date, 0, 13},
 
-    {"IstoricCereri", "CerereID", T::Integer, 0, 14},
+    {"IstoricCereri", "CerereID", T::Long, 0, 14},
     {"IstoricCereri", "Tranzactie", T::Byte, 0, 14},
     {"IstoricCereri", "DataTranzactie", T::Date, 0, 14},
     {"IstoricCereri", "MotivTranzactie", T::Text, 255, 14},
 
-    {"Politii", "PolitiaID", T::Integer, 0, 15},
+    {"Politii", "PolitiaID", T::Long, 0, 15},
     {"Politii", "Denumire", T::Text, 50, 15},
-    {"Politii", "LocalitateID", T::Integer, 0, 15},
+    {"Politii", "LocalitateID", T::Long, 0, 15},
 
-    {"Scoli", "ScoalaID", T::Integer, 0, 16},
+    {"Scoli", "ScoalaID", T::Long, 0, 16},
     {"Scoli", "Denumire", T::Text, 50, 16},
-    {"Scoli", "LocalitateID", T::Integer, 0, 16},
+    {"Scoli", "LocalitateID", T::Long, 0, 16},
 
-    {"Motive", "MotivID", T::Integer, 0, 17},
+    {"Motive", "MotivID", T::Long, 0, 17},
     {"Motive", "Denumire", T::Text, 50, 17},
+};
+
+// The identifiers were 16-bit Integer until the upgrade widened them; the columns above carry
+// their current type.
+const LargireSchema identificatoriSchema[] = {
+    {"Familii", "FamilieID"},
+    {"Cereri", "CerereID"},
+    {"Cereri", "FamilieID"},
+    {"Cereri", "MembruID1"},
+    {"Cereri", "MembruID2"},
+    {"Cereri", "CentralizatorID"},
+    {"Cereri", "SesiuneID"},
+    {"Cereri", "TipID"},
+    {"CereriMembrii", "CerereID"},
+    {"CereriMembrii", "MembruID"},
+    {"Membrii", "MembruID"},
+    {"Dispozitii", "DispozitieID"},
+    {"Dispozitii", "CerereID"},
+    {"Dispozitii", "BeneficiarID"},
+    {"Anchete", "AnchetaID"},
+    {"Anchete", "CerereID"},
+    {"Strazi", "StradaID"},
+    {"Strazi", "LocalitateID"},
+    {"Judete", "JudetID"},
+    {"Localitati", "LocalitateID"},
+    {"Centralizatoare", "CentralizatorID"},
+    {"Venituri", "CerereID"},
+    {"Locuinte", "CerereID"},
+    {"Adeverinte", "CerereID"},
+    {"Adeverinte", "MembruID"},
+    {"IstoricCereri", "CerereID"},
+    {"Politii", "PolitiaID"},
+    {"Politii", "LocalitateID"},
+    {"Scoli", "ScoalaID"},
+    {"Scoli", "LocalitateID"},
+    {"Motive", "MotivID"},
+};
+
+// The columns that lists, the save and the delete look rows up by.
+const IndexSchema indexuriSchema[] = {
+    {"IdxMembriiCNP", "Membrii", "CNP", PasIndexuri},
+    {"IdxCereriMembriiCerereID", "CereriMembrii", "CerereID", PasIndexuri},
+    {"IdxCereriMembriiMembruID", "CereriMembrii", "MembruID", PasIndexuri},
+    {"IdxAdeverinteCerereID", "Adeverinte", "CerereID", PasIndexuri},
+    {"IdxAdeverinteMembruID", "Adeverinte", "MembruID", PasIndexuri},
+    {"IdxVenituriCerereID", "Venituri", "CerereID", PasIndexuri},
+    {"IdxLocuinteCerereID", "Locuinte", "CerereID", PasIndexuri},
+    {"IdxDispozitiiCerereID", "Dispozitii", "CerereID", PasIndexuri},
+    {"IdxAncheteCerereID", "Anchete", "CerereID", PasIndexuri},
 };
 
 // The relations of step 0 carry the delete of an application from its family row to every row
@@ -274,6 +323,15 @@ const RelatieSchema relatiiSchema[] = {
 std::span<const TabelaSchema> tabele() { return tabeleSchema; }
 std::span<const ColoanaSchema> coloane() { return coloaneSchema; }
 std::span<const RelatieSchema> relatii() { return relatiiSchema; }
+std::span<const LargireSchema> identificatori() { return identificatoriSchema; }
+std::span<const IndexSchema> indexuri() { return indexuriSchema; }
+
+db::FieldType tipLaPasul(const ColoanaSchema& coloana, int pas) {
+    if (pas >= PasIdentificatori) return coloana.tip;
+    for (const LargireSchema& l : identificatoriSchema)
+        if (qstrcmp(l.tabela, coloana.tabela) == 0 && qstrcmp(l.camp, coloana.nume) == 0) return db::FieldType::Integer;
+    return coloana.tip;
+}
 
 namespace {
 
@@ -283,7 +341,7 @@ void creeaza(db::Database& BazaDate, int panaLaPasul) {
         std::vector<db::FieldDef> campuri;
         for (const ColoanaSchema& c : coloaneSchema) {
             if (c.pas <= panaLaPasul && qstrcmp(c.tabela, tabela.nume) == 0)
-                campuri.push_back({QString::fromLatin1(c.nume), c.tip, c.marime});
+                campuri.push_back({QString::fromLatin1(c.nume), tipLaPasul(c, panaLaPasul), c.marime});
         }
         BazaDate.createTable(QString::fromLatin1(tabela.nume), campuri,
                              tabela.cheie ? QString::fromLatin1(tabela.cheie) : QString());
@@ -294,6 +352,10 @@ void creeaza(db::Database& BazaDate, int panaLaPasul) {
                                  QString::fromLatin1(r.camp), QString::fromLatin1(r.tabelaStraina),
                                  QString::fromLatin1(r.campStrain)});
     }
+    for (const IndexSchema& i : indexuriSchema) {
+        if (i.pas > panaLaPasul) continue;
+        BazaDate.createIndex(QString::fromLatin1(i.nume), QString::fromLatin1(i.tabela), QString::fromLatin1(i.camp));
+    }
 }
 
 }  // namespace
@@ -301,5 +363,7 @@ void creeaza(db::Database& BazaDate, int panaLaPasul) {
 void CreeazaSchemaDeBaza(db::Database& BazaDate) { creeaza(BazaDate, PasBaza); }
 
 void CreeazaSchemaCompleta(db::Database& BazaDate) { creeaza(BazaDate, std::numeric_limits<int>::max()); }
+
+void CreeazaSchemaPanaLaPasul(db::Database& BazaDate, int pas) { creeaza(BazaDate, pas); }
 
 }  // namespace core::schema

@@ -1,6 +1,7 @@
 #include "core/schema/Upgrade.h"
 
 #include "core/schema/Migration.h"
+#include "core/schema/SchemaDefinition.h"
 #include "core/schema/SchemaOps.h"
 #include "core/schema/Seeds.h"
 #include "platform/ui/Prompts.h"
@@ -83,6 +84,35 @@ void migreazaVenituri(db::Database& bd) {
         return;
     }
     ui::message(QString::number(numar) + QStringLiteral(" cereri calculate"));
+}
+
+// The identifiers that are still 16-bit become 32-bit, a table at a time with its rows, keys,
+// relations and indexes; a table already widened is only read.
+void largesteIdentificatori(db::Database& bd) {
+    QString tabela;
+    std::vector<db::FieldDef> campuri;
+    const auto scrie = [&] {
+        if (!campuri.empty()) bd.setFieldTypes(tabela, campuri);
+        campuri.clear();
+    };
+    for (const LargireSchema& l : identificatori()) {
+        if (tabela != QLatin1String(l.tabela)) {
+            scrie();
+            tabela = QString::fromLatin1(l.tabela);
+        }
+        const QString camp = QString::fromLatin1(l.camp);
+        if (!ExistaCamp(bd, tabela, camp)) continue;
+        if (bd.field(tabela, camp).type != T::Long) campuri.push_back({camp, T::Long, 0});
+    }
+    scrie();
+}
+
+void creeazaIndexuri(db::Database& bd) {
+    for (const IndexSchema& i : indexuri()) {
+        const QString nume = QString::fromLatin1(i.nume);
+        if (!bd.indexExists(nume) && ExistaCamp(bd, QString::fromLatin1(i.tabela), QString::fromLatin1(i.camp)))
+            bd.createIndex(nume, QString::fromLatin1(i.tabela), QString::fromLatin1(i.camp));
+    }
 }
 
 }  // namespace
@@ -235,6 +265,12 @@ void ActualizareBD(db::Database& BazaDate, const QString& CaleBD) {
     IncarcaListaVenituri(BazaDate, CaleBD);
     IncarcaBife(BazaDate, CaleBD);
     IncarcaDateGen(BazaDate);
+
+    // 19
+    largesteIdentificatori(BazaDate);
+
+    // 20
+    creeazaIndexuri(BazaDate);
 }
 
 }  // namespace core::schema

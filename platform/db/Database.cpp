@@ -21,6 +21,8 @@ namespace {
 
 QAtomicInteger<quint64> connectionCounter;
 
+constexpr qlonglong MaxIdentifier = 2147483647;
+
 DbException openError(long number, const QString& description)
 {
     return DbException(DbError{number, description, QStringLiteral("DAO.Workspace")});
@@ -263,11 +265,12 @@ int Database::nextId(const QString& table, const QString& column)
     const QVariant largest = scalar(QStringLiteral("SELECT MAX(%1) FROM %2")
                                         .arg(quoteIdentifier(column), quoteIdentifier(table)));
     const qlonglong next = largest.isNull() ? 1 : largest.toLongLong() + 1;
-    if (next > 32767)
+    if (next > MaxIdentifier)
         throw DbException(DbError{JetError::IdentifierOverflow,
                                   QStringLiteral("Tabela %1 a atins numarul maxim de inregistrari "
-                                                 "(32767). Nu se mai pot adauga inregistrari noi.")
-                                      .arg(table),
+                                                 "(%2). Nu se mai pot adauga inregistrari noi.")
+                                      .arg(table)
+                                      .arg(MaxIdentifier),
                                   QStringLiteral("Tarvolin")});
     return int(next < 1 ? 1 : next);
 }

@@ -105,9 +105,9 @@ public:
     // converts them; returns the number of rows changed.
     int update(const QString& table, const Values& values, const QString& keyField, const QVariant& key);
 
-    // Largest value of `column` + 1, or 1 for an empty table, as a 16-bit identifier. Call it
+    // Largest value of `column` + 1, or 1 for an empty table, as a 32-bit identifier. Call it
     // inside a Transaction so that two workstations never take the same number. Throws
-    // DbException (IdentifierOverflow, with a clear Romanian message) past 32767.
+    // DbException (IdentifierOverflow, with a clear Romanian message) past 2147483647.
     int nextId(const QString& table, const QString& column);
 
     // Schema inspection and change.
@@ -123,6 +123,13 @@ public:
     void addField(const QString& table, const FieldDef& field, const QString& after = {});
     void renameField(const QString& table, const QString& from, const QString& to);
     void dropField(const QString& table, const QString& field);
+    // Gives the named fields the declared types of `fields` (name, new type and size), keeping
+    // every row, the key, the relations and the indexes (the table is rebuilt through a copy).
+    // A value that the new type would refuse is not checked: widen, never narrow.
+    void setFieldTypes(const QString& table, const std::vector<FieldDef>& fields);
+    // Non-unique index `name` on one field; indexExists compares names without regard to case.
+    bool indexExists(const QString& name) const;
+    void createIndex(const QString& name, const QString& table, const QString& field);
     bool relationExists(const QString& name) const;
     // Enforced one-to-many relation with cascade update and delete (a named foreign key of
     // `foreignTable`, which is rebuilt to carry it). Refused when `field` is not a unique key of

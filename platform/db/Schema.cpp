@@ -247,6 +247,42 @@ void Database::dropField(const QString& table, const QString& fieldName)
     });
 }
 
+void Database::setFieldTypes(const QString& table, const std::vector<FieldDef>& changed)
+{
+    if (!tableExists(table))
+        throw tableNotFound(table);
+    for (const FieldDef& f : changed)
+        field(table, f.name);  // ItemNotFound for a field the table lacks
+    rebuildTable(table, [&](TableRebuild& r) {
+        for (QString& element : r.create.elements) {
+            if (!sql::CreateTable::isColumn(element))
+                continue;
+            const QString name = sql::CreateTable::columnName(element);
+            for (const FieldDef& f : changed)
+                if (name.compare(f.name, Qt::CaseInsensitive) == 0)
+                    element = columnDefinition({name, f.type, f.size});
+        }
+    });
+}
+
+bool Database::indexExists(const QString& name) const
+{
+    detail::Statement st(d->handle, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"));
+    st.bind({name});
+    return st.step();
+}
+
+void Database::createIndex(const QString& name, const QString& table, const QString& fieldName)
+{
+    const FieldInfo f = field(table, fieldName);
+    if (indexExists(name))
+        throw schemaError(JetError::ObjectExists, QStringLiteral("Indexul '%1' exista deja.").arg(name));
+    detail::exec(d->handle,
+                 QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                     .arg(quoteIdentifier(name), quoteIdentifier(table), quoteIdentifier(f.name)),
+                 QStringLiteral("DAO.TableDef"));
+}
+
 bool Database::relationExists(const QString& name) const
 {
     detail::Statement st(d->handle, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL"));

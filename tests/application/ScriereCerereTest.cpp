@@ -246,9 +246,18 @@ TEST_F(ScriereCerereTest, RefuzuriLasaBazaNeschimbata)
     EXPECT_EQ(toateTabelele(), faraFamilie);
 }
 
-TEST_F(ScriereCerereTest, IdentificatorDeFamiliePesteLimitaEsteEsec)
+TEST_F(ScriereCerereTest, IdentificatoriPeste16BitiSiLimitaLor)
 {
-    baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar) VALUES (32767, 1)"));
+    // Past the old 16-bit range the next numbers are taken as usual.
+    baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar) VALUES (40000, 1)"));
+    baza().execute(QStringLiteral("INSERT INTO Membrii (MembruID, CNP) VALUES (70000, '1')"));
+    const CheiCerere chei = ScrieCerere(baza(), 1, {}, formular, cerere, cifre);
+    EXPECT_EQ(chei.CerereID, 40001);
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID")),
+              (QStringList{QStringLiteral("40001|70001"), QStringLiteral("40001|70002")}));
+
+    // The 32-bit limit still stops a save, and nothing of it is written.
+    baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar) VALUES (2147483647, 1)"));
     const QStringList inainte = toateTabelele();
     EXPECT_THROW(ScrieCerere(baza(), 1, {}, formular, cerere, cifre), db::DbException);
     EXPECT_EQ(toateTabelele(), inainte);

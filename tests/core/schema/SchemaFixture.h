@@ -32,7 +32,8 @@ inline QStringList campuriAsteptate(const QString& tabela, bool doarBaza = false
     QStringList rezultat;
     for (const core::schema::ColoanaSchema& c : core::schema::coloane()) {
         if (tabela == QLatin1String(c.tabela) && (!doarBaza || c.pas == core::schema::PasBaza))
-            rezultat << descrie(QString::fromLatin1(c.nume), c.tip, c.marime);
+            rezultat << descrie(QString::fromLatin1(c.nume),
+                                core::schema::tipLaPasul(c, doarBaza ? core::schema::PasBaza : core::schema::PasIndexuri), c.marime);
     }
     return rezultat;
 }

@@ -1,6 +1,8 @@
 #include "SchemaFixture.h"
 #include "support/ScriptedPrompts.h"
+#include "core/schema/Seeds.h"
 #include "core/schema/Upgrade.h"
+#include "platform/db/Query.h"
 #include "platform/db/Currency.h"
 #include "platform/db/RecordSet.h"
 
@@ -248,6 +250,98 @@ TEST_F(UpgradeTest, DeletingAFamilyCascadesToEveryRowOfItsApplication) {
             << tabela;
     }
     EXPECT_EQ(numara(QStringLiteral("SELECT COUNT(*) FROM Membrii")), 2);
+}
+
+// An older database: 16-bit identifiers, a row in every table (the identifiers at the top of the
+// 16-bit range, the relations between the rows in place). The upgrade widens the identifiers,
+// keeps every row and relation, adds the indexes, and the widened columns take numbers past the
+// old range.
+TEST_F(UpgradeTest, SixteenBitIdentifiersBecomeThirtyTwoBitKeepingEveryRowAndRelation) {
+    using core::schema::PasIdentificatori;
+    core::schema::CreeazaSchemaPanaLaPasul(*bd, PasIdentificatori - 1);
+    copiazaAmbeleSeed();
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("In tabela ListaVenituri exista 0 randuri"))
+            .expectMessage(QStringLiteral("In tabela Bife exista 0 randuri"));
+        core::schema::IncarcaListaVenituri(*bd, folder());
+        core::schema::IncarcaBife(*bd, folder());
+        core::schema::IncarcaDateGen(*bd);
+    }
+    const auto esteIdentificator = [](const char* tabela, const char* camp) {
+        for (const auto& l : core::schema::identificatori())
+            if (qstrcmp(l.tabela, tabela) == 0 && qstrcmp(l.camp, camp) == 0) return true;
+        return false;
+    };
+    for (const auto& t : core::schema::tabele()) {
+        if (numara(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(t.nume))) > 0) continue;
+        db::Database::Values rand;
+        for (const auto& c : core::schema::coloane()) {
+            if (qstrcmp(c.tabela, t.nume) != 0) continue;
+            QVariant v;
+            if (esteIdentificator(c.tabela, c.nume)) v = 32767;
+            else if (c.tip == db::FieldType::Text || c.tip == db::FieldType::Memo) v = QStringLiteral("t");
+            else if (c.tip == db::FieldType::Date) v = QDate(2008, 3, 14);
+            else if (c.tip == db::FieldType::Currency) v = QVariant::fromValue(db::Currency::fromRaw(12345));
+            else if (c.tip == db::FieldType::Boolean) v = true;
+            else v = 7;
+            rand.emplace_back(QString::fromLatin1(c.nume), v);
+        }
+        bd->insert(QString::fromLatin1(t.nume), rand);
+    }
+    // A number past the 16-bit range does not fit yet.
+    try {
+        bd->insert(QStringLiteral("Membrii"), {{QStringLiteral("MembruID"), 40000}});
+        ADD_FAILURE() << "a 16-bit identifier took 40000";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.number(), db::JetError::NumericOverflow);
+    }
+    // Every row of every table, as stored.
+    const auto randuri = [this] {
+        QStringList r;
+        for (const auto& t : core::schema::tabele()) {
+            db::Query q(*bd, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t.nume)));
+            q.exec();
+            while (q.next()) {
+                QStringList campuri;
+                for (int i = 0; i < q.columnCount(); ++i) campuri << q.stored(i).toString();
+                r << QString::fromLatin1(t.nume) + u':' + campuri.join(u'|');
+            }
+        }
+        return r;
+    };
+    const QStringList inainte = randuri();
+    ASSERT_GE(inainte.size(), int(core::schema::tabele().size()));
+
+    {
+        ScriptedPrompts niciunMesaj;
+        ActualizareBD(*bd, folder());
+    }
+
+    EXPECT_EQ(randuri(), inainte);
+    for (const auto& t : core::schema::tabele()) {
+        const QString tabela = QString::fromLatin1(t.nume);
+        EXPECT_EQ(campuriDinBaza(*bd, tabela), campuriAsteptate(tabela)) << t.nume;
+    }
+    for (const auto& r : core::schema::relatii()) EXPECT_TRUE(bd->relationExists(QString::fromLatin1(r.nume))) << r.nume;
+    for (const auto& i : core::schema::indexuri()) EXPECT_TRUE(bd->indexExists(QString::fromLatin1(i.nume))) << i.nume;
+    EXPECT_EQ(bd->scalar(QStringLiteral("PRAGMA foreign_key_check")), QVariant());
+
+    // Numbers past 32767 now fit, and the relations still carry a delete to every row.
+    bd->insert(QStringLiteral("Membrii"), {{QStringLiteral("MembruID"), 40000}, {QStringLiteral("CNP"), QStringLiteral("2")}});
+    bd->insert(QStringLiteral("Adeverinte"), {{QStringLiteral("AdevID"), 0}, {QStringLiteral("CerereID"), 32767},
+                                              {QStringLiteral("MembruID"), 40000}});
+    bd->execute(QStringLiteral("DELETE FROM Familii WHERE FamilieID = 32767"));
+    for (const char* tabela : {"Cereri", "CereriMembrii", "Dispozitii", "Anchete", "Venituri", "Locuinte", "Adeverinte"})
+        EXPECT_EQ(numara(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
+
+    // A second start finds nothing to do.
+    const QStringList dupa = instantaneu();
+    {
+        ScriptedPrompts niciunMesaj;
+        ActualizareBD(*bd, folder());
+    }
+    EXPECT_EQ(instantaneu(), dupa);
 }
 
 }  // namespace

@@ -182,9 +182,9 @@ TEST_F(DbDatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)
     }
 }
 
-TEST_F(DbDatabaseTest, NextIdIsLargestPlusOneWithinSixteenBits)
+TEST_F(DbDatabaseTest, NextIdIsLargestPlusOneWithinThirtyTwoBits)
 {
-    db().execute(QStringLiteral("CREATE TABLE Familii (FamilieID SHORT PRIMARY KEY)"));
+    db().execute(QStringLiteral("CREATE TABLE Familii (FamilieID LONG PRIMARY KEY)"));
     EXPECT_EQ(db().nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID")), 1);
     for (int id : {1, 2, 7})
         db().execute(QStringLiteral("INSERT INTO Familii VALUES (?)"), {id});
@@ -193,15 +193,18 @@ TEST_F(DbDatabaseTest, NextIdIsLargestPlusOneWithinSixteenBits)
     db().execute(QStringLiteral("DELETE FROM Familii WHERE FamilieID = 7"));
     EXPECT_EQ(db().nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID")), 3);
 
-    db().execute(QStringLiteral("INSERT INTO Familii VALUES (32766)"));
-    EXPECT_EQ(db().nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID")), 32767);
+    // The old 16-bit limit is no limit any more.
     db().execute(QStringLiteral("INSERT INTO Familii VALUES (32767)"));
+    EXPECT_EQ(db().nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID")), 32768);
+    db().execute(QStringLiteral("INSERT INTO Familii VALUES (2147483646)"));
+    EXPECT_EQ(db().nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID")), 2147483647);
+    db().execute(QStringLiteral("INSERT INTO Familii VALUES (2147483647)"));
     try {
         db().nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID"));
-        ADD_FAILURE() << "no error past 32767";
+        ADD_FAILURE() << "no error past 2147483647";
     } catch (const db::DbException& e) {
         EXPECT_EQ(e.number(), JetError::IdentifierOverflow);
-        EXPECT_TRUE(e.error().description.contains(QStringLiteral("32767")));
+        EXPECT_TRUE(e.error().description.contains(QStringLiteral("2147483647")));
         EXPECT_TRUE(e.error().description.contains(QStringLiteral("Familii")));
     }
 }
