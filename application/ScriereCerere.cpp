@@ -166,8 +166,12 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
 
     // The members: the application's links and documents are written again from the list, so
     // a member removed from the list keeps nothing of this application.
-    baza.execute(QStringLiteral("DELETE FROM CereriMembrii WHERE CerereID = ?"), {chei.CerereID});
-    baza.execute(QStringLiteral("DELETE FROM Adeverinte WHERE CerereID = ?"), {chei.CerereID});
+    // A new application has no rows of its own yet: only a rewrite deletes the old ones.
+    const bool rescrie = mod != 1;
+    if (rescrie) {
+        baza.execute(QStringLiteral("DELETE FROM CereriMembrii WHERE CerereID = ?"), {chei.CerereID});
+        baza.execute(QStringLiteral("DELETE FROM Adeverinte WHERE CerereID = ?"), {chei.CerereID});
+    }
     for (const auto& m : cerere.MatMembrii) {
         const Coloane persoana{
             {QStringLiteral("Nume"), m.Nume},
@@ -235,14 +239,16 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
             });
     }
 
-    baza.execute(QStringLiteral("DELETE FROM Venituri WHERE CerereID = ?"), {chei.CerereID});
+    if (rescrie)
+        baza.execute(QStringLiteral("DELETE FROM Venituri WHERE CerereID = ?"), {chei.CerereID});
     for (int i = 0; i < NrCoduriVenit; ++i)
         if (cerere.MatVenituri[i] > db::Currency())
             baza.insert(QStringLiteral("Venituri"), {{QStringLiteral("CerereID"), chei.CerereID},
                                                      {QStringLiteral("CodVenit"), i + 1},
                                                      {QStringLiteral("Valoare"), suma(cerere.MatVenituri[i])}});
 
-    baza.execute(QStringLiteral("DELETE FROM Locuinte WHERE CerereID = ?"), {chei.CerereID});
+    if (rescrie)
+        baza.execute(QStringLiteral("DELETE FROM Locuinte WHERE CerereID = ?"), {chei.CerereID});
     for (int i = 0; i < NrTipuriLocuinta; ++i) {
         const Locuinta& l = cerere.MatLocuinte[i];
         if (l.Bifat)

@@ -1,49 +1,414 @@
-// Times the main window on a large database: the first fill of the list when the window loads,
-// and a search by surname. Run it by hand: bench_mainwindow [applications]
+// The main window and the save on a realistic database, beside a bare SQLite C-API run doing the
+// same work on the same file. One run builds the database (30,000 applications by default, three
+// members each on average, ten incomes, two documents and one dwelling row per application,
+// states 1 to 6) and prints, for each measure, the program's time, the bare time and the ratio:
+// the first list load, the "Pop" search with the default ticks, the save of a new application
+// (four members, ten incomes, three documents) and the rewrite of an existing one; then the peak
+// memory of a process that shows the whole list.
+//
+//   bench_mainwindow [applications]
+//   bench_mainwindow --memory <database folder> <list 0|1>   (the memory probe, run by the above)
 #include "BenchApplication.h"
+#include "application/ScriereCerere.h"
 #include "core/routines/Functii.h"
 #include "core/schema/SchemaDefinition.h"
+#include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
+#include "mainwindow/ApplicationRows.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
-#include "platform/db/RecordSet.h"
-#include "mainwindow/ApplicationRows.h"
 
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-const char* const Surnames[] = {"Pop", "Popescu", "Ionescu", "Munteanu", "Stan", "Dumitru", "Constantin",
-                                "Marin", "Tudor", "Stoica", "Gheorghe", "Rusu", "Matei", "Ciobanu", "Florea"};
+const char* const Surnames[] = {"Pop", "Popescu", "Ionescu", "Munteanu", "Stan", "Dumitru", "Constantin", "Marin",
+                                "Tudor", "Stoica", "Gheorghe", "Rusu", "Matei", "Ciobanu", "Florea", "Popa",
+                                "Lungu", "Avram", "Barbu", "Moldovan"};
 
-void fill(db::Database& database, int applications)
+// ---------------------------------------------------------------- bare SQLite
+
+class Bare {
+public:
+    explicit Bare(const QString& path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open the database");
+        exec("PRAGMA foreign_keys = ON");
+        exec("PRAGMA journal_mode = DELETE");
+        exec("PRAGMA synchronous = FULL");
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~Bare() { sqlite3_close(db_); }
+
+    void exec(const char* sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string text = error ? error : "?";
+            sqlite3_free(error);
+            throw std::runtime_error(text);
+        }
+    }
+
+    class Stmt {
+    public:
+        Stmt(sqlite3* db, const QString& sql)
+        {
+            const QByteArray utf8 = sql.toUtf8();
+            if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &s_, nullptr) != SQLITE_OK)
+                throw std::runtime_error(sqlite3_errmsg(db));
+        }
+        ~Stmt() { sqlite3_finalize(s_); }
+        Stmt(const Stmt&) = delete;
+        Stmt& operator=(const Stmt&) = delete;
+        Stmt& bind(int i, qint64 v) { sqlite3_bind_int64(s_, i, v); return *this; }
+        Stmt& bind(int i, double v) { sqlite3_bind_double(s_, i, v); return *this; }
+        Stmt& bind(int i, const char* v) { sqlite3_bind_text(s_, i, v, -1, SQLITE_TRANSIENT); return *this; }
+        Stmt& bind(int i, const QByteArray& v) { sqlite3_bind_text(s_, i, v.constData(), int(v.size()), SQLITE_TRANSIENT); return *this; }
+        bool step()
+        {
+            const int rc = sqlite3_step(s_);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(s_)));
+            return rc == SQLITE_ROW;
+        }
+        void run() { while (step()) {} sqlite3_reset(s_); }
+        void reset() { sqlite3_reset(s_); sqlite3_clear_bindings(s_); }
+        sqlite3_stmt* get() const { return s_; }
+
+    private:
+        sqlite3_stmt* s_ = nullptr;
+    };
+    Stmt prepare(const QString& sql) { return Stmt(db_, sql); }
+
+    // Runs a query and reads every column of every row as text; returns the rows.
+    int readAll(const mainwindow::SqlWithParams& q)
+    {
+        Stmt s = prepare(q.sql);
+        for (int i = 0; i < q.params.size(); ++i) {
+            const QVariant& p = q.params[i];
+            if (p.typeId() == QMetaType::QString)
+                s.bind(i + 1, p.toString().toUtf8());
+            else
+                s.bind(i + 1, qint64(p.toLongLong()));
+        }
+        int rows = 0;
+        qint64 bytes = 0;
+        while (s.step()) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(s.get()); ++c) {
+                sqlite3_column_text(s.get(), c);
+                bytes += sqlite3_column_bytes(s.get(), c);
+            }
+        }
+        return bytes >= 0 ? rows : 0;
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+// ---------------------------------------------------------------- the realistic database
+
+QByteArray cnpOf(qint64 person)
 {
-    db::Transaction transaction(database);
-    database.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire) VALUES ('Primaria Banc')"));
-    for (int code = 1; code <= 6; ++code) {
-        database.execute(QStringLiteral("INSERT INTO DateGen (Denumire, Tip, DataID, Continut, Ordine) VALUES ('STATUT', 1, ?, ?, ?)"),
-                         {code, QStringLiteral("STARE %1").arg(code), code});
+    return QByteArray::number(1000000000000LL + person);
+}
+
+void build(const QString& path, int applications)
+{
+    {
+        auto database = db::Database::create(path);
+        core::schema::CreeazaSchemaCompleta(*database);
     }
-    for (int id = 1; id <= applications; ++id) {
-        const QString surname = QString::fromLatin1(Surnames[id % std::size(Surnames)]);
-        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
-                         {id, surname, QStringLiteral("Prenume%1").arg(id), QStringLiteral("18%1").arg(id, 11, 10, QLatin1Char('0'))});
-        database.execute(QStringLiteral("INSERT INTO Familii (FamilieID, Strada, Nr) VALUES (?, ?, ?)"),
-                         {id, QStringLiteral("Strada %1").arg(id % 200), QString::number(id % 97)});
-        database.execute(QStringLiteral(
-                             "INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, MembruID2, Stare, "
-                             "NrMembrii, NrLucratori, Cuantum) VALUES (?, ?, ?, ?, ?, 0, ?, 3, 1, ?)"),
-                         {id, id, id, QStringLiteral("2008-%1-15").arg(id % 12 + 1, 2, 10, QLatin1Char('0')), id,
-                          id % 6 + 1, qlonglong(id % 500) * 10000});
-        database.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, 1)"), {id, id});
+    Bare bare(path);
+    bare.exec("PRAGMA synchronous = OFF");
+    bare.exec("BEGIN");
+    bare.exec("INSERT INTO DatePrimarie (Denumire) VALUES ('Primaria Banc')");
+    {
+        const char* states[] = {"FARA DISPOZITIE", "APROBATA", "SUSPENDATA", "INCETATA", "RESPINSA", "REPUSA IN PLATA"};
+        auto s = bare.prepare(QStringLiteral("INSERT INTO DateGen (Denumire, Tip, DataID, Continut, Ordine) VALUES ('STATUT', 1, ?, ?, ?)"));
+        for (int code = 1; code <= 6; ++code) {
+            s.reset();
+            s.bind(1, qint64(code)).bind(2, states[code - 1]).bind(3, qint64(code)).run();
+        }
+        for (int n = 1; n <= 6; ++n) {
+            auto b = bare.prepare(QStringLiteral("INSERT INTO Barem (NrPers, Barem, PerPers, BaremPerPers) VALUES (?, ?, 0, ?)"));
+            b.bind(1, qint64(n)).bind(2, qint64(1000000 + n * 600000)).bind(3, qint64(n == 6 ? 250000 : 0)).run();
+        }
+        bare.exec("INSERT INTO Strazi (StradaID, Denumire, LocalitateID) VALUES (1, 'Strada Morii', 1)");
+        bare.exec("INSERT INTO Politii (PolitiaID, Denumire, LocalitateID) VALUES (1, 'Politia Orasului', 1)");
+        bare.exec("INSERT INTO Motive (MotivID, Denumire) VALUES (1, 'venituri mici')");
     }
-    transaction.commit();
+    auto familie = bare.prepare(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar, Judet, Localitate, Strada, Nr) VALUES (?, ?, 'Judetul', 'Localitatea', ?, ?)"));
+    auto cerere = bare.prepare(QStringLiteral(
+        "INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, MembruID2, Stare, NrMembrii, Salar, "
+        "Cuantum, VenitTotal, NrLucratori, ModPlata) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 2)"));
+    auto membru = bare.prepare(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, TipAct, SerieBI, NrBI) VALUES (?, ?, ?, ?, 1, 'XB', '123456')"));
+    auto legatura = bare.prepare(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, OcupatieID, StCivila, Stare) VALUES (?, ?, ?, 3, '2', 1)"));
+    auto venit = bare.prepare(QStringLiteral("INSERT INTO Venituri (CerereID, CodVenit, Valoare) VALUES (?, ?, ?)"));
+    auto act = bare.prepare(QStringLiteral("INSERT INTO Adeverinte (AdevID, CerereID, MembruID, TipAdeverinta, NrAdev, DataDepunerii) VALUES (0, ?, ?, 1, 'A1', '2008-03-01')"));
+    auto locuinta = bare.prepare(QStringLiteral("INSERT INTO Locuinte (CerereID, Cod, NrCamere, Suprafata) VALUES (?, 1, 2, 45.5)"));
+    qint64 person = 0;
+    for (qint64 id = 1; id <= applications; ++id) {
+        const int members = 1 + int(id % 5);  // 1 to 5, three on average
+        const qint64 titular = person + 1;
+        familie.reset();
+        familie.bind(1, id).bind(2, id).bind(3, QStringLiteral("Strada %1").arg(id % 200).toUtf8()).bind(4, QByteArray::number(id % 97)).run();
+        cerere.reset();
+        cerere.bind(1, id).bind(2, id).bind(3, id).bind(4, QStringLiteral("2008-%1-15").arg(id % 12 + 1, 2, 10, QLatin1Char('0')).toUtf8())
+            .bind(5, titular).bind(6, members > 1 ? titular + 1 : 0).bind(7, 1 + id % 6).bind(8, qint64(members))
+            .bind(9, (id % 500) * 10000).bind(10, (id % 900) * 10000).bind(11, id % 3).run();
+        for (int m = 0; m < members; ++m) {
+            ++person;
+            membru.reset();
+            membru.bind(1, person).bind(2, Surnames[(id + m) % std::size(Surnames)])
+                .bind(3, QStringLiteral("Prenume%1").arg(person).toUtf8()).bind(4, cnpOf(person)).run();
+            legatura.reset();
+            legatura.bind(1, id).bind(2, person).bind(3, qint64(m == 0 ? 1 : m == 1 ? 2 : 3)).run();
+        }
+        for (int code = 1; code <= 10; ++code) {
+            venit.reset();
+            venit.bind(1, id).bind(2, qint64(code * 7)).bind(3, qint64(code * 100000)).run();
+        }
+        for (int d = 0; d < 2; ++d) {
+            act.reset();
+            act.bind(1, id).bind(2, titular + (d % members)).run();
+        }
+        locuinta.reset();
+        locuinta.bind(1, id).run();
+    }
+    bare.exec("COMMIT");
+}
+
+// ---------------------------------------------------------------- the application to save
+
+struct Save {
+    application::DateFormular formular;
+    application::CerereEditata cerere;
+    application::CifreAjutor cifre;
+};
+
+Save applicationToSave(qint64 firstPerson)
+{
+    Save s;
+    auto& f = s.formular;
+    f.NrDosar = QStringLiteral("17");
+    f.NrCerere = QStringLiteral("105");
+    f.DataCerere = QDate(2008, 3, 10);
+    f.Strada = QStringLiteral("Strada Morii");
+    f.Nr = QStringLiteral("12");
+    f.Localitate = QStringLiteral("Localitatea");
+    f.Judet = QStringLiteral("Judetul");
+    f.Stare = 2;
+    f.ModPlata = 2;
+    f.MotivStare = QStringLiteral("venituri mici");
+    f.DataStare = QDate(2008, 3, 12);
+    f.VenitTotal = QStringLiteral("550");
+    f.NrLucratori = QStringLiteral("1");
+    for (int m = 0; m < 4; ++m) {
+        application::Membru p;
+        p.Nume = QStringLiteral("Popescu");
+        p.Prenume = QStringLiteral("Ion%1").arg(m);
+        p.CNP = QString::fromLatin1(cnpOf(firstPerson + m));
+        p.RudenieID = uint8_t(m == 0 ? 1 : m == 1 ? 2 : 3);
+        p.OcupatieID = 3;
+        p.TipAct = 1;
+        p.SerieBI = QStringLiteral("XB");
+        p.NrBI = QStringLiteral("123456");
+        p.Eliberat = QStringLiteral("Politia Orasului");
+        p.DataElib = QDate(2005, 6, 1);
+        p.StCivila = 2;
+        p.Stare = 1;
+        if (m < 3)
+            p.MatAdev = {{0, 1, QStringLiteral("A%1").arg(m), QDate(2008, 2, 27), QDate(2008, 3, 1), QDate(2008, 6, 1)}};
+        s.cerere.MatMembrii.push_back(p);
+    }
+    for (int i = 0; i < 10; ++i)
+        s.cerere.MatVenituri[size_t(i * 7)] = db::Currency::fromUnits(55);
+    s.cerere.MatLocuinte[0] = {true, 2, 45.5f};
+    s.cifre = {db::Currency::fromUnits(230), db::Currency::fromUnits(252), db::Currency::fromUnits(200), 0};
+    return s;
+}
+
+// The same rows written by hand in one BEGIN IMMEDIATE transaction; `cerereId` 0 adds.
+void bareSave(Bare& bare, const Save& s, qint64 cerereId)
+{
+    bare.exec("BEGIN IMMEDIATE");
+    // The lookup names the save checks.
+    for (const char* table : {"Strazi", "Politii", "Scoli", "Motive"}) {
+        auto names = bare.prepare(QStringLiteral("SELECT Denumire FROM %1").arg(QLatin1String(table)));
+        while (names.step())
+            sqlite3_column_text(names.get(), 0);
+    }
+    const auto& f = s.formular;
+    const bool add = cerereId == 0;
+    if (add) {
+        auto max = bare.prepare(QStringLiteral("SELECT MAX(FamilieID) FROM Familii"));
+        max.step();
+        cerereId = sqlite3_column_int64(max.get(), 0) + 1;
+        bare.prepare(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar, Judet, Localitate, Strada, Nr, Bloc, Sc, Ap, Telefon, Mobil) "
+                                    "VALUES (?, 17, ?, ?, ?, ?, '', '', '', '', '')"))
+            .bind(1, cerereId).bind(2, f.Judet.toUtf8()).bind(3, f.Localitate.toUtf8()).bind(4, f.Strada.toUtf8()).bind(5, f.Nr.toUtf8()).run();
+    } else {
+        bare.prepare(QStringLiteral("UPDATE Familii SET NrDosar = 17, Judet = ?, Localitate = ?, Strada = ?, Nr = ?, Bloc = '', Sc = '', "
+                                    "Ap = '', Telefon = '', Mobil = '' WHERE FamilieID = ?"))
+            .bind(1, f.Judet.toUtf8()).bind(2, f.Localitate.toUtf8()).bind(3, f.Strada.toUtf8()).bind(4, f.Nr.toUtf8()).bind(5, cerereId).run();
+    }
+    const std::pair<const char*, const char*> cereri[] = {
+        {"NrCerere", "105"}, {"DataCerere", "'2008-03-10'"}, {"MembruID1", "0"}, {"MembruID2", "0"}, {"Stare", "2"},
+        {"MotivStare", "'venituri mici'"}, {"DataStare", "'2008-03-12'"}, {"VenitTotal", "5500000"},
+        {"VenitpeMembru", "0"}, {"NrMembrii", "4"}, {"Salar", "0"}, {"Cuantum", "2300000"}, {"VenitMinim", "2520000"},
+        {"Plata", "2000000"}, {"NrOreTeoretic", "0"}, {"NrOreLucrate", "0"}, {"DePlata", "0"}, {"NrLucratori", "1"},
+        {"ReprLegal", "0"}, {"ModPlata", "2"}, {"NumeTitularCont", "''"}, {"Cont", "''"}, {"Banca", "''"},
+        {"Gospodarire", "0"}, {"GospodLoc", "0"}, {"RegimJuridLoc", "0"}, {"TipIncalzire", "0"}, {"TipLocuinta", "0"},
+        {"Bife", "''"}};
+    QStringList names, values, sets;
+    for (const auto& [name, value] : cereri) {
+        names << QLatin1String(name);
+        values << QLatin1String(value);
+        sets << QLatin1String(name) + QStringLiteral(" = ") + QLatin1String(value);
+    }
+    if (add)
+        bare.prepare(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, %1) VALUES (?, ?, %2)")
+                         .arg(names.join(u','), values.join(u',')))
+            .bind(1, cerereId).bind(2, cerereId).run();
+    else
+        bare.prepare(QStringLiteral("UPDATE Cereri SET %1 WHERE CerereID = ?").arg(sets.join(u','))).bind(1, cerereId).run();
+    if (!add) {
+        bare.prepare(QStringLiteral("DELETE FROM CereriMembrii WHERE CerereID = ?")).bind(1, cerereId).run();
+        bare.prepare(QStringLiteral("DELETE FROM Adeverinte WHERE CerereID = ?")).bind(1, cerereId).run();
+    }
+    auto findPerson = bare.prepare(QStringLiteral("SELECT MembruID FROM Membrii WHERE CNP = ? ORDER BY MembruID"));
+    auto maxPerson = bare.prepare(QStringLiteral("SELECT MAX(MembruID) FROM Membrii"));
+    auto addPerson = bare.prepare(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, TipAct, SerieBI, NrBI, Eliberat, DataElib) VALUES (?, ?, ?, ?, 1, 'XB', '123456', ?, '2005-06-01')"));
+    auto updatePerson = bare.prepare(QStringLiteral("UPDATE Membrii SET Nume = ?, Prenume = ?, CNP = ?, TipAct = 1, SerieBI = 'XB', NrBI = '123456', Eliberat = ?, DataElib = '2005-06-01' WHERE MembruID = ?"));
+    auto titular = bare.prepare(QStringLiteral("UPDATE Cereri SET MembruID1 = ? WHERE CerereID = ?"));
+    auto partner = bare.prepare(QStringLiteral("UPDATE Cereri SET MembruID2 = ? WHERE CerereID = ?"));
+    auto link = bare.prepare(QStringLiteral(
+        "INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, CetatenieID, TaraCetatenie, ResedintaID, LocResedinta, "
+        "TaraResedinta, StCivila, Studii, DrAsSociala, OcupatieID, LucreazaAfara, UScolara, Clasa, RealizeazaVenit, Stare, "
+        "MotivStare, DataStare, Scutit, Lucrator) VALUES (?, ?, ?, 0, '', 0, '', '', '2', 0, 0, 3, 0, '', '', 0, 1, '', NULL, 0, 0)"));
+    auto document = bare.prepare(QStringLiteral(
+        "INSERT INTO Adeverinte (AdevID, CerereID, MembruID, TipAdeverinta, NrAdev, DataAdeverinta, DataExpAdev, DataDepunerii) "
+        "VALUES (0, ?, ?, 1, ?, '2008-02-27', '2008-06-01', '2008-03-01')"));
+    for (const auto& m : s.cerere.MatMembrii) {
+        findPerson.reset();
+        findPerson.bind(1, m.CNP.toUtf8());
+        qint64 person = 0;
+        if (findPerson.step()) {
+            person = sqlite3_column_int64(findPerson.get(), 0);
+            findPerson.reset();
+            updatePerson.reset();
+            updatePerson.bind(1, m.Nume.toUtf8()).bind(2, m.Prenume.toUtf8()).bind(3, m.CNP.toUtf8()).bind(4, m.Eliberat.toUtf8()).bind(5, person).run();
+        } else {
+            findPerson.reset();
+            maxPerson.reset();
+            maxPerson.step();
+            person = sqlite3_column_int64(maxPerson.get(), 0) + 1;
+            maxPerson.reset();
+            addPerson.reset();
+            addPerson.bind(1, person).bind(2, m.Nume.toUtf8()).bind(3, m.Prenume.toUtf8()).bind(4, m.CNP.toUtf8()).bind(5, m.Eliberat.toUtf8()).run();
+        }
+        if (m.RudenieID == 1 || m.RudenieID == 2) {
+            auto& which = m.RudenieID == 1 ? titular : partner;
+            which.reset();
+            which.bind(1, person).bind(2, cerereId).run();
+        }
+        link.reset();
+        link.bind(1, cerereId).bind(2, person).bind(3, qint64(m.RudenieID)).run();
+        for (const auto& a : m.MatAdev) {
+            document.reset();
+            document.bind(1, cerereId).bind(2, person).bind(3, a.NrAdev.toUtf8()).run();
+        }
+    }
+    if (!add)
+        bare.prepare(QStringLiteral("DELETE FROM Venituri WHERE CerereID = ?")).bind(1, cerereId).run();
+    auto income = bare.prepare(QStringLiteral("INSERT INTO Venituri (CerereID, CodVenit, Valoare) VALUES (?, ?, ?)"));
+    for (int i = 0; i < application::NrCoduriVenit; ++i) {
+        if (s.cerere.MatVenituri[size_t(i)] > db::Currency()) {
+            income.reset();
+            income.bind(1, cerereId).bind(2, qint64(i + 1)).bind(3, qint64(s.cerere.MatVenituri[size_t(i)].raw())).run();
+        }
+    }
+    if (!add)
+        bare.prepare(QStringLiteral("DELETE FROM Locuinte WHERE CerereID = ?")).bind(1, cerereId).run();
+    bare.prepare(QStringLiteral("INSERT INTO Locuinte (CerereID, Cod, NrCamere, Suprafata) VALUES (?, 1, 2, 45.5)")).bind(1, cerereId).run();
+    bare.exec("COMMIT");
+}
+
+// ---------------------------------------------------------------- measuring
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double millis(const std::function<void()>& work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void report(const char* what, double program, double bare)
+{
+    std::printf("%-52s %9.2f ms %9.2f ms %6.2fx\n", what, program, bare, program / bare);
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QStringLiteral("?");
+}
+
+void pointGlobalsAt(const std::shared_ptr<db::Database>& database, const QString& folder)
+{
+    core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
+    core::globale().CaleBD = folder;
+    core::globale().BazaDate = database;
+    core::InitLuni();
+}
+
+// The memory probe: a process that opens the database, shows the main window (with or without
+// its list) and prints its peak resident size in kilobytes.
+int memoryProbe(const QString& folder, bool list)
+{
+    {
+        auto database = db::Database::open(QDir(folder).filePath(QStringLiteral("Tarvolin.mdb")));
+        pointGlobalsAt(database, folder);
+        core::setari().AfisCereri = list ? 1 : 0;
+        mainwindow::frmMain window;
+        window.show();
+        QCoreApplication::processEvents();
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        const int rows = window.findChild<QTreeView*>(QStringLiteral("lvwCereri"))->model()->rowCount();
+        std::printf("%ld %d\n", usage.ru_maxrss, rows);
+        core::resetGlobale();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -51,49 +416,93 @@ void fill(db::Database& database, int applications)
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--memory") == 0)
+        return memoryProbe(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "1") == 0);
     const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
 
     QTemporaryDir dir;
-    auto database = db::Database::create(dir.filePath(QStringLiteral("Tarvolin.mdb")));
-    core::schema::CreeazaSchemaCompleta(*database);
-    core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-    core::globale().CaleBD = dir.path();
-    core::globale().BazaDate = database;
-    core::InitLuni();
+    const QString path = dir.filePath(QStringLiteral("Tarvolin.mdb"));
+    std::printf("load average before: %s\n", qPrintable(loadAverage()));
+    const double built = millis([&] { build(path, applications); });
+    std::printf("built %d applications in %.0f ms (file %lld KB)\n\n", applications, built, QFileInfo(path).size() / 1024);
 
-    QElapsedTimer timer;
-    timer.start();
-    fill(*database, applications);
-    std::printf("fill of %d applications: %lld ms\n", applications, timer.elapsed());
+    auto database = db::Database::open(path);
+    pointGlobalsAt(database, dir.path());
+    Bare bare(path);
+    constexpr int Runs = 7;
+    std::printf("%-52s %12s %12s %7s\n", "", "program", "bare SQLite", "ratio");
 
-    // The parts of the load: the record set on the whole table, then the row texts.
-    timer.restart();
     {
-        db::RecordSet cereri(*database, QStringLiteral("Cereri"));
-        const qint64 open = timer.elapsed();
-        mainwindow::ApplicationRowReader reader(*database, cereri.RecordCount());
-        int rows = 0;
-        for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
-            reader.read(cereri);
-            ++rows;
+        // The list: the window's load with and without its fill; the difference is the list.
+        std::vector<double> withList, withoutList, bareJoin;
+        int rows = 0, bareRows = 0;
+        for (int i = 0; i < Runs; ++i) {
+            core::setari().AfisCereri = 0;
+            withoutList.push_back(millis([] { mainwindow::frmMain window; }));
+            core::setari().AfisCereri = 1;
+            withList.push_back(millis([&] {
+                mainwindow::frmMain window;
+                rows = window.listModel()->rowCount();
+            }));
+            bareJoin.push_back(millis([&] { bareRows = bare.readAll(mainwindow::listQuery()); }));
         }
-        std::printf("  record set on Cereri: %lld ms; row texts of %d rows: %lld ms\n", open, rows,
-                    timer.elapsed() - open);
+        report("first list load (window load less an empty one)", median(withList) - median(withoutList), median(bareJoin));
+        report("  the whole window load, for reference", median(withList), median(bareJoin));
+        std::printf("  rows: program %d, bare %d\n", rows, bareRows);
     }
-
     {
-    timer.restart();
-    mainwindow::frmMain window;
-    const qint64 load = timer.elapsed();
-    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lvwCereri"));
-    std::printf("first list load (window load): %lld ms, %d rows\n", load, list->topLevelItemCount());
-
-    window.findChild<QLineEdit*>(QStringLiteral("txtCauta_1"))->setText(QStringLiteral("Pop"));
-    timer.restart();
-    window.findChild<QPushButton*>(QStringLiteral("cmdCauta"))->click();
-    std::printf("search by name \"Pop\" (default ticks): %lld ms, %d rows\n", timer.elapsed(), list->topLevelItemCount());
+        std::vector<double> program, bareRun;
+        int rows = 0, bareRows = 0;
+        mainwindow::frmMain window;
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtCauta_1"));
+        auto* search = window.findChild<QPushButton*>(QStringLiteral("cmdCauta"));
+        mainwindow::SearchFilter filter;
+        filter.nume = QStringLiteral("Pop");
+        filter.stari = {2, 3};  // the default ticks: the second and third states
+        for (int i = 0; i < Runs; ++i) {
+            box->setText(QStringLiteral("Pop"));
+            program.push_back(millis([&] { search->click(); }));
+            rows = window.listModel()->rowCount();
+            bareRun.push_back(millis([&] { bareRows = bare.readAll(mainwindow::searchQuery(filter)); }));
+        }
+        report("search \"Pop\" with the default ticks", median(program), median(bareRun));
+        std::printf("  rows: program %d, bare %d\n", rows, bareRows);
     }
-    // The database goes before the application object does.
+    {
+        std::vector<double> addProgram, addBare, rewriteProgram, rewriteBare;
+        qint64 nextPerson = 10000000;
+        application::CheiCerere last;
+        for (int i = 0; i < Runs; ++i) {
+            const Save ours = applicationToSave(nextPerson);
+            nextPerson += 4;
+            addProgram.push_back(millis([&] { last = application::ScrieCerere(*database, 1, {}, ours.formular, ours.cerere, ours.cifre); }));
+            const Save theirs = applicationToSave(nextPerson);
+            nextPerson += 4;
+            addBare.push_back(millis([&] { bareSave(bare, theirs, 0); }));
+
+            // The rewrite of an application of the database with the four members of the one just added.
+            const qint64 existing = 1 + (i * 4001) % (applications - 1);
+            rewriteProgram.push_back(millis([&] {
+                application::ScrieCerere(*database, 2, {int(existing), int(existing)}, ours.formular, ours.cerere, ours.cifre);
+            }));
+            rewriteBare.push_back(millis([&] { bareSave(bare, ours, existing + 1); }));
+        }
+        report("save of a new application (4 members, 10 incomes, 3 documents)", median(addProgram), median(addBare));
+        report("rewrite of an existing application", median(rewriteProgram), median(rewriteBare));
+    }
+
+    std::printf("\n");
+    for (const int list : {0, 1}) {
+        QProcess probe;
+        probe.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--memory"), dir.path(), QString::number(list)});
+        probe.waitForFinished(120000);
+        const QStringList out = QString::fromLocal8Bit(probe.readAllStandardOutput()).split(u' ');
+        std::printf("peak memory, main window shown %s: %.1f MB (%s rows)\n", list ? "with the whole list" : "without a list",
+                    out.value(0).toDouble() / 1024.0, qPrintable(out.value(1).trimmed()));
+    }
+    std::printf("load average after: %s\n", qPrintable(loadAverage()));
+
     core::resetGlobale();
     database.reset();
     return 0;

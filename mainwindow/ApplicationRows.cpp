@@ -24,36 +24,65 @@ QString textOf(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
-// Every row of `sql` (key first, then the row's columns) by its key; the first row of a key
-// wins, as a look-up would find it.
-template <typename Row>
-void preloadRows(db::Database& database, const QString& sql, QHash<int, Row>& rows,
-                 Row (*rowAt)(const db::Query&, int))
-{
-    db::Query::forEach(database, sql, {}, [&rows, rowAt](const db::Query& all) {
-        if (!all.isNull(0) && !rows.contains(int(all.integer(0))))
-            rows.insert(int(all.integer(0)), rowAt(all, 1));
-    });
-}
+// The kept columns in the order of their texts; -1 for the columns never written.
+constexpr std::array<int, ColumnCount> KeptIndex = {-1, 0, 1, 2, 3, 4, -1, 5, -1, 6, 7, 8, -1};
 
-// The row of `key`: from the preloaded rows, or read by the prepared look-up `query`.
-template <typename Row>
-std::optional<Row> findRow(const QVariant& key, bool preloaded, const QHash<int, Row>& rows, db::Query& query,
-                           Row (*rowAt)(const db::Query&, int))
-{
-    if (key.isNull())
-        return std::nullopt;
-    if (preloaded) {
-        const auto found = rows.constFind(key.toInt());
-        return found == rows.constEnd() ? std::nullopt : std::optional<Row>(*found);
-    }
-    query.exec({key});
-    if (!query.next())
-        return std::nullopt;
-    return rowAt(query, 0);
-}
+// The join's columns, by position.
+enum JoinColumn {
+    JCerereID, JFamilieID, JNrCerere, JDataCerere, JMembruID, JNume, JPrenume, JCNP, JFamilieGasita, JStrada, JNr,
+    JNrMembrii, JNrLucratori, JStare, JCuantum
+};
+
+// Every application with its applicant and family, when there are any: the left joins keep an
+// application whose applicant or family row is missing, so that the reader can tell.
+const QString JoinSelect = QStringLiteral(
+    "SELECT C.CerereID, C.FamilieID, C.NrCerere, C.DataCerere, M.MembruID, M.Nume, M.Prenume, M.CNP, "
+    "F.FamilieID, F.Strada, F.Nr, C.NrMembrii, C.NrLucratori, C.Stare, C.Cuantum FROM Cereri AS C ");
+const QString FamilyJoin = QStringLiteral("LEFT JOIN Familii AS F ON F.FamilieID = C.FamilieID");
 
 }  // namespace
+
+QString ApplicationRow::text(int column) const
+{
+    if (column == ColID)
+        return QString::number(cerereId);
+    const int kept = column >= 0 && column < ColumnCount ? KeptIndex[size_t(column)] : -1;
+    if (kept < 0)
+        return {};
+    const int begin = kept == 0 ? 0 : ends_[size_t(kept - 1)];
+    return texts_.mid(begin, ends_[size_t(kept)] - begin);
+}
+
+void ApplicationRow::setTexts(const std::array<QString, 9>& texts)
+{
+    qsizetype length = 0;
+    for (const QString& t : texts)
+        length += t.size();
+    texts_.clear();
+    texts_.reserve(length);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts_ += texts[i];
+        ends_[i] = uint16_t(std::min<qsizetype>(texts_.size(), UINT16_MAX));
+    }
+}
+
+void ApplicationRow::rewriteWith(const ApplicationRow& newer)
+{
+    std::array<QString, 9> texts;
+    for (int column = 0; column < ColumnCount; ++column) {
+        const int kept = KeptIndex[size_t(column)];
+        if (kept < 0)
+            continue;
+        const bool applicantColumn = column == ColSolicitant || column == ColCNP;
+        texts[size_t(kept)] = applicantColumn && !newer.applicantFound ? text(column) : newer.text(column);
+    }
+    cerereId = newer.cerereId;
+    familieId = newer.familieId;
+    applicantFound = applicantFound || newer.applicantFound;
+    if (newer.colour != RowColour::Unchanged)
+        colour = newer.colour;
+    setTexts(texts);
+}
 
 const std::array<ColumnSpec, ColumnCount>& columnSpecs()
 {
@@ -147,92 +176,73 @@ QString countLabel(int rows)
     return QString::number(rows) + QStringLiteral(" cereri");
 }
 
-namespace {
-
-// Above this many rows one pass over Membrii and Familii is cheaper than a look-up per row.
-constexpr int PreloadRows = 2000;
-
-}  // namespace
-
-ApplicationRowReader::ApplicationRowReader(db::Database& database, int rows)
-    : applicant_(database, QStringLiteral("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?")),
-      family_(database, QStringLiteral("SELECT Strada, Nr FROM Familii WHERE FamilieID = ?")),
-      preloaded_(rows > PreloadRows)
+SqlWithParams listQuery()
 {
-    if (preloaded_) {
-        preloadRows(database, QStringLiteral("SELECT MembruID, Nume, Prenume, CNP FROM Membrii"), applicants_,
-                    &ApplicationRowReader::applicantAt);
-        preloadRows(database, QStringLiteral("SELECT FamilieID, Strada, Nr FROM Familii"), families_,
-                    &ApplicationRowReader::familyAt);
-    }
+    return {JoinSelect + QStringLiteral("LEFT JOIN Membrii AS M ON M.MembruID = C.MembruID1 ") + FamilyJoin, {}};
+}
 
+SqlWithParams rowQuery(int cerereId)
+{
+    return {JoinSelect + QStringLiteral("LEFT JOIN Membrii AS M ON M.MembruID = C.MembruID1 ") + FamilyJoin +
+                QStringLiteral(" WHERE C.CerereID = ?"),
+            {cerereId}};
+}
+
+SqlWithParams searchQuery(const SearchFilter& filter)
+{
+    SqlWithParams where = BuildFiltru(filter);
+    // The search finds only applications whose applicant is in Membrii.
+    QString sql = JoinSelect + QStringLiteral("INNER JOIN Membrii AS M ON M.MembruID = C.MembruID1 ") + FamilyJoin;
+    if (!where.sql.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.sql;
+    sql += QStringLiteral(" ORDER BY C.NrCerere");
+    return {sql, where.params};
+}
+
+ApplicationRowReader::ApplicationRowReader(db::Database& database)
+{
     for (const core::codes::CodDateGen& state : core::codes::ListaDateGen(database, core::codes::Tip::StareCerere)) {
         if (!stateTexts_.contains(state.cod))
             stateTexts_.insert(state.cod, state.text);
     }
 }
 
-ApplicationRow ApplicationRowReader::read(const db::RecordSet& cereri)
+ApplicationRow ApplicationRowReader::read(const db::Query& q) const
 {
     ApplicationRow row;
-    row.cerereId = cereri.value(QStringLiteral("CerereID")).toInt();
-    const QVariant familieId = cereri.value(QStringLiteral("FamilieID"));
-    row.familieId = familieId.toInt();
-    row.columns[ColID] = QString::number(row.cerereId);
+    row.cerereId = int32_t(q.integer(JCerereID));
+    row.familieId = int32_t(q.integer(JFamilieID));
 
-    if (const std::optional<Applicant> titular = applicant(cereri.value(QStringLiteral("MembruID1")))) {
-        row.applicantFound = true;
-        row.columns[ColSolicitant] = textOf(titular->nume) + u' ' + textOf(titular->prenume);
-        row.columns[ColCNP] = textOf(titular->cnp);
+    std::array<QString, 9> texts;
+    row.applicantFound = !q.isNull(JMembruID);
+    if (row.applicantFound) {
+        texts[2] = textOf(q.value(JNume)) + u' ' + textOf(q.value(JPrenume));
+        texts[3] = q.text(JCNP);
     }
-
-    const std::optional<Family> familie = family(familieId);
-    if (!familie)
+    if (q.isNull(JFamilieGasita))
         throwNoCurrentRecord(QStringLiteral("Familii"));
-    row.columns[ColAdresa] = adresaText(familie->strada, familie->nr);
+    texts[4] = adresaText(q.value(JStrada), q.value(JNr));
 
-    row.columns[ColNrCerere] = numberText(cereri.value(QStringLiteral("NrCerere")));
-    row.columns[ColData] = dataCerereText(cereri.value(QStringLiteral("DataCerere")));
-    row.columns[ColNrMembrii] = numberText(cereri.value(QStringLiteral("NrMembrii")));
+    texts[0] = numberText(q.value(JNrCerere));
+    texts[1] = dataCerereText(q.value(JDataCerere));
+    texts[5] = numberText(q.value(JNrMembrii));
+    if (q.isNull(JNrLucratori) || q.integer(JNrLucratori) <= 0)
+        texts[6] = QStringLiteral("DA");
 
-    const QVariant lucratori = cereri.value(QStringLiteral("NrLucratori"));
-    if (lucratori.isNull() || lucratori.toInt() <= 0)
-        row.columns[ColScutireMedicala] = QStringLiteral("DA");
-
-    const QVariant stare = cereri.value(QStringLiteral("Stare"));
-    if (stare.isNull()) {
+    if (q.isNull(JStare)) {
         throw db::DbException(db::DbError{db::JetError::Generic,
                                           QStringLiteral("Utilizare incorecta a valorii Null (Stare)"),
                                           QStringLiteral("DAO.Recordset")});
     }
+    const QVariant stare = q.value(JStare);
     const auto text = stateTexts_.constFind(stare.toInt());
     if (text == stateTexts_.constEnd())
         throwNoCurrentRecord(QStringLiteral("DateGen"));
-    row.columns[ColStare] = *text;
-
-    row.columns[ColCuantum] = amountText(cereri.value(QStringLiteral("Cuantum")));
+    texts[7] = *text;
+    texts[8] = amountText(q.value(JCuantum));
+    row.setTexts(texts);
     row.colour = colourForState(stare);
     return row;
-}
-
-ApplicationRowReader::Applicant ApplicationRowReader::applicantAt(const db::Query& query, int first)
-{
-    return Applicant{query.value(first), query.value(first + 1), query.value(first + 2)};
-}
-
-ApplicationRowReader::Family ApplicationRowReader::familyAt(const db::Query& query, int first)
-{
-    return Family{query.value(first), query.value(first + 1)};
-}
-
-std::optional<ApplicationRowReader::Applicant> ApplicationRowReader::applicant(const QVariant& membruId)
-{
-    return findRow(membruId, preloaded_, applicants_, applicant_, &ApplicationRowReader::applicantAt);
-}
-
-std::optional<ApplicationRowReader::Family> ApplicationRowReader::family(const QVariant& familieId)
-{
-    return findRow(familieId, preloaded_, families_, family_, &ApplicationRowReader::familyAt);
 }
 
 }  // namespace mainwindow

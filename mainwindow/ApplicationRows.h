@@ -1,16 +1,17 @@
-// One row of the main list from one Cereri record: the thirteen column texts and the colour of
-// the row by the application's state.
+// The rows of the main list: one compact row per application (its identifiers, the state for the
+// colour, and the written column texts held in one string), read from one forward-only join of
+// Cereri with the applicant (Membrii) and the family (Familii).
 #pragma once
 
+#include "mainwindow/ApplicationSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/RecordSet.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <array>
-#include <optional>
+#include <cstdint>
 
 namespace mainwindow {
 
@@ -29,17 +30,31 @@ struct ColumnSpec {
 const std::array<ColumnSpec, ColumnCount>& columnSpecs();
 
 // What the colour of a row becomes: red, black, or left as it was.
-enum class RowColour { Unchanged, Red, Black };
+enum class RowColour : uint8_t { Unchanged, Red, Black };
 RowColour colourForState(const QVariant& stare);
 
-struct ApplicationRow {
-    int cerereId = 0;
-    int familieId = 0;
-    std::array<QString, ColumnCount> columns;
+// One list row. The columns V. total, Data adev somaj and Plata in natura are never written and
+// ID is the identifier, so only the other nine texts are kept, one after another in one string.
+class ApplicationRow {
+public:
+    int32_t cerereId = 0;
+    int32_t familieId = 0;
     // Without the applicant the columns Solicitant and CNP are not written: a new row leaves them
     // empty, a rewritten row keeps what it had.
     bool applicantFound = false;
     RowColour colour = RowColour::Unchanged;
+
+    // The text of list column `column` (0 to 12).
+    QString text(int column) const;
+    // Writes the texts of the kept columns, in column order (the builder of a row).
+    void setTexts(const std::array<QString, 9>& texts);
+    // `newer` written over this row as the list rewrites a row: the applicant's columns and the
+    // colour stay when `newer` has none.
+    void rewriteWith(const ApplicationRow& newer);
+
+private:
+    QString texts_;
+    std::array<uint16_t, 9> ends_{};
 };
 
 // "12 Martie 2008" (day without a leading zero); empty for Null or an unreadable date.
@@ -52,36 +67,22 @@ QString amountText(const QVariant& value);
 // The count label after a fill.
 QString countLabel(int rows);
 
-// Reads the rows of one list fill. It keeps its look-up statements prepared and the texts of
-// the states loaded, so a long list costs a few indexed reads per row.
+// The join of the whole list, in the order of the table.
+SqlWithParams listQuery();
+// The join for one application.
+SqlWithParams rowQuery(int cerereId);
+
+// Turns the rows of the join (listQuery, rowQuery, searchQuery) into list rows, with the texts
+// of the states loaded once.
 class ApplicationRowReader {
 public:
-    // For a long fill (`rows` above a few thousand) the applicants and families are read in one
-    // pass each instead of one look-up per row.
-    explicit ApplicationRowReader(db::Database& database, int rows = 1);
+    explicit ApplicationRowReader(db::Database& database);
 
-    // The row for the current record of a Cereri record set. Throws db::DbException when the
-    // row cannot be written: no family row, a Null state or a state without its text.
-    ApplicationRow read(const db::RecordSet& cereri);
+    // The row at the query's current position. Throws db::DbException when the row cannot be
+    // written: no family row, a Null state or a state without its text.
+    ApplicationRow read(const db::Query& join) const;
 
 private:
-    struct Applicant {
-        QVariant nume, prenume, cnp;
-    };
-    struct Family {
-        QVariant strada, nr;
-    };
-    // The row whose columns start at `first`.
-    static Applicant applicantAt(const db::Query& query, int first);
-    static Family familyAt(const db::Query& query, int first);
-    std::optional<Applicant> applicant(const QVariant& membruId);
-    std::optional<Family> family(const QVariant& familieId);
-
-    db::Query applicant_;
-    db::Query family_;
-    bool preloaded_ = false;
-    QHash<int, Applicant> applicants_;
-    QHash<int, Family> families_;
     QHash<int, QString> stateTexts_;
 };
 

@@ -37,9 +37,9 @@ SqlWithParams BuildFiltru(const SearchFilter& filter)
         conditions << column + QStringLiteral(" LIKE ? ESCAPE '\\'");
         params << prefixPattern(text);
     };
-    prefix(QStringLiteral("Membrii.CNP"), filter.cnp);
-    prefix(QStringLiteral("Membrii.Nume"), filter.nume);
-    prefix(QStringLiteral("Membrii.Prenume"), filter.prenume);
+    prefix(QStringLiteral("M.CNP"), filter.cnp);
+    prefix(QStringLiteral("M.Nume"), filter.nume);
+    prefix(QStringLiteral("M.Prenume"), filter.prenume);
 
     if (!filter.nrCerere.isEmpty()) {
         bool ok = false;
@@ -50,7 +50,7 @@ SqlWithParams BuildFiltru(const SearchFilter& filter)
                 QStringLiteral("Nr cerere trebuie sa fie un numar."),
                 QStringLiteral("DAO.Database")});
         }
-        conditions << QStringLiteral("Cereri.NrCerere = ?");
+        conditions << QStringLiteral("C.NrCerere = ?");
         params << numar;
     }
 
@@ -60,21 +60,10 @@ SqlWithParams BuildFiltru(const SearchFilter& filter)
             marks << QStringLiteral("?");
             params << stare;
         }
-        conditions << QStringLiteral("Cereri.Stare IN (") + marks.join(u',') + u')';
+        conditions << QStringLiteral("C.Stare IN (") + marks.join(u',') + u')';
     }
 
     return {conditions.join(QStringLiteral(" AND ")), params};
-}
-
-SqlWithParams searchQuery(const SearchFilter& filter)
-{
-    SqlWithParams where = BuildFiltru(filter);
-    QString sql = QStringLiteral(
-        "SELECT Cereri.* FROM Cereri INNER JOIN Membrii ON Cereri.MembruID1 = Membrii.MembruID");
-    if (!where.sql.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.sql;
-    sql += QStringLiteral(" ORDER BY Cereri.NrCerere");
-    return {sql, where.params};
 }
 
 }  // namespace mainwindow

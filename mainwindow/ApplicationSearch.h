@@ -27,8 +27,8 @@ struct SqlWithParams {
 // hold a number.
 SqlWithParams BuildFiltru(const SearchFilter& filter);
 
-// The whole query: every Cereri column of the applications whose applicant is found in Membrii,
-// restricted by the filter, in NrCerere order.
+// The whole query: the list's join (see ApplicationRows.h) over the applications whose applicant
+// is found in Membrii, restricted by the filter, in NrCerere order.
 SqlWithParams searchQuery(const SearchFilter& filter);
 
 // Prefix pattern for LIKE ... ESCAPE '\': the text with its wildcards and escapes made literal,

@@ -29,7 +29,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace mainwindow {
@@ -90,6 +90,9 @@ frmMain::frmMain(MainCommands commands, QWidget* parent)
 
     buildControls();
     buildMenus();
+
+    // The library object of the database check, ready before the first command needs it.
+    core::PregatesteVerificaBD();
 
     // Loading, in the order the window has always loaded.
     dtpDataFisa_->setDate(core::azi());
@@ -202,8 +205,10 @@ void frmMain::buildControls()
     cmdAnexa1_->setEnabled(false);
 
     // The list.
-    lvwCereri_ = new QTreeWidget(central_);
+    lvwCereri_ = new QTreeView(central_);
     lvwCereri_->setObjectName(QStringLiteral("lvwCereri"));
+    listModel_ = new ApplicationListModel(this);
+    lvwCereri_->setModel(listModel_);
     lvwCereri_->setRootIsDecorated(false);
     lvwCereri_->setUniformRowHeights(true);
     lvwCereri_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -283,8 +288,8 @@ void frmMain::buildControls()
     };
     connect(cmdPrintDisp_, &QPushButton::clicked, this, document(commands_.cmdPrintDisp));
     connect(cmdFisa_, &QPushButton::clicked, this, document(commands_.cmdFisa));
-    connect(lvwCereri_, &QTreeWidget::itemClicked, this, guarded([this] { lvwCereri_ItemClick(); }));
-    connect(lvwCereri_, &QTreeWidget::itemDoubleClicked, this, guarded([this] { cmdEdit_Click(); }));
+    connect(lvwCereri_, &QTreeView::clicked, this, guarded([this] { lvwCereri_ItemClick(); }));
+    connect(lvwCereri_, &QTreeView::doubleClicked, this, guarded([this] { cmdEdit_Click(); }));
     connect(lvwCereri_->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([this, column] { lvwCereri_ColumnClick(column); })(); });
 }
@@ -424,11 +429,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::InitColoane()
 {
-    QStringList titles;
-    for (const ColumnSpec& spec : columnSpecs())
-        titles << QString::fromLatin1(spec.title);
-    lvwCereri_->setColumnCount(ColumnCount);
-    lvwCereri_->setHeaderLabels(titles);
+    // The titles come from the model.
     for (int i = 0; i < ColumnCount; ++i) {
         lvwCereri_->setColumnWidth(i, px(columnSpecs()[i].widthTwips));
     }
@@ -480,11 +481,16 @@ void frmMain::SetButoane(bool enabled)
 
 void frmMain::OpenRecordseturi()
 {
-    db::Database& database = core::BazaDate();
-    recFam_.emplace(database, QStringLiteral("Familii"));
-    recCereri_.emplace(database, QStringLiteral("Cereri"));
-    if (core::setari().AfisCereri == 1)
-        AfisListaCereri(*recCereri_);
+    // RecCereri and RecFam are opened on their one row when a command needs them; the list reads
+    // every application through its join.
+    recFam_.reset();
+    recCereri_.reset();
+    if (core::setari().AfisCereri == 1) {
+        const SqlWithParams all = listQuery();
+        db::Query cereri(core::BazaDate(), all.sql);
+        cereri.exec(all.params);
+        AfisListaCereri(cereri);
+    }
 }
 
 void frmMain::LoadStari()
@@ -522,58 +528,41 @@ void frmMain::writeWorkingMonth()
 
 // ---------------------------------------------------------------- the list
 
-void frmMain::applyRow(QTreeWidgetItem* item, const ApplicationRow& row, bool newItem)
-{
-    for (int column = 0; column < ColumnCount; ++column) {
-        if (column == ColVTotal || column == ColDataAdevSomaj || column == ColPlataInNatura)
-            continue;  // never written
-        if ((column == ColSolicitant || column == ColCNP) && !row.applicantFound)
-            continue;
-        item->setText(column, row.columns[column]);
-    }
-    if (newItem)
-        item->setText(ColID, row.columns[ColID]);
-    if (row.colour != RowColour::Unchanged) {
-        const QColor colour = row.colour == RowColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-        for (int column = 0; column < ColumnCount; ++column)
-            item->setForeground(column, colour);
-    }
-}
-
-void frmMain::AfisListaCereri(db::RecordSet& cereri)
+void frmMain::AfisListaCereri(db::Query& cereri)
 {
     WaitCursor wait;
-    lvwCereri_->clear();
-    if (cereri.isEmpty()) {
+    listModel_->clear();
+
+    // Rows are read first and handed to the list in one go; a failing row stops the fill and
+    // the rows before it stay.
+    std::vector<ApplicationRow> rows;
+    bool complete = false;
+    bool anyRecord = false;
+    std::optional<db::DbException> failure;
+    try {
+        const ApplicationRowReader reader(core::BazaDate());
+        while (cereri.next()) {
+            anyRecord = true;
+            rows.push_back(reader.read(cereri));
+        }
+        complete = true;
+    } catch (const db::DbException& e) {
+        anyRecord = true;
+        failure = e;
+    }
+    const std::optional<int> lastFamily = rows.empty() ? std::nullopt : std::optional<int>(rows.back().familieId);
+    const int count = int(rows.size());
+    if (!anyRecord) {
         SetButoane(false);
         lblRezul_->setText(countLabel(0));
         return;
     }
     SetButoane(true);
-
-    // Rows are built first and handed to the list in one go; a failing row stops the fill and
-    // the rows before it stay.
-    QList<QTreeWidgetItem*> items;
-    std::optional<int> lastFamily;
-    bool complete = false;
-    try {
-        ApplicationRowReader reader(core::BazaDate(), cereri.RecordCount());
-        for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
-            const ApplicationRow row = reader.read(cereri);
-            auto* item = new QTreeWidgetItem;
-            applyRow(item, row, true);
-            items << item;
-            lastFamily = row.familieId;
-        }
-        complete = true;
-    } catch (const db::DbException& e) {
-        lvwCereri_->addTopLevelItems(items);
-        ui::reportError(e, this);
-    }
-    if (complete) {
-        lvwCereri_->addTopLevelItems(items);
-        lblRezul_->setText(countLabel(cereri.RecordCount()));
-    }
+    listModel_->setRows(std::move(rows));
+    if (complete)
+        lblRezul_->setText(countLabel(count));
+    else
+        ui::reportError(*failure, this);
     // The family record set follows the last row written.
     if (lastFamily)
         recFam_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
@@ -583,47 +572,55 @@ void frmMain::AfisListaCereri(db::RecordSet& cereri)
 
 void frmMain::AfisRandCerere(db::RecordSet& cereri)
 {
-    ApplicationRowReader reader(core::BazaDate());
-    const ApplicationRow row = reader.read(cereri);
+    const SqlWithParams one = rowQuery(cereri.value(QStringLiteral("CerereID")).toInt());
+    db::Query join(core::BazaDate(), one.sql);
+    join.exec(one.params);
+    if (!join.next())
+        throw db::DbException(db::DbError{db::JetError::NoCurrentRecord, QStringLiteral("Nu exista inregistrare curenta."),
+                                          QStringLiteral("DAO.Recordset")});
+    const ApplicationRow row = ApplicationRowReader(core::BazaDate()).read(join);
     recFam_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
                     QVariantList{row.familieId});
-    QTreeWidgetItem* item = adaug_ == 2 ? selectedItem() : nullptr;
-    const bool newItem = item == nullptr;
-    if (newItem) {
-        item = new QTreeWidgetItem;
-        lvwCereri_->addTopLevelItem(item);
-    }
-    applyRow(item, row, newItem);
+    const int selected = adaug_ == 2 ? selectedRow() : -1;
+    if (selected >= 0)
+        listModel_->rewriteRow(selected, row);
+    else
+        listModel_->appendRow(row);
 }
 
 void frmMain::resort()
 {
     if (sortColumn_ >= 0)
-        lvwCereri_->sortItems(sortColumn_, Qt::AscendingOrder);
+        listModel_->sortByText(sortColumn_);
 }
 
-QTreeWidgetItem* frmMain::selectedItem() const
+int frmMain::listRows() const
 {
-    const QList<QTreeWidgetItem*> selected = lvwCereri_->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+    return listModel_->rowCount();
+}
+
+int frmMain::selectedRow() const
+{
+    const QModelIndexList selected = lvwCereri_->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 std::optional<int> frmMain::selectedCerereId() const
 {
-    QTreeWidgetItem* item = selectedItem();
-    if (!item)
+    const int row = selectedRow();
+    if (row < 0)
         return std::nullopt;
-    return item->text(ColID).toInt();
+    return listModel_->rowAt(row).cerereId;
 }
 
 void frmMain::selectRow(int index)
 {
-    QTreeWidgetItem* item = lvwCereri_->topLevelItem(index);
-    if (!item)
+    if (index < 0 || index >= listRows())
         return;
-    lvwCereri_->setCurrentItem(item);
-    item->setSelected(true);
-    lvwCereri_->scrollToItem(item);
+    const QModelIndex at = listModel_->index(index, ColNrCerere);
+    lvwCereri_->setCurrentIndex(at);
+    lvwCereri_->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lvwCereri_->scrollTo(at);
 }
 
 void frmMain::ClearFiltre()
@@ -638,7 +635,7 @@ bool frmMain::rowPreamble(bool databaseFirst, const QString& selectionMessage, i
 {
     if (databaseFirst && !core::VerificaBD())
         return false;
-    if (lvwCereri_->topLevelItemCount() == 0)
+    if (listRows() == 0)
         return false;
     if (!databaseFirst && !core::VerificaBD())
         return false;
@@ -673,10 +670,11 @@ void frmMain::cmdCauta_Click()
             filter.stari << lstStare_->item(i)->data(Qt::UserRole).toInt();
     }
 
-    std::optional<db::RecordSet> result;
+    std::optional<db::Query> result;
     try {
         const SqlWithParams query = searchQuery(filter);
-        result.emplace(core::BazaDate(), query.sql, query.params);
+        result.emplace(core::BazaDate(), query.sql);
+        result->exec(query.params);
     } catch (const db::DbException& e) {
         if (e.number() == db::JetError::TableNotFound) {
             ui::message(QStringLiteral("Locatia bazei de date nu e corecta sau reteaua nu functioneaza. Verificati!"),
@@ -710,7 +708,7 @@ void frmMain::cmdAdd_Click()
     if (!ui::guarded([this] { AfisRandCerere(*recCereri_); }, nullptr, ui::Icon::Critical))
         return;
     SetButoane(true);
-    selectRow(lvwCereri_->topLevelItemCount() - 1);
+    selectRow(listRows() - 1);
     lvwCereri_->setFocus();
 }
 
@@ -718,8 +716,7 @@ void frmMain::cmdEdit_Click()
 {
     if (!commands_.showAddCerere)
         return;
-    QTreeWidgetItem* item = selectedItem();
-    const int position = item ? lvwCereri_->indexOfTopLevelItem(item) : -1;
+    const int position = selectedRow();
     if (!rowPreamble(false, SelectMessage, int(ui::Icon::Information)))
         return;
     const QVariant familieId = recCereri_->value(QStringLiteral("FamilieID"));
@@ -744,31 +741,30 @@ void frmMain::cmdAnexa1_Click()
 
 void frmMain::cmdDelete_Click()
 {
-    if (lvwCereri_->topLevelItemCount() == 0 || !core::VerificaBD())
+    if (listRows() == 0 || !core::VerificaBD())
         return;
-    QTreeWidgetItem* item = selectedItem();
-    if (!item) {
+    const int position = selectedRow();
+    if (position < 0) {
         ui::message(SelectMessage, ui::Buttons::Ok, {}, ui::Icon::None, this);
         return;
     }
     try {
-        const int cerereId = item->text(ColID).toInt();
+        const int cerereId = listModel_->rowAt(position).cerereId;
         recCereri_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"),
                            QVariantList{cerereId});
         if (recCereri_->isEmpty()) {
             ui::message(NotFoundMessage, ui::Buttons::Ok, {}, ui::Icon::None, this);
             return;
         }
-        if (ui::message(QStringLiteral("Sigur doriti sa stergeti cererea ") + item->text(ColNrCerere) +
+        if (ui::message(QStringLiteral("Sigur doriti sa stergeti cererea ") + listModel_->text(position, ColNrCerere) +
                             QStringLiteral(" ?"),
                         ui::Buttons::YesNo, {}, ui::Icon::Question, this) != ui::Answer::Yes) {
             return;
         }
-        const int position = lvwCereri_->indexOfTopLevelItem(item);
         deleteApplication(core::BazaDate(), cerereId);
 
-        delete lvwCereri_->takeTopLevelItem(position);
-        const int remaining = lvwCereri_->topLevelItemCount();
+        listModel_->removeRowAt(position);
+        const int remaining = listRows();
         if (remaining > 0) {
             selectRow(remaining <= position ? remaining - 1 : position);
         } else {
@@ -827,7 +823,7 @@ void frmMain::cmdDisp_Click()
 
 documents::SelectieLista frmMain::selectieLista() const
 {
-    return {lvwCereri_->topLevelItemCount(), selectedCerereId(), dtpDataFisa_->date()};
+    return {listModel_->rowCount(), selectedCerereId(), dtpDataFisa_->date()};
 }
 
 }  // namespace mainwindow

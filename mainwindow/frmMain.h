@@ -1,13 +1,15 @@
 // The main window: the list of applications with its search and state filter, the commands and
 // menus that open every other window, the caption with the town hall's name and the status bar.
-// The list logic lives in ApplicationSearch, ApplicationRows and DeleteApplication; this class
-// wires it to the controls.
+// The list logic lives in ApplicationSearch, ApplicationRows, ApplicationListModel and
+// DeleteApplication; this class wires it to the controls.
 #pragma once
 
 #include "application/AddCerereCaller.h"
+#include "mainwindow/ApplicationListModel.h"
 #include "mainwindow/ApplicationRows.h"
 #include "mainwindow/MainCommands.h"
 #include "documents/SelectieLista.h"
+#include "platform/db/Query.h"
 #include "platform/db/RecordSet.h"
 
 #include <QMainWindow>
@@ -20,8 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class QWidget;
 
 namespace ui { class NullableDateEdit; }
@@ -51,7 +52,8 @@ public:
     int16_t NrActMax = 0;
 
     // Lent controls.
-    QTreeWidget* lvwCereri() const { return lvwCereri_; }
+    QTreeView* lvwCereri() const { return lvwCereri_; }
+    ApplicationListModel* listModel() const { return listModel_; }
     // The issue date of the calculation sheet; it may hold no date.
     ui::NullableDateEdit* dtpDataFisa() const { return dtpDataFisa_; }
     // CerereID of the selected list row, or nothing.
@@ -81,17 +83,20 @@ private:
     void writeStatusBar();
     void writeWorkingMonth();
 
-    void AfisListaCereri(db::RecordSet& cereri);
+    // Fills the list from the rows of a join (listQuery or searchQuery) that has been run.
+    void AfisListaCereri(db::Query& cereri);
+    // Writes the list row of the application on which `cereri` stands.
     void AfisRandCerere(db::RecordSet& cereri);
-    void applyRow(QTreeWidgetItem* item, const ApplicationRow& row, bool newItem);
     void ClearFiltre();
     void resort();
 
     // The common start of the row commands: opens RecCereri on the selected application.
     // `selectionMessage` empty means the list click, which ends silently without a selection.
     bool rowPreamble(bool databaseFirst, const QString& selectionMessage, int selectionIcon);
-    QTreeWidgetItem* selectedItem() const;
+    // Position of the selected list row, or -1.
+    int selectedRow() const;
     void selectRow(int index);
+    int listRows() const;
 
     // Handlers.
     void cmdCauta_Click();
@@ -126,7 +131,8 @@ private:
     QPushButton* cmdEdit_ = nullptr;
     QPushButton* cmdDelete_ = nullptr;
     QPushButton* cmdAnexa1_ = nullptr;
-    QTreeWidget* lvwCereri_ = nullptr;
+    QTreeView* lvwCereri_ = nullptr;
+    ApplicationListModel* listModel_ = nullptr;
     QWidget* picJos_ = nullptr;
     QPushButton* cmdAncheta_ = nullptr;
     QPushButton* cmdPrintAncheta_ = nullptr;

@@ -7,12 +7,33 @@
 
 namespace core {
 
+namespace {
+
+// Kept for the life of the process once created: the object holds no state between calls.
+com::Ptr<kelbrix::_clsFile>& obiectFisier()
+{
+    static com::Ptr<kelbrix::_clsFile> fisier;
+    if (!fisier)
+        fisier = com::createFile();
+    return fisier;
+}
+
+}  // namespace
+
+void PregatesteVerificaBD()
+{
+    try {
+        obiectFisier();
+    } catch (const com::ComError&) {
+        // VerificaBD reports it when a command needs the object.
+    }
+}
+
 bool VerificaBD()
 {
     kelbrix::FILE_EXIST cod = kelbrix::OtherError;
     try {
-        auto fisier = com::createFile();
-        cod = fisier->FileExist(caleFisierBD());
+        cod = obiectFisier()->FileExist(caleFisierBD());
     } catch (const com::ComError& e) {
         ui::reportError(e);
         return false;

@@ -6,4 +6,8 @@ namespace core {
 
 bool VerificaBD();
 
+// Creates the file object that VerificaBD uses (loading its library) ahead of the first command,
+// so that the first search does not pay for it. A failure is left for VerificaBD to report.
+void PregatesteVerificaBD();
+
 }  // namespace core

@@ -45,6 +45,7 @@ Database::Database() : d(std::make_unique<Impl>()) {}
 Database::~Database()
 {
     d->writes = {};  // statements are finalized before the connection closes
+    d->schemaVersion.reset();
     if (d->inTransaction && d->handle)
         sqlite3_exec(d->handle, "ROLLBACK", nullptr, nullptr, nullptr);
     {
@@ -161,8 +162,11 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
 
 Database::Impl::WriteCache& Database::Impl::writeCache()
 {
-    detail::Statement version(handle, QStringLiteral("PRAGMA schema_version"));
-    const qint64 current = version.step() ? version.column(0).toLongLong() : 0;
+    if (!schemaVersion)
+        schemaVersion = std::make_unique<detail::Statement>(handle, QStringLiteral("PRAGMA schema_version"));
+    schemaVersion->reset();
+    const qint64 current = schemaVersion->step() ? schemaVersion->column(0).toLongLong() : 0;
+    schemaVersion->reset();
     if (current != writes.schemaVersion) {
         writes = {};
         writes.schemaVersion = current;

@@ -28,6 +28,7 @@ struct Database::Impl {
         QHash<QString, QHash<QString, values::ColumnType>> columnTypes;
         QHash<QString, std::shared_ptr<detail::Statement>> statements;
     } writes;
+    std::unique_ptr<detail::Statement> schemaVersion;  // PRAGMA schema_version, prepared once
 
     // The cache above, emptied first when the schema changed since it was filled.
     WriteCache& writeCache();

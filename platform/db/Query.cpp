@@ -4,6 +4,7 @@
 #include "FieldValues.h"
 #include "Statement.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -11,8 +12,19 @@ namespace db {
 struct Query::Impl {
     detail::Statement statement;
     std::vector<values::ColumnType> types;  // by position, from the declared column types
+    // The current row's values, converted when first read.
     std::vector<QVariant> row;
+    std::vector<char> converted;
     bool running = false;
+
+    const QVariant& at(int i)
+    {
+        if (!converted.at(size_t(i))) {
+            row[size_t(i)] = values::fromStorage(statement.column(i), types[size_t(i)]);
+            converted[size_t(i)] = 1;
+        }
+        return row[size_t(i)];
+    }
 
     Impl(sqlite3* handle, const QString& sql) : statement(handle, sql) {}
 };
@@ -24,6 +36,7 @@ Query::Query(Database& database, const QString& sql) : d(std::make_unique<Impl>(
     for (int i = 0; i < n; ++i)
         d->types.push_back(values::fromDeclared(d->statement.declaredType(i)));
     d->row.resize(n);
+    d->converted.assign(size_t(n), 0);
 }
 
 Query::~Query() = default;
@@ -45,8 +58,7 @@ bool Query::next()
         d->running = false;
         return false;
     }
-    for (int i = 0; i < int(d->row.size()); ++i)
-        d->row[i] = values::fromStorage(d->statement.column(i), d->types[i]);
+    std::fill(d->converted.begin(), d->converted.end(), 0);
     return true;
 }
 
@@ -55,12 +67,12 @@ QString Query::columnName(int i) const { return d->statement.columnName(i); }
 
 QVariant Query::value(int i) const
 {
-    return d->row.at(size_t(i));
+    return d->at(i);
 }
 
 bool Query::isNull(int i) const
 {
-    const QVariant& v = d->row.at(size_t(i));
+    const QVariant& v = d->at(i);
     return !v.isValid() || v.isNull();
 }
 
@@ -88,7 +100,7 @@ QDate Query::date(int i) const
 {
     if (isNull(i))
         return {};
-    const QVariant& v = value(i);
+    const QVariant& v = d->at(i);
     if (v.metaType().id() == QMetaType::QDateTime)
         return v.toDateTime().date();
     if (v.metaType().id() == QMetaType::QDate)

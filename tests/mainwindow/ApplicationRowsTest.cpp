@@ -3,7 +3,9 @@
 
 #include "mainwindow/ApplicationRows.h"
 #include "platform/db/DbError.h"
-#include "platform/db/RecordSet.h"
+#include "platform/db/Query.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,32 @@ namespace {
 
 mainwindow::ApplicationRow rowOf(MainDb& data, int cerereId)
 {
-    db::RecordSet cereri(data.db(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), {cerereId});
-    mainwindow::ApplicationRowReader reader(data.db());
-    return reader.read(cereri);
+    const mainwindow::SqlWithParams one = mainwindow::rowQuery(cerereId);
+    db::Query join(data.db(), one.sql);
+    join.exec(one.params);
+    if (!join.next())
+        throw std::runtime_error("no such application");
+    return mainwindow::ApplicationRowReader(data.db()).read(join);
+}
+
+// Every row of a join, or the error that stopped it after the rows before.
+struct JoinRows {
+    std::vector<mainwindow::ApplicationRow> rows;
+    long error = 0;
+};
+JoinRows rowsOf(MainDb& data, const mainwindow::SqlWithParams& query)
+{
+    JoinRows r;
+    db::Query join(data.db(), query.sql);
+    join.exec(query.params);
+    const mainwindow::ApplicationRowReader reader(data.db());
+    try {
+        while (join.next())
+            r.rows.push_back(reader.read(join));
+    } catch (const db::DbException& e) {
+        r.error = e.number();
+    }
+    return r;
 }
 
 TEST(ApplicationRows, ColumnTextsFromTheApplicationItsApplicantAndFamily)
@@ -58,17 +83,17 @@ TEST(ApplicationRows, ColumnTextsFromTheApplicationItsApplicantAndFamily)
     for (const Case& c : cases) {
         data.addApplication(c.app);
         const mainwindow::ApplicationRow row = rowOf(data, c.app.id);
-        EXPECT_EQ(row.columns[mainwindow::ColID], QString::number(c.app.id)) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColNrCerere], c.nr) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColData], c.data) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColSolicitant], QStringLiteral("Ionescu Vasile")) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColCNP], QStringLiteral("1800101000011")) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColAdresa], c.adresa) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColNrMembrii], c.membrii) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColScutireMedicala], c.scutire) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColStare], c.stare) << c.name;
-        EXPECT_EQ(row.columns[mainwindow::ColCuantum], c.cuantum) << c.name;
-        EXPECT_TRUE(row.columns[mainwindow::ColVTotal].isEmpty()) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColID), QString::number(c.app.id)) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColNrCerere), c.nr) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColData), c.data) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColSolicitant), QStringLiteral("Ionescu Vasile")) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColCNP), QStringLiteral("1800101000011")) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColAdresa), c.adresa) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColNrMembrii), c.membrii) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColScutireMedicala), c.scutire) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColStare), c.stare) << c.name;
+        EXPECT_EQ(row.text(mainwindow::ColCuantum), c.cuantum) << c.name;
+        EXPECT_TRUE(row.text(mainwindow::ColVTotal).isEmpty()) << c.name;
     }
 }
 
@@ -78,7 +103,7 @@ TEST(ApplicationRows, ApplicantMissingLeavesHisColumnsUnwritten)
     data.addApplication(Application{1, 1, 42, {}});
     const mainwindow::ApplicationRow row = rowOf(data, 1);
     EXPECT_FALSE(row.applicantFound);
-    EXPECT_TRUE(row.columns[mainwindow::ColSolicitant].isEmpty());
+    EXPECT_TRUE(row.text(mainwindow::ColSolicitant).isEmpty());
 }
 
 TEST(ApplicationRows, StateWithoutItsTextOrNullStopsTheRow)
@@ -117,7 +142,7 @@ TEST(ApplicationRows, CountLabel)
 
 namespace {
 
-TEST(ApplicationRows, LongFillReadsTheSameRowsAsLookUps)
+TEST(ApplicationRows, ListJoinReadsTheTableInOrderAndStopsAtAMissingFamily)
 {
     MainDb data;
     data.addPerson({1, "Ionescu", "Vasile", "1800101000011"});
@@ -127,24 +152,49 @@ TEST(ApplicationRows, LongFillReadsTheSameRowsAsLookUps)
     data.addApplication(withApplicant);
     data.addApplication(Application{2, 8, 42, {}});  // no such applicant
     data.addApplication(Application{3, 9, 1, {}});
+    data.addApplication(Application{4, 5, 1, {}});
+    data.db().execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
     data.db().execute(QStringLiteral("DELETE FROM Familii WHERE FamilieID = 3"));  // no family
 
-    db::RecordSet cereri(data.db(), QStringLiteral("SELECT * FROM Cereri ORDER BY CerereID"));
-    mainwindow::ApplicationRowReader lookUps(data.db());
-    mainwindow::ApplicationRowReader preloaded(data.db(), 100000);
-    for (cereri.MoveFirst(); !cereri.EOF(); cereri.MoveNext()) {
-        const int id = cereri.value(QStringLiteral("CerereID")).toInt();
-        if (id == 3) {
-            EXPECT_THROW(lookUps.read(cereri), db::DbException);
-            EXPECT_THROW(preloaded.read(cereri), db::DbException);
-            continue;
-        }
-        const mainwindow::ApplicationRow a = lookUps.read(cereri);
-        const mainwindow::ApplicationRow b = preloaded.read(cereri);
-        EXPECT_EQ(a.columns, b.columns) << id;
-        EXPECT_EQ(a.applicantFound, b.applicantFound) << id;
-        EXPECT_EQ(a.applicantFound, id == 1);
-    }
+    const JoinRows all = rowsOf(data, mainwindow::listQuery());
+    EXPECT_EQ(all.error, db::JetError::NoCurrentRecord);
+    ASSERT_EQ(all.rows.size(), 2u);
+    EXPECT_EQ(all.rows[0].cerereId, 1);
+    EXPECT_TRUE(all.rows[0].applicantFound);
+    EXPECT_EQ(all.rows[0].text(mainwindow::ColAdresa), QStringLiteral("Florilor, nr. 3"));
+    EXPECT_EQ(all.rows[1].cerereId, 2);
+    EXPECT_FALSE(all.rows[1].applicantFound);
+
+    // The search: the same join over the applications with an applicant, in number order.
+    data.db().execute(QStringLiteral("DELETE FROM Cereri WHERE CerereID = 3"));
+    const JoinRows found = rowsOf(data, mainwindow::searchQuery({}));
+    EXPECT_EQ(found.error, 0);
+    ASSERT_EQ(found.rows.size(), 2u);
+    EXPECT_EQ(found.rows[0].text(mainwindow::ColNrCerere), QStringLiteral("5"));
+    EXPECT_EQ(found.rows[1].text(mainwindow::ColNrCerere), QStringLiteral("7"));
+}
+
+TEST(ApplicationRows, RewrittenRowKeepsTheApplicantAndColourItHasNoNewValueFor)
+{
+    MainDb data;
+    data.addPerson({1, "Ionescu", "Vasile", "1800101000011"});
+    Application a{1, 7, 1, {1}};
+    a.stare = 4;  // red
+    data.addApplication(a);
+    mainwindow::ApplicationRow row = rowOf(data, 1);
+    ASSERT_EQ(row.colour, mainwindow::RowColour::Red);
+
+    data.db().execute(QStringLiteral("UPDATE Cereri SET MembruID1 = 42, Stare = 1, NrCerere = 99 WHERE CerereID = 1"));
+    row.rewriteWith(rowOf(data, 1));
+    EXPECT_EQ(row.text(mainwindow::ColSolicitant), QStringLiteral("Ionescu Vasile"));
+    EXPECT_EQ(row.text(mainwindow::ColCNP), QStringLiteral("1800101000011"));
+    EXPECT_EQ(row.text(mainwindow::ColNrCerere), QStringLiteral("99"));
+    EXPECT_EQ(row.text(mainwindow::ColStare), QStringLiteral("FARA DISPOZITIE"));
+    EXPECT_EQ(row.colour, mainwindow::RowColour::Red);
+
+    data.db().execute(QStringLiteral("UPDATE Cereri SET Stare = 6 WHERE CerereID = 1"));
+    row.rewriteWith(rowOf(data, 1));
+    EXPECT_EQ(row.colour, mainwindow::RowColour::Black);
 }
 
 }  // namespace

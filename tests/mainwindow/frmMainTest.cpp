@@ -18,7 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -73,10 +73,23 @@ protected:
     static QStringList numbers(QWidget* window)
     {
         QStringList result;
-        auto* list = control<QTreeWidget>(window, "lvwCereri");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            result << list->topLevelItem(i)->text(ColNr);
+        auto* list = control<QTreeView>(window, "lvwCereri");
+        for (int i = 0; i < rows(list); ++i)
+            result << cell(list, i, ColNr);
         return result;
+    }
+
+    static int rows(QTreeView* list) { return list->model()->rowCount(); }
+    static QString cell(QTreeView* list, int row, int column)
+    {
+        return list->model()->index(row, column).data().toString();
+    }
+    static void selectRow(QTreeView* list, int row) { list->setCurrentIndex(list->model()->index(row, ColNr)); }
+    // The selected row, or -1.
+    static int selectedRow(QTreeView* list)
+    {
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        return selected.size() == 1 ? selected.first().row() : -1;
     }
 
     static void tickOnly(QWidget* window, QList<int> rows)
@@ -116,7 +129,7 @@ TEST_F(MainWindowTest, LoadListsEveryApplicationWithCaptionCountAndStatusBar)
     EXPECT_FALSE(control<QAction>(w.get(), "mnuRapSanatate")->isVisible());
     EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAncheta")->isVisibleTo(w.get()));
     EXPECT_TRUE(control<QAction>(w.get(), "mnuExit2")->isEnabled());
-    EXPECT_TRUE(control<QTreeWidget>(w.get(), "lvwCereri")->isColumnHidden(0));
+    EXPECT_TRUE(control<QTreeView>(w.get(), "lvwCereri")->isColumnHidden(0));
 }
 
 TEST_F(MainWindowTest, SearchThroughTheBoxesAndTicks)
@@ -187,36 +200,33 @@ TEST_F(MainWindowTest, EmptySearchResultDisablesRowButtonsAndSaysSo)
     EXPECT_FALSE(control<QPushButton>(w.get(), "cmdDelete")->isEnabled());
     // Enter and Delete on the empty list do nothing (no prompt expected).
     ScriptedPrompts prompts;
-    press(control<QTreeWidget>(w.get(), "lvwCereri"), Qt::Key_Delete);
-    press(control<QTreeWidget>(w.get(), "lvwCereri"), Qt::Key_Return);
+    press(control<QTreeView>(w.get(), "lvwCereri"), Qt::Key_Delete);
+    press(control<QTreeView>(w.get(), "lvwCereri"), Qt::Key_Return);
 }
 
 TEST_F(MainWindowTest, RowColoursFollowTheState)
 {
     auto w = open();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
-    const QColor plain = list->topLevelItem(0)->foreground(0).color();
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = list->topLevelItem(i);
-        const int stare = data.count(QStringLiteral("SELECT Stare FROM Cereri WHERE CerereID = ?"), {item->text(0).toInt()});
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    for (int i = 0; i < rows(list); ++i) {
+        const int stare = data.count(QStringLiteral("SELECT Stare FROM Cereri WHERE CerereID = ?"), {cell(list, i, 0).toInt()});
         for (int column = 0; column < 13; ++column) {
-            const QBrush brush = item->foreground(column);
+            const QVariant colour = list->model()->index(i, column).data(Qt::ForegroundRole);
             if (stare == 3 || stare == 4 || stare == 5)
-                EXPECT_EQ(brush.color(), QColor(255, 0, 0)) << "state " << stare;
+                EXPECT_EQ(colour.value<QColor>(), QColor(255, 0, 0)) << "state " << stare;
             else if (stare == 2 || stare == 6)
-                EXPECT_EQ(brush.color(), QColor(0, 0, 0)) << "state " << stare;
+                EXPECT_EQ(colour.value<QColor>(), QColor(0, 0, 0)) << "state " << stare;
             else
-                EXPECT_EQ(brush.style(), Qt::NoBrush) << "state " << stare;
+                EXPECT_FALSE(colour.isValid()) << "state " << stare;  // the list's own text colour
         }
     }
-    (void)plain;
 }
 
 TEST_F(MainWindowTest, ColumnClickSortsByTextAndNrCerereSearchesAgain)
 {
     auto w = open();
     w->show();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
     const auto clickHeader = [list](int column) {
         QHeaderView* header = list->header();
         const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
@@ -224,8 +234,8 @@ TEST_F(MainWindowTest, ColumnClickSortsByTextAndNrCerereSearchesAgain)
     };
     clickHeader(3);  // Solicitant, as text
     QStringList names;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        names << list->topLevelItem(i)->text(3);
+    for (int i = 0; i < rows(list); ++i)
+        names << cell(list, i, 3);
     QStringList sorted = names;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(names, sorted);
@@ -244,15 +254,15 @@ TEST_F(MainWindowTest, DeleteKeyAsksAndRemovesTheApplication)
     data.addDependants(3, {3, 9});
 
     auto w = open();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
-    list->setCurrentItem(list->topLevelItem(1));  // number 20, application 2
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    selectRow(list, 1);  // number 20, application 2
 
     {
         ScriptedPrompts prompts;
         prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 20 ?"), ui::Answer::No);
         press(list, Qt::Key_Delete);
     }
-    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_EQ(rows(list), 8);
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 2")), 1);
 
     {
@@ -260,8 +270,8 @@ TEST_F(MainWindowTest, DeleteKeyAsksAndRemovesTheApplication)
         prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 20 ?"), ui::Answer::Yes);
         press(list, Qt::Key_Delete);
     }
-    EXPECT_EQ(list->topLevelItemCount(), 7);
-    EXPECT_EQ(list->selectedItems().value(0)->text(ColNr), QStringLiteral("30"));  // moved up into its place
+    EXPECT_EQ(rows(list), 7);
+    EXPECT_EQ(cell(list, selectedRow(list), ColNr), QStringLiteral("30"));  // moved up into its place
     EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("7 cereri"));
 
     const QVariantList two{2};
@@ -278,7 +288,7 @@ TEST_F(MainWindowTest, DeleteKeyAsksAndRemovesTheApplication)
 TEST_F(MainWindowTest, DeletingLastAndOnlyRowsSelectsAboveThenDisables)
 {
     auto w = open();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
     // No selection: the selection message.
     list->clearSelection();
     {
@@ -287,20 +297,20 @@ TEST_F(MainWindowTest, DeletingLastAndOnlyRowsSelectsAboveThenDisables)
         control<QPushButton>(w.get(), "cmdDelete")->click();
     }
     // The last row: the row above is selected.
-    list->setCurrentItem(list->topLevelItem(7));
+    selectRow(list, 7);
     {
         ScriptedPrompts prompts;
         prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 80 ?"), ui::Answer::Yes);
         control<QPushButton>(w.get(), "cmdDelete")->click();
     }
-    EXPECT_EQ(list->selectedItems().value(0)->text(ColNr), QStringLiteral("70"));
+    EXPECT_EQ(cell(list, selectedRow(list), ColNr), QStringLiteral("70"));
     // Down to one row, then none.
-    for (int guard = 0; guard < 8 && list->topLevelItemCount() > 0; ++guard) {
-        list->setCurrentItem(list->topLevelItem(0));
+    for (int guard = 0; guard < 8 && rows(list) > 0; ++guard) {
+        selectRow(list, 0);
         ScriptedPrompts prompts;
         prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea"), ui::Answer::Yes);
         control<QPushButton>(w.get(), "cmdDelete")->click();
-        if (list->topLevelItemCount() == 1) {
+        if (rows(list) == 1) {
             EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("1 cereri"));
         }
     }
@@ -312,13 +322,13 @@ TEST_F(MainWindowTest, DeletingLastAndOnlyRowsSelectsAboveThenDisables)
 TEST_F(MainWindowTest, DeleteOfAnApplicationGoneMeanwhileSaysNotFound)
 {
     auto w = open();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
-    list->setCurrentItem(list->topLevelItem(0));
-    data.db().execute(QStringLiteral("DELETE FROM Cereri WHERE CerereID = ?"), {list->topLevelItem(0)->text(0).toInt()});
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    selectRow(list, 0);
+    data.db().execute(QStringLiteral("DELETE FROM Cereri WHERE CerereID = ?"), {cell(list, 0, 0).toInt()});
     ScriptedPrompts prompts;
     prompts.expectMessage(QStringLiteral("Randul curent nu a fost gasit. Dati clic pe Cauta!"));
     control<QPushButton>(w.get(), "cmdDelete")->click();
-    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_EQ(rows(list), 8);
 }
 
 TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
@@ -350,7 +360,7 @@ TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndAddIsOff)
     auto w = open(commands);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Razed azazi rodudoze-416: Nu exista date!"));
     EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAdd")->isEnabled());
-    press(control<QTreeWidget>(w.get(), "lvwCereri"), Qt::Key_A);
+    press(control<QTreeView>(w.get(), "lvwCereri"), Qt::Key_A);
     EXPECT_EQ(editorOpened, 0);
 }
 
@@ -395,27 +405,27 @@ TEST_F(MainWindowTest, AddAppendsTheSavedRowSelectedAndEditRewritesTheSelectedRo
     mainwindow::MainCommands commands;
     commands.showAddCerere = [&editor](application::IAddCerereCaller& f) { editor(f); };
     auto w = open(commands);
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
 
     press(list, Qt::Key_A);
     EXPECT_EQ(editor.lastMode, 1);
-    ASSERT_EQ(list->topLevelItemCount(), 9);
-    EXPECT_EQ(list->selectedItems().value(0), list->topLevelItem(8));
-    EXPECT_EQ(list->topLevelItem(8)->text(ColNr), QStringLiteral("5"));
-    EXPECT_EQ(list->topLevelItem(8)->foreground(1).color(), QColor(255, 0, 0));
+    ASSERT_EQ(rows(list), 9);
+    EXPECT_EQ(selectedRow(list), 8);
+    EXPECT_EQ(cell(list, 8, ColNr), QStringLiteral("5"));
+    EXPECT_EQ(list->model()->index(8, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
 
-    list->setCurrentItem(list->topLevelItem(2));
+    selectRow(list, 2);
     press(list, Qt::Key_Return);
     EXPECT_EQ(editor.lastMode, 2);
     EXPECT_EQ(w->Adaug(), 0);
-    EXPECT_EQ(list->topLevelItemCount(), 9);
-    EXPECT_EQ(list->topLevelItem(2)->text(ColNr), QStringLiteral("99"));
-    EXPECT_EQ(list->selectedItems().value(0), list->topLevelItem(2));
+    EXPECT_EQ(rows(list), 9);
+    EXPECT_EQ(cell(list, 2, ColNr), QStringLiteral("99"));
+    EXPECT_EQ(selectedRow(list), 2);
 
     // Cancelling the editor leaves the list as it was.
     editor.save = false;
     control<QPushButton>(w.get(), "cmdEdit")->click();
-    EXPECT_EQ(list->topLevelItem(2)->text(ColNr), QStringLiteral("99"));
+    EXPECT_EQ(cell(list, 2, ColNr), QStringLiteral("99"));
     EXPECT_EQ(w->Adaug(), 0);
     EXPECT_EQ(editor.opened, 3);
 }
@@ -482,15 +492,15 @@ TEST_F(MainWindowTest, DeleteFailureShowsItsMessageAndChangesNothing)
     data.db().execute(QStringLiteral(
         "CREATE TRIGGER refuz BEFORE DELETE ON Familii BEGIN SELECT RAISE(ABORT, 'refuzat'); END"));
     auto w = open();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    selectRow(list, 0);
     {
         ScriptedPrompts prompts;
         prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea 10 ?"), ui::Answer::Yes);
         prompts.expectMessage(QStringLiteral("Eroare Calderix din \"Delete Cereri\" "));
         control<QPushButton>(w.get(), "cmdDelete")->click();
     }
-    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_EQ(rows(list), 8);
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Membrii WHERE MembruID = 1")), 1);
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 1")), 1);
 }
@@ -522,8 +532,8 @@ TEST_F(MainWindowTest, HubOpensTheApplicationEditorInItsModes)
     auto* add = control<QPushButton>(&w, "cmdAdd");
     ASSERT_TRUE(add->isEnabled());
     add->click();
-    auto* list = control<QTreeWidget>(&w, "lvwCereri");
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = control<QTreeView>(&w, "lvwCereri");
+    selectRow(list, 0);
     control<QPushButton>(&w, "cmdEdit")->click();
     ui::setDialogRunner(previous);
     EXPECT_EQ(modes, (std::vector<uint8_t>{1, 2}));
@@ -538,12 +548,11 @@ TEST_F(MainWindowTest, ClickOnARowMakesItTheCurrentApplication)
 {
     auto w = open();
     w->show();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
-    QTreeWidgetItem* third = list->topLevelItem(2);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(third).center());
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(list->model()->index(2, ColNr)).center());
     ASSERT_NE(w->RecCereri(), nullptr);
     EXPECT_EQ(w->RecCereri()->RecordCount(), 1);
-    EXPECT_EQ(w->RecCereri()->value(QStringLiteral("CerereID")).toString(), third->text(0));
+    EXPECT_EQ(w->RecCereri()->value(QStringLiteral("CerereID")).toString(), cell(list, 2, 0));
 }
 
 TEST_F(MainWindowTest, TownHallAndWorkingMonthDialogsRefreshCaptionAndStatusBar)
@@ -634,13 +643,13 @@ TEST_F(MainWindowTest, DatabaseFailureInsideACommandIsShownAndTheWindowStays)
 {
     auto w = open();
     w->show();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
     data.db().execute(QStringLiteral("ALTER TABLE Cereri RENAME TO CereriMutate"));
     {
         ScriptedPrompts prompts;
         prompts.expectMessage(QStringLiteral("3078"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(list->topLevelItem(0)).center());
+                          list->visualRect(list->model()->index(0, ColNr)).center());
     }
     {
         // The search traps its own failure with its own message; list and boxes stay.
@@ -649,7 +658,7 @@ TEST_F(MainWindowTest, DatabaseFailureInsideACommandIsShownAndTheWindowStays)
         control<QLineEdit>(w.get(), "txtCauta_1")->setText(QStringLiteral("Pop"));
         control<QPushButton>(w.get(), "cmdCauta")->click();
     }
-    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_EQ(rows(list), 8);
     EXPECT_EQ(control<QLineEdit>(w.get(), "txtCauta_1")->text(), QStringLiteral("Pop"));
 }
 

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <deque>
 #include <functional>
@@ -271,9 +272,9 @@ TEST_F(EndToEndTest, ApplicationEnteredFromTheMainWindowIsFoundAndShownAgain)
 
     txt(w, "txtCauta", 1)->setText(QStringLiteral("Popescu"));
     click(w, "cmdCauta");
-    auto* lista = c<QTreeWidget>(w, QStringLiteral("lvwCereri"));
-    ASSERT_EQ(lista->topLevelItemCount(), 1);
-    lista->setCurrentItem(lista->topLevelItem(0));
+    auto* lista = c<QTreeView>(w, QStringLiteral("lvwCereri"));
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    lista->setCurrentIndex(lista->model()->index(0, 1));
     click(w, "cmdEdit");
 }
 
