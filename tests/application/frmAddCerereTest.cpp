@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <optional>
+#include <tuple>
 
 using namespace application;
 using testing_support::ScriptedPrompts;
@@ -294,6 +295,41 @@ TEST_F(frmAddCerereTest, SalvareaUneiCereriNoiSiModificareaEi)
     EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("CerereID, MembruID2, NrMembrii, VenitTotal, Cuantum")),
               QStringList{QStringLiteral("1|0|1|500000|580000")});  // 100 - 50 = 50, +15 % = 57.5 -> 58
     EXPECT_EQ(numar(QStringLiteral("Familii")), 1);
+}
+
+TEST_F(frmAddCerereTest, IdentificatoriPeste32767SeSalveazaSiSeCitescPrinEditor)
+{
+    // An application and a person numbered past the old 16-bit range.
+    baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar, Strada) VALUES (40000, 5, 'Lunga')"));
+    baza().execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare) "
+                                  "VALUES (40000, 40000, 9, 70000, 2)"));
+    baza().execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, CNP) VALUES (70000, 'Ionescu', '2750505123458')"));
+    baza().execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (40000, 70000, 1)"));
+
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    {
+        frmAddCerere e(apelant);
+        completeazaCerereNoua(e, editor);
+        e.SaveCerere();
+        ASSERT_EQ(e.result(), QDialog::Accepted);
+    }
+    ASSERT_TRUE(apelant.recCereri);
+    EXPECT_EQ(apelant.recCereri->value(QStringLiteral("CerereID")).toInt(), 40001);
+    EXPECT_EQ(apelant.recCereri->value(QStringLiteral("MembruID1")).toInt(), 70001);
+    EXPECT_EQ(apelant.recCereri->value(QStringLiteral("MembruID2")).toInt(), 70002);
+
+    // Both applications read back into the editor.
+    apelant.adaug = 2;
+    for (const auto& [cerereId, nrDosar, membri] : {std::tuple{40001, "17", 2}, std::tuple{40000, "5", 1}}) {
+        SCOPED_TRACE(cerereId);
+        apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{cerereId});
+        frmAddCerere e(apelant);
+        EXPECT_EQ(txt(e, 0)->text(), QString::fromLatin1(nrDosar));
+        ASSERT_EQ(lvw(e)->topLevelItemCount(), membri);
+        EXPECT_EQ(lvw(e)->topLevelItem(0)->text(0), QString::number(cerereId == 40000 ? 70000 : 70001));
+    }
 }
 
 TEST_F(frmAddCerereTest, InReteaFisierulDeBlocareSiIntrebarea)

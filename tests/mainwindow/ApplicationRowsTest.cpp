@@ -1,10 +1,13 @@
 // The texts of a list row and the count label, read from a small database.
 #include "MainFixture.h"
 
+#include "mainwindow/ApplicationListModel.h"
 #include "mainwindow/ApplicationRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
+#include <QColor>
+#include <QPersistentModelIndex>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -195,6 +198,48 @@ TEST(ApplicationRows, RewrittenRowKeepsTheApplicantAndColourItHasNoNewValueFor)
     data.db().execute(QStringLiteral("UPDATE Cereri SET Stare = 6 WHERE CerereID = 1"));
     row.rewriteWith(rowOf(data, 1));
     EXPECT_EQ(row.colour, mainwindow::RowColour::Black);
+}
+
+}  // namespace
+
+namespace {
+
+mainwindow::ApplicationRow listRow(int id, const char* nume, mainwindow::RowColour colour)
+{
+    mainwindow::ApplicationRow row;
+    row.cerereId = id;
+    row.applicantFound = true;
+    row.colour = colour;
+    row.setTexts({QString::number(id * 10), QString(), QString::fromLatin1(nume), QString(), QString(), QString(),
+                  QString(), QStringLiteral("APROBAT"), QString()});
+    return row;
+}
+
+TEST(ApplicationListModel, SortsByTextStablyAndTheSelectionFollowsItsRow)
+{
+    using mainwindow::RowColour;
+    mainwindow::ApplicationListModel model;
+    model.setRows({listRow(1, "Popa", RowColour::Black), listRow(2, "Ana", RowColour::Red),
+                   listRow(3, "Popa", RowColour::Unchanged), listRow(4, "popa", RowColour::Black)});
+    const QPersistentModelIndex selected = model.index(2, mainwindow::ColNrCerere);  // application 3
+
+    model.sortByText(mainwindow::ColSolicitant);
+    QStringList ids;
+    for (int i = 0; i < model.rowCount(); ++i)
+        ids << model.index(i, mainwindow::ColID).data().toString();
+    EXPECT_EQ(ids, (QStringList{"2", "1", "3", "4"}));  // letter case counts, equal texts keep their order
+    EXPECT_EQ(selected.row(), 2);
+    EXPECT_EQ(selected.data().toString(), QStringLiteral("30"));
+
+    EXPECT_EQ(model.index(0, 5).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_FALSE(model.index(2, 5).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(model.headerData(mainwindow::ColSolicitant, Qt::Horizontal).toString(), QStringLiteral("Solicitant"));
+
+    model.removeRowAt(0);
+    model.appendRow(listRow(5, "Zed", RowColour::Unchanged));
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.text(3, mainwindow::ColSolicitant), QStringLiteral("Zed"));
+    EXPECT_EQ(model.text(3, mainwindow::ColVTotal), QString());
 }
 
 }  // namespace
