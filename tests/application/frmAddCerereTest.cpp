@@ -123,6 +123,18 @@ protected:
         e.scrieCaseta(12, QStringLiteral("79"));  // 2 persons: 181 - 79 = 102, +15 % = 117.3
     }
 
+    // The new application above entered through the editor and saved with OK; the member
+    // editor stays `editor` for what the test does next.
+    void salveazaCerereNoua(Apelant& apelant, EditorMembruDeTest& editor)
+    {
+        setDialoguriCerere({std::ref(editor), {}, {}, {}});
+        frmAddCerere e(apelant);
+        completeazaCerereNoua(e, editor);
+        e.SaveCerere();
+        EXPECT_EQ(e.result(), QDialog::Accepted);
+        EXPECT_TRUE(e.cerere().esteGoala());
+    }
+
     DialoguriCerere vechi_;
 };
 
@@ -234,15 +246,8 @@ TEST_F(frmAddCerereTest, MembriiAdaugatiSiStersiRecalculeaza)
 TEST_F(frmAddCerereTest, SalvareaUneiCereriNoiSiModificareaEi)
 {
     EditorMembruDeTest editor;
-    setDialoguriCerere({std::ref(editor), {}, {}, {}});
     Apelant apelant;
-    {
-        frmAddCerere e(apelant);
-        completeazaCerereNoua(e, editor);
-        e.SaveCerere();
-        EXPECT_EQ(e.result(), QDialog::Accepted);
-        EXPECT_TRUE(e.cerere().esteGoala());
-    }
+    salveazaCerereNoua(apelant, editor);
     ASSERT_EQ(apelant.esteOk, std::optional<bool>(true));
     ASSERT_TRUE(apelant.recCereri && apelant.recFam);
     EXPECT_EQ(apelant.recCereri->value(QStringLiteral("CerereID")).toInt(), 1);
@@ -307,14 +312,8 @@ TEST_F(frmAddCerereTest, IdentificatoriPeste32767SeSalveazaSiSeCitescPrinEditor)
     baza().execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (40000, 70000, 1)"));
 
     EditorMembruDeTest editor;
-    setDialoguriCerere({std::ref(editor), {}, {}, {}});
     Apelant apelant;
-    {
-        frmAddCerere e(apelant);
-        completeazaCerereNoua(e, editor);
-        e.SaveCerere();
-        ASSERT_EQ(e.result(), QDialog::Accepted);
-    }
+    salveazaCerereNoua(apelant, editor);
     ASSERT_TRUE(apelant.recCereri);
     EXPECT_EQ(apelant.recCereri->value(QStringLiteral("CerereID")).toInt(), 40001);
     EXPECT_EQ(apelant.recCereri->value(QStringLiteral("MembruID1")).toInt(), 70001);
