@@ -9,7 +9,8 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QAbstractItemModel>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(PrintCommandTest, OpensTheApplicationFormOnTheSelectedApplication)
     print->click();
     EXPECT_TRUE(opened.empty());
 
-    w.lvwCereri()->setCurrentItem(w.lvwCereri()->topLevelItem(1));
+    w.lvwCereri()->setCurrentIndex(w.lvwCereri()->model()->index(1, mainwindow::ColNrCerere));
     print->click();
     ui::setDialogRunner(previous);
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 2}}));
