@@ -217,6 +217,15 @@ qint64 integerFrom(const QVariant& v, const QString& field)
 
 }  // namespace
 
+DbError fieldTooSmall(const QString& field, int size)
+{
+    return DbError{JetError::FieldTooSmall,
+                   QStringLiteral("Campul '%1' este prea mic pentru datele introduse (cel mult %2 caractere).")
+                       .arg(field)
+                       .arg(size),
+                   QStringLiteral("DAO.Field")};
+}
+
 QVariant toStorage(const QVariant& value, const ColumnType& type, const QString& field)
 {
     if (!value.isValid() || value.isNull())
@@ -240,11 +249,7 @@ QVariant toStorage(const QVariant& value, const ColumnType& type, const QString&
         else
             s = value.toString();
         if (type.type == FieldType::Text && type.size > 0 && s.size() > type.size)
-            throw error(JetError::FieldTooSmall,
-                        QStringLiteral("Campul '%1' este prea mic pentru datele introduse "
-                                       "(cel mult %2 caractere).")
-                            .arg(field)
-                            .arg(type.size));
+            throw DbException(fieldTooSmall(field, type.size));
         return s;
     }
     case FieldType::Byte:

@@ -25,6 +25,9 @@ QVariant fromStorage(const QVariant& stored, const ColumnType& type);
 // NumericOverflow) naming `field`.
 QVariant toStorage(const QVariant& value, const ColumnType& type, const QString& field);
 
+// The one error of a text longer than its column, however the text got there.
+DbError fieldTooSmall(const QString& field, int size);
+
 // A bound parameter's stored form: amounts as ten-thousandths, dates as ISO text, Boolean as 0/1.
 QVariant parameter(const QVariant& value);
 // The stored forms of a statement's parameters, in order.

@@ -3,6 +3,7 @@
 #include "FieldValues.h"
 #include "SqlText.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -91,8 +92,14 @@ DbError errorFor(sqlite3* handle, int rc, const QString& sql, const QString& sou
         case SQLITE_CONSTRAINT_CHECK:
             // The only checks the layer declares are the sizes of text columns.
             if (message.contains(u"length(")) {
-                e.number = JetError::FieldTooSmall;
-                e.description = QStringLiteral("Campul este prea mic pentru datele introduse.");
+                // "CHECK constraint failed: length("Nume") <= 50": the same error as the layer's own
+                // check of a value before it is written.
+                static const QRegularExpression check(QStringLiteral(R"re(length\("?([^")]+)"?\)\s*<=\s*(\d+))re"));
+                const QRegularExpressionMatch m = check.match(message);
+                const DbError tooSmall = values::fieldTooSmall(m.hasMatch() ? m.captured(1) : QString(),
+                                                               m.hasMatch() ? m.captured(2).toInt() : 0);
+                e.number = tooSmall.number;
+                e.description = tooSmall.description;
             } else {
                 e.number = JetError::Generic;
             }

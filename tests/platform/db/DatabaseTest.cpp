@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <functional>
 #include <stdexcept>
 
 using db::Currency;
@@ -305,12 +306,19 @@ TEST_F(DbDatabaseTest, InsertAndUpdateConvertByColumnType)
         EXPECT_EQ(row(), QStringLiteral("1|Ana|5|2024-02-29|1|NULL"));
     }
     // One wording for a text too long, whichever way it is written.
-    try {
-        db().insert(QStringLiteral("T"), {{QStringLiteral("Nume"), QStringLiteral("Popescu")}});
-        ADD_FAILURE() << "no failure";
-    } catch (const db::DbException& e) {
-        EXPECT_EQ(e.error().description,
-                  QStringLiteral("Campul 'Nume' este prea mic pentru datele introduse (cel mult 5 caractere)."));
+    const std::function<void()> writes[] = {
+        [this] { db().insert(QStringLiteral("T"), {{QStringLiteral("Nume"), QStringLiteral("Popescu")}}); },
+        [this] { db().execute(QStringLiteral("UPDATE T SET Nume = ?"), {QStringLiteral("Popescu")}); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "no failure";
+        } catch (const db::DbException& e) {
+            EXPECT_EQ(e.number(), JetError::FieldTooSmall);
+            EXPECT_EQ(e.error().description,
+                      QStringLiteral("Campul 'Nume' este prea mic pentru datele introduse (cel mult 5 caractere)."));
+        }
     }
     EXPECT_EQ(errorNumber([&] { db().insert(QStringLiteral("Lipsa"), {{QStringLiteral("ID"), 1}}); }),
               JetError::TableNotFound);
