@@ -463,8 +463,8 @@ TEST_F(MainWindowTest, DecisionEditorAndDocumentCommandsWorkOnTheSelectedApplica
     }
     EXPECT_EQ(editorOpened, 0);
 
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
-    list->setCurrentItem(list->topLevelItem(2));
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    selectRow(list, 2);
     const std::optional<int> selected = w->selectedCerereId();
     ASSERT_TRUE(selected.has_value());
     control<QPushButton>(w.get(), "cmdDisp")->click();
@@ -477,7 +477,7 @@ TEST_F(MainWindowTest, DecisionEditorAndDocumentCommandsWorkOnTheSelectedApplica
     control<QAction>(w.get(), "mnuRapStatistic")->trigger();
     ASSERT_EQ(seen.size(), 3u);
     for (const documents::SelectieLista& s : seen) {
-        EXPECT_EQ(s.randuri, list->topLevelItemCount());
+        EXPECT_EQ(s.randuri, rows(list));
         EXPECT_EQ(s.cerereSelectata, selected);
         EXPECT_EQ(s.dataFisa, QDate(2009, 1, 5));
     }
