@@ -7,6 +7,8 @@
 #include "documents/TextDocument.h"
 #include "platform/db/Query.h"
 
+#include <QHash>
+
 namespace documents {
 
 namespace {
@@ -21,15 +23,6 @@ QVariantList primulRand(db::Database& baza, const QString& sql, const QVariantLi
         for (int i = 0; i < coloane; ++i)
             rand[i] = q.value(i);
     return rand;
-}
-
-QString continutLower(db::Database& baza, int tip, const QVariant& dataId)
-{
-    if (dataId.isNull())
-        return {};
-    const QVariant continut =
-        baza.scalar(QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"), {tip, dataId});
-    return textColoana(continut).toLower();
 }
 
 }  // namespace
@@ -62,25 +55,67 @@ std::optional<int> PrimaDispozitie(db::Database& baza, int32_t CerereID, QVarian
     return int(q.integer(0));
 }
 
-TabelInlocuiri valoriDispozitie(db::Database& baza, int32_t CerereID)
+struct UmplereDispozitie::Impl {
+    explicit Impl(db::Database& baza)
+        : cerere(baza, QStringLiteral("SELECT NrCerere, DataCerere, Plata, MembruID1, FamilieID FROM Cereri "
+                                      "WHERE CerereID = ?")),
+          titular(baza, QStringLiteral("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?")),
+          familie(baza, QStringLiteral("SELECT Localitate, Strada, Nr, Sc, Ap FROM Familii WHERE FamilieID = ?")),
+          dispozitie(baza, QStringLiteral("SELECT Actiune, DinData, TipPlata, LocPlata, PerioadaPlata, Motiv, NrDisp, "
+                                          "DataDisp, TipDomiciliu FROM Dispozitii WHERE CerereID = ? "
+                                          "ORDER BY DispozitieID LIMIT 1"))
+    {
+        primarie = primulRand(
+            baza, QStringLiteral("SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie"), {}, 5);
+        namespace Tip = core::codes::Tip;
+        db::Query::forEach(baza, QStringLiteral("SELECT Tip, DataID, Continut FROM DateGen WHERE Tip IN (?, ?)"),
+                           {Tip::ModalitatePlata, Tip::ResedintaDisp}, [&](db::Query& q) {
+                               // The first row of a (Tip, DataID) pair, as a lookup of one row gives.
+                               QHash<qint64, QString>& texte = q.integer(0) == Tip::ModalitatePlata ? plati : domicilii;
+                               if (!q.isNull(1) && !texte.contains(q.integer(1)))
+                                   texte.insert(q.integer(1), q.text(2).toLower());
+                           });
+    }
+
+    static QVariantList rand(db::Query& q, const QVariant& parametru, int coloane, bool* gasit = nullptr)
+    {
+        q.exec({parametru});
+        QVariantList valori(coloane);
+        const bool exista = q.next();
+        if (exista)
+            for (int i = 0; i < coloane; ++i)
+                valori[i] = q.value(i);
+        if (gasit)
+            *gasit = exista;
+        return valori;
+    }
+
+    static QString text(const QHash<qint64, QString>& texte, const QVariant& cod)
+    {
+        return cod.isNull() ? QString() : texte.value(cod.toLongLong());
+    }
+
+    QVariantList primarie;
+    QHash<qint64, QString> plati;      // DateGen Tip 12, lower case
+    QHash<qint64, QString> domicilii;  // DateGen Tip 31, lower case
+    db::Query cerere;
+    db::Query titular;
+    db::Query familie;
+    db::Query dispozitie;
+};
+
+UmplereDispozitie::UmplereDispozitie(db::Database& baza) : d(std::make_unique<Impl>(baza)) {}
+UmplereDispozitie::~UmplereDispozitie() = default;
+
+TabelInlocuiri UmplereDispozitie::valori(int32_t CerereID)
 {
-    const QVariantList primarie = primulRand(
-        baza, QStringLiteral("SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie"), {}, 5);
-    const QVariantList cerere = primulRand(
-        baza, QStringLiteral("SELECT NrCerere, DataCerere, Plata, MembruID1, FamilieID FROM Cereri WHERE CerereID = ?"),
-        {CerereID}, 5);
-    const QVariantList titular = primulRand(
-        baza, QStringLiteral("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?"), {cerere[3]}, 3);
-    const QVariantList familie = primulRand(
-        baza, QStringLiteral("SELECT Localitate, Strada, Nr, Sc, Ap FROM Familii WHERE FamilieID = ?"), {cerere[4]}, 5);
-    const QVariantList dispozitie = primulRand(
-        baza,
-        QStringLiteral("SELECT Actiune, DinData, TipPlata, LocPlata, PerioadaPlata, Motiv, NrDisp, DataDisp, "
-                       "TipDomiciliu FROM Dispozitii WHERE CerereID = ? ORDER BY DispozitieID LIMIT 1"),
-        {CerereID}, 9);
+    const QVariantList dispozitie = Impl::rand(d->dispozitie, CerereID, 9);
+    const QVariantList cerere = Impl::rand(d->cerere, CerereID, 5);
+    const QVariantList titular = Impl::rand(d->titular, cerere[3], 3);
+    const QVariantList familie = Impl::rand(d->familie, cerere[4], 5);
+    const QVariantList& primarie = d->primarie;
 
     const QString cnp = textColoana(titular[2]);
-    namespace Tip = core::codes::Tip;
     return {
         {QStringLiteral("#COD#"), QString()},
         {QStringLiteral("#Judet#"), textColoana(primarie[0])},
@@ -97,15 +132,29 @@ TabelInlocuiri valoriDispozitie(db::Database& baza, int32_t CerereID)
         {QStringLiteral("#cnp#"), cnp},
         {QStringLiteral("#Adresa#"), AdresaDispozitie(familie[0], familie[1], familie[2], familie[3], familie[4])},
         {QStringLiteral("#DinData#"), textData(dispozitie[1].toDate())},
-        {QStringLiteral("#TipPlata#"), continutLower(baza, Tip::ModalitatePlata, dispozitie[2])},
+        {QStringLiteral("#TipPlata#"), Impl::text(d->plati, dispozitie[2])},
         {QStringLiteral("#PlataDet#"), textColoana(dispozitie[3])},
         {QStringLiteral("#PerPl#"), textColoana(dispozitie[4])},
         {QStringLiteral("#Motiv#"), textColoana(dispozitie[5])},
         {QStringLiteral("#Nr#"), textNumarColoana(dispozitie[6])},
         {QStringLiteral("#DataDisp#"), textData(dispozitie[7].toDate())},
-        {QStringLiteral("#tipdom#"), continutLower(baza, Tip::ResedintaDisp, dispozitie[8])},
+        {QStringLiteral("#tipdom#"), Impl::text(d->domicilii, dispozitie[8])},
         {QStringLiteral("#Data#"), textData(core::azi())},
     };
+}
+
+std::optional<TabelInlocuiri> UmplereDispozitie::valoriCuDispozitie(int32_t CerereID)
+{
+    bool gasit = false;
+    Impl::rand(d->dispozitie, CerereID, 0, &gasit);
+    if (!gasit)
+        return std::nullopt;
+    return valori(CerereID);
+}
+
+TabelInlocuiri valoriDispozitie(db::Database& baza, int32_t CerereID)
+{
+    return UmplereDispozitie(baza).valori(CerereID);
 }
 
 bool FillDispozitie(int32_t CerereID, QByteArray& corp)

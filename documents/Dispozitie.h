@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace documents {
@@ -29,6 +30,25 @@ std::optional<int> PrimaDispozitie(db::Database& baza, int32_t CerereID, QVarian
 // The decision's placeholders with their values, in the order they are replaced. Empty columns,
 // codes without their DateGen row and missing rows give the empty text.
 TabelInlocuiri valoriDispozitie(db::Database& baza, int32_t CerereID);
+
+// The decision's placeholders for many applications in a row: the town hall and the code texts
+// are read once, the per-application queries are prepared once.
+class UmplereDispozitie {
+public:
+    explicit UmplereDispozitie(db::Database& baza);
+    ~UmplereDispozitie();
+    UmplereDispozitie(const UmplereDispozitie&) = delete;
+    UmplereDispozitie& operator=(const UmplereDispozitie&) = delete;
+
+    // As valoriDispozitie.
+    TabelInlocuiri valori(int32_t CerereID);
+    // The same, or nothing when the application has no decision row.
+    std::optional<TabelInlocuiri> valoriCuDispozitie(int32_t CerereID);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 
 // Fills `corp` for the application; always true.
 bool FillDispozitie(int32_t CerereID, QByteArray& corp);

@@ -9,7 +9,9 @@
 #include "core/startup/Globals.h"
 #include "core/workmonth/frmChLunaAn.h"
 #include "documents/ComenziDocumente.h"
+#include "documents/frmAddAnchete.h"
 #include "documents/frmAddDispozitie.h"
+#include "documents/frmAnexa2.h"
 #include "mainwindow/registers/frmAbout.h"
 #include "mainwindow/registers/frmBaremBun.h"
 #include "mainwindow/registers/frmDatePrimarie.h"
@@ -73,6 +75,8 @@ MainCommands hubCommands()
     commands.showGridLemne = [](QWidget* parent, int tip) {
         payments::heating::ShowGridLemne(parent, core::BazaDate(), tip);
     };
+    commands.showAddAnchete = documents::ShowAddAnchete;
+    commands.mnuToateDisp = documents::ShowToateDisp;
     return commands;
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace application { class IAddCerereCaller; }
 namespace db { class RecordSet; }
-namespace documents { struct SelectieLista; }
+namespace documents { struct SelectieLista; class IAnexa2Caller; }
 
 namespace mainwindow {
 
@@ -46,6 +46,10 @@ struct MainCommands {
     DocumentCommand mnuRapStatistic;
     std::function<void()> mnuCerereGoala;
     std::function<void()> mnuAnchetaGoala;
+    // The inquiry editor (behind the hidden button), as the decision editor.
+    std::function<void(QWidget* parent, db::RecordSet& recCereri)> showAddAnchete;
+    // "Generare dispozitii ...": the decision-print choice, answering in `f`, then the batch.
+    std::function<void(QWidget* parent, documents::IAnexa2Caller& f)> mnuToateDisp;
 
     // The wood-heating window, modal over `parent`, in mode `tip` (3 situation, 5 payroll).
     std::function<void(QWidget* parent, int tip)> showGridLemne;

@@ -280,6 +280,7 @@ void frmMain::buildControls()
     connect(cmdDelete_, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
     connect(cmdAnexa1_, &QPushButton::clicked, this, guarded([this] { cmdAnexa1_Click(); }));
     connect(cmdDisp_, &QPushButton::clicked, this, guarded([this] { cmdDisp_Click(); }));
+    connect(cmdAncheta_, &QPushButton::clicked, this, guarded([this] { cmdAncheta_Click(); }));
     const auto document = [this](const MainCommands::DocumentCommand& command) {
         return guarded([this, command] {
             if (command)
@@ -341,7 +342,9 @@ void frmMain::buildMenus()
     makeAction(acte, "mnuCerereGoala", QStringLiteral("Listare Cerere goala ..."), commands_.mnuCerereGoala);
     makeAction(acte, "mnuAnchetaGoala", QStringLiteral("Listare Ancheta goala ..."), commands_.mnuAnchetaGoala);
     makeAction(acte, "mnuCerereSelectata", QStringLiteral("Listare Cerere selectata ..."), nothing);
-    makeAction(acte, "mnuToateDisp", QStringLiteral("Generare dispozitii ..."), {});
+    mnuToateDisp_ = makeAction(acte, "mnuToateDisp", QStringLiteral("Generare dispozitii ..."),
+                               commands_.mnuToateDisp ? std::function<void()>([this] { commands_.mnuToateDisp(this, *this); })
+                                                      : std::function<void()>());
 
     QMenu* rapoarte = menu("mnuRapoarte", QStringLiteral("Rapoarte"));
     makeAction(rapoarte, "mnuBorderouri", QStringLiteral("Borderouri ..."), dialog(commands_.showRapoarte));
@@ -469,7 +472,7 @@ void frmMain::SetButoane(bool enabled)
         {cmdEdit_, bool(commands_.showAddCerere)},
         {cmdDelete_, true},
         {cmdAnexa1_, bool(commands_.showPrint)},
-        {cmdAncheta_, false},
+        {cmdAncheta_, bool(commands_.showAddAnchete)},
         {cmdPrintAncheta_, false},
         {cmdDisp_, bool(commands_.showAddDispozitie)},
         {cmdPrintDisp_, bool(commands_.cmdPrintDisp)},
@@ -819,6 +822,26 @@ void frmMain::cmdDisp_Click()
     if (!rowPreamble(false, SelectMessage, int(ui::Icon::Information)))
         return;
     commands_.showAddDispozitie(this, *recCereri_);
+}
+
+void frmMain::cmdAncheta_Click()
+{
+    if (!commands_.showAddAnchete)
+        return;
+    if (!rowPreamble(false, SelectMessage, int(ui::Icon::Information)))
+        return;
+    commands_.showAddAnchete(this, *recCereri_);
+}
+
+QString frmMain::captionToateDisp() const
+{
+    return mnuToateDisp_ ? mnuToateDisp_->text() : QString();
+}
+
+void frmMain::setCaptionToateDisp(const QString& caption)
+{
+    if (mnuToateDisp_)
+        mnuToateDisp_->setText(caption);
 }
 
 documents::SelectieLista frmMain::selectieLista() const

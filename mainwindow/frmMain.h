@@ -8,6 +8,7 @@
 #include "mainwindow/ApplicationListModel.h"
 #include "mainwindow/ApplicationRows.h"
 #include "mainwindow/MainCommands.h"
+#include "documents/Anexa2Caller.h"
 #include "documents/SelectieLista.h"
 #include "platform/db/Query.h"
 #include "platform/db/RecordSet.h"
@@ -29,7 +30,7 @@ namespace ui { class NullableDateEdit; }
 
 namespace mainwindow {
 
-class frmMain : public QMainWindow, public application::IAddCerereCaller {
+class frmMain : public QMainWindow, public application::IAddCerereCaller, public documents::IAnexa2Caller {
     Q_OBJECT
 public:
     // Loads the window from the open database (core::BazaDate): the list, the state filter,
@@ -44,12 +45,21 @@ public:
     db::RecordSet* RecFam() override;
     void setRecFam(db::RecordSet recFam) override;
     void setESTE_OK(bool ok) override { esteOk_ = ok; }
-    bool ESTE_OK() const { return esteOk_; }
+    bool ESTE_OK() const override { return esteOk_; }
 
     // The decision-print choice's answer.
     int32_t ModTiparAnexa2 = 0;
     int16_t NrActMin = 0;
     int16_t NrActMax = 0;
+    // The same, as the choice and the batch reach them.
+    void setModTiparAnexa2(int32_t mod) override { ModTiparAnexa2 = mod; }
+    int32_t modTiparAnexa2() const override { return ModTiparAnexa2; }
+    void setNrActMin(int16_t nr) override { NrActMin = nr; }
+    int16_t nrActMin() const override { return NrActMin; }
+    void setNrActMax(int16_t nr) override { NrActMax = nr; }
+    int16_t nrActMax() const override { return NrActMax; }
+    QString captionToateDisp() const override;
+    void setCaptionToateDisp(const QString& caption) override;
 
     // Lent controls.
     QTreeView* lvwCereri() const { return lvwCereri_; }
@@ -110,6 +120,7 @@ private:
     void mnuDatePrimarie_Click();
     void mnuSetLunaCurenta_Click();
     void cmdDisp_Click();
+    void cmdAncheta_Click();
 
     MainCommands commands_;
     uint8_t adaug_ = 0;
@@ -140,6 +151,7 @@ private:
     QPushButton* cmdPrintDisp_ = nullptr;
     QPushButton* cmdFisa_ = nullptr;
     ui::NullableDateEdit* dtpDataFisa_ = nullptr;
+    QAction* mnuToateDisp_ = nullptr;
     QLabel* sbrPanel_[4] = {};
 };
 

@@ -483,6 +483,42 @@ TEST_F(MainWindowTest, DecisionEditorAndDocumentCommandsWorkOnTheSelectedApplica
     }
 }
 
+TEST_F(MainWindowTest, InquiryEditorAndBatchOfDecisionsReachTheWindow)
+{
+    mainwindow::MainCommands commands;
+    QVariant inquiryCerere;
+    commands.showAddAnchete = [&](QWidget*, db::RecordSet& recCereri) {
+        inquiryCerere = recCereri.value(QStringLiteral("CerereID"));
+    };
+    documents::IAnexa2Caller* caller = nullptr;
+    commands.mnuToateDisp = [&](QWidget*, documents::IAnexa2Caller& f) {
+        caller = &f;
+        f.setModTiparAnexa2(2);
+        f.setNrActMin(10);
+        f.setNrActMax(12);
+        f.setESTE_OK(true);
+        f.setCaptionToateDisp(QStringLiteral("Opreste tiparirea"));
+    };
+    auto w = open(commands);
+    auto* ancheta = control<QPushButton>(w.get(), "cmdAncheta");
+    EXPECT_FALSE(ancheta->isVisibleTo(w.get()));
+    EXPECT_TRUE(ancheta->isEnabled());
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    list->setCurrentItem(list->topLevelItem(1));
+    ancheta->click();
+    EXPECT_EQ(inquiryCerere.toInt(), w->selectedCerereId().value_or(-1));
+
+    auto* item = control<QAction>(w.get(), "mnuToateDisp");
+    EXPECT_EQ(item->text(), QStringLiteral("Generare dispozitii ..."));
+    item->trigger();
+    EXPECT_EQ(caller, static_cast<documents::IAnexa2Caller*>(w.get()));
+    EXPECT_EQ(w->ModTiparAnexa2, 2);
+    EXPECT_EQ(w->NrActMin, 10);
+    EXPECT_EQ(w->NrActMax, 12);
+    EXPECT_TRUE(w->ESTE_OK());
+    EXPECT_EQ(item->text(), QStringLiteral("Opreste tiparirea"));
+}
+
 }  // namespace
 
 namespace {
@@ -616,10 +652,10 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
     EXPECT_EQ(opened, QStringList{QStringLiteral("payments::frmStatPlata")});
     ui::setDialogRunner(previous);
     // Windows of folders not in this build keep their items shown and disabled.
-    for (const char* item : {"mnuExpTrezo", "mnuToateDisp"})
+    for (const char* item : {"mnuExpTrezo"})
         EXPECT_FALSE(control<QAction>(&w, item)->isEnabled()) << item;
     // The document commands are part of this build.
-    for (const char* item : {"mnuRapStatistic", "mnuCerereGoala", "mnuAnchetaGoala"})
+    for (const char* item : {"mnuRapStatistic", "mnuCerereGoala", "mnuAnchetaGoala", "mnuToateDisp"})
         EXPECT_TRUE(control<QAction>(&w, item)->isEnabled()) << item;
 }
 
