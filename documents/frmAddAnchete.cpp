@@ -5,6 +5,7 @@
 #include "platform/ui/Band.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"

@@ -4,6 +4,7 @@
 #include "documents/DispozitiiLot.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
