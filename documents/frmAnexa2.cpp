@@ -75,7 +75,8 @@ void frmAnexa2::buildControls()
     txtDispozitieMin = caseta(fraOptiuni, "txtDispozitieMin");
     txtDispozitieMax = caseta(fraOptiuni, "txtDispozitieMax");
     for (QLineEdit* box : {txtCerereMin, txtCerereMax, txtDispozitieMin, txtDispozitieMax}) {
-        box->setMaximumWidth(80);
+        box->setMinimumWidth(70);
+        box->setMaximumWidth(90);
         ui::FieldBehaviour::install(box);  // any text: the range is checked at OK
     }
     grid->addWidget(opt[0], 0, 0);

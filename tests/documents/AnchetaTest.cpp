@@ -8,6 +8,8 @@
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/NullableDateEdit.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,6 +202,25 @@ TEST_F(AnchetaTest, RenuntWritesNothing)
     d.cmdCancel->click();
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(numar(), 0);
+}
+
+TEST_F(AnchetaTest, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("TARVOLIN_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARVOLIN_SHOT_DIR not set";
+    frmAddAnchete d(*recCereri);
+    completeaza(d);
+    d.txtCerere[0]->setText(QStringLiteral("2"));
+    d.txtCerere[1]->setText(QStringLiteral("48.5"));
+    d.txtCerere[2]->setText(QStringLiteral("televizor, frigider"));
+    d.txtCerere[7]->setText(QStringLiteral("arabil"));
+    d.txtCerere[10]->setText(QStringLiteral("2500"));
+    d.cboCerere[5]->setCurrentCode(1);
+    d.show();
+    d.txtCerere[3]->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("frmAddAnchete.png"))));
 }
 
 }  // namespace

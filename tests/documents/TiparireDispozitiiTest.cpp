@@ -12,6 +12,7 @@
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/NullableDateEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -196,6 +197,28 @@ TEST_F(AlegereTest, RenuntChangesOnlyEsteOk)
     EXPECT_EQ(f.min, 4);
     EXPECT_EQ(f.max, 6);
     EXPECT_EQ(core::setari().LunaSetata, 9);
+}
+
+TEST_F(AlegereTest, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("TARVOLIN_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARVOLIN_SHOT_DIR not set";
+    Fereastra f;
+    frmAnexa2 d(f);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("frmAnexa2.png"))));
+    d.opt[1]->click();
+    d.txtCerereMin->setText(QStringLiteral("10"));
+    d.txtCerereMax->setText(QStringLiteral("25"));
+    d.cboTipCerere->setCurrentCode(1);
+    d.cboDispoz[1]->setCurrentCode(4);
+    d.txtDispoz[1]->setText(QStringLiteral("2008"));
+    d.txtDispoz[0]->setText(QStringLiteral("120"));
+    d.txtCerereMax->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("frmAnexa2_interval.png"))));
 }
 
 // ---------------------------------------------------------------- decisions in batch
