@@ -4,10 +4,12 @@
 #include "core/routines/Functii.h"
 #include "core/startup/Globals.h"
 #include "documents/AlegereTiparire.h"
+#include "platform/db/Command.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Prompts.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <vector>
 
 namespace documents {
@@ -34,6 +36,9 @@ QString textTipCerere(int tip)
             return text;
     return {};
 }
+
+// The largest identifier the database layer hands out.
+constexpr int IdentificatorMaxim = 32767;
 
 struct CerereDeGenerat {
     int32_t cerereId;
@@ -77,28 +82,37 @@ RezultatGenerare GenereazaDispozitii(db::Database& baza, const DateGenerare& dat
 
     // Read inside the transaction, so that what counts as "already has a decision" and the
     // identifiers belong to the same state of the table.
+    // Applications that already have a decision for the month: one generated for it (An, Luna)
+    // or one recorded by hand that starts within it.
+    QSet<qint64> auDeja;
+    db::Query::forEach(baza,
+                       QStringLiteral("SELECT CerereID FROM Dispozitii WHERE (An = ? AND Luna = ?) "
+                                      "OR (DinData >= ? AND DinData < ?)"),
+                       {date.an, date.luna, dinData, dinData.addMonths(1)},
+                       [&](db::Query& q) { auDeja.insert(q.integer(0)); });
     std::vector<CerereDeGenerat> cereri;
     RezultatGenerare rezultat;
-    db::Query::forEach(
-        baza,
-        QStringLiteral("SELECT c.CerereID, c.NrCerere, c.Cuantum, EXISTS (SELECT 1 FROM Dispozitii d "
-                       "WHERE d.CerereID = c.CerereID AND ((d.An = ? AND d.Luna = ?) "
-                       "OR (d.DinData >= ? AND d.DinData < ?))) "
-                       "FROM Cereri c WHERE c.TipCerere = ? ORDER BY c.NrCerere, c.CerereID"),
-        {date.an, date.luna, dinData, dinData.addMonths(1), date.tipCerere}, [&](db::Query& q) {
-            if (q.integer(3) != 0)
-                ++rezultat.sarite;
-            else
-                cereri.push_back({int32_t(q.integer(0)), q.integer(1), q.currency(2)});
-        });
+    db::Query::forEach(baza,
+                       QStringLiteral("SELECT CerereID, NrCerere, Cuantum FROM Cereri WHERE TipCerere = ? "
+                                      "ORDER BY NrCerere, CerereID"),
+                       {date.tipCerere}, [&](db::Query& q) {
+                           if (auDeja.contains(q.integer(0)))
+                               ++rezultat.sarite;
+                           else
+                               cereri.push_back({int32_t(q.integer(0)), q.integer(1), q.currency(2)});
+                       });
 
+    db::Command insereaza(baza, QStringLiteral("INSERT INTO Dispozitii (DispozitieID, CerereID, NrDisp, DataDisp, "
+                                               "DinData, Actiune, Cuantum, An, Luna) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int32_t nrDisp = date.start;
+    int id = 0;
     for (const CerereDeGenerat& cerere : cereri) {
-        const int id = baza.nextId(QStringLiteral("Dispozitii"), QStringLiteral("DispozitieID"));
-        baza.execute(QStringLiteral("INSERT INTO Dispozitii (DispozitieID, CerereID, NrDisp, DataDisp, DinData, "
-                                    "Actiune, Cuantum, An, Luna) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {id, cerere.cerereId, nrDisp, date.dataDisp, dinData, core::codes::ActiuneDispozitie::Acordare,
-                      QVariant::fromValue(cerere.cuantum), date.an, date.luna});
+        // The largest + 1: the transaction holds the write lock, so after the first row that is
+        // the previous row's + 1; at the limit the database layer reports the overflow.
+        id = (id == 0 || id >= IdentificatorMaxim) ? baza.nextId(QStringLiteral("Dispozitii"), QStringLiteral("DispozitieID"))
+                                                   : id + 1;
+        insereaza.run({id, cerere.cerereId, nrDisp, date.dataDisp, dinData, core::codes::ActiuneDispozitie::Acordare,
+                       QVariant::fromValue(cerere.cuantum), date.an, date.luna});
         if (rezultat.generate == 0)
             rezultat.primaCerere = cerere.nrCerere;
         rezultat.ultimaCerere = cerere.nrCerere;

@@ -152,6 +152,7 @@ private:
     friend class RecordSet;
     friend class Transaction;
     friend class Query;
+    friend class Command;
 };
 
 // A transaction that begins with BEGIN IMMEDIATE (taking the write lock at once) and rolls back
