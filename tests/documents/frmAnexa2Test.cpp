@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace documents;
 using namespace doctest;
@@ -193,6 +194,22 @@ TEST_F(AlegereTest, Screenshot)
     d.txtCerereMax->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(d.grab().save(QDir(folder).filePath(QStringLiteral("frmAnexa2_interval.png"))));
+}
+
+TEST_F(AlegereTest, EnterInARangeBoxMovesOnAndTheBoxTakesTheFocusColour)
+{
+    Fereastra f;
+    frmAnexa2 d(f);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.opt[1]->click();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), d.txtCerereMin);
+    EXPECT_EQ(d.txtCerereMin->palette().color(QPalette::Base), QColor(192, 255, 255));
+    QTest::keyClick(d.txtCerereMin, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d.txtCerereMax);
+    EXPECT_EQ(d.txtCerereMin->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 // The button of the right panel hands its inputs to the generation and leaves the dialog open.
