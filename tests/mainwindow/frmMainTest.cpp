@@ -503,8 +503,7 @@ TEST_F(MainWindowTest, InquiryEditorAndBatchOfDecisionsReachTheWindow)
     auto* ancheta = control<QPushButton>(w.get(), "cmdAncheta");
     EXPECT_FALSE(ancheta->isVisibleTo(w.get()));
     EXPECT_TRUE(ancheta->isEnabled());
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
-    list->setCurrentItem(list->topLevelItem(1));
+    selectRow(control<QTreeView>(w.get(), "lvwCereri"), 1);
     ancheta->click();
     EXPECT_EQ(inquiryCerere.toInt(), w->selectedCerereId().value_or(-1));
 
