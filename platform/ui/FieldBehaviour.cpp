@@ -2,9 +2,12 @@
 
 #include "KeySender.h"
 
+#include <QPushButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -49,6 +52,51 @@ bool acceptedInNumberField(const QKeyEvent* key)
     return text.size() == 1 && (text[0].isDigit() || text[0] == u'.');
 }
 
+bool isEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool isComma(const QKeyEvent* key)
+{
+    return key->text() == QStringLiteral(",");
+}
+
+// The same key stroke with the decimal point in place of the comma.
+void typePoint(QObject* field, const QKeyEvent* comma)
+{
+    QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, comma->modifiers(), QStringLiteral("."),
+                    comma->isAutoRepeat(), ushort(comma->count()));
+    QCoreApplication::sendEvent(field, &point);
+}
+
+// A message box, another window or the field's own list taking the focus is no leaving.
+bool leavesTheField(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+// Enter reaching the dialog from a control that did not use it moves on as Tab does, before
+// the dialog could press its default button.
+class EnterAsTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)))
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        if (!dialog || qobject_cast<QPushButton*>(focus))
+            return false;
+        sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, focus ? focus : dialog);
+        return true;
+    }
+};
+
 }  // namespace
 
 FieldBehaviour* FieldBehaviour::instance()
@@ -83,6 +131,26 @@ void FieldBehaviour::install(QWidget* field, FieldOptions options)
     }
 }
 
+void FieldBehaviour::enterMovesOn(QDialog* dialog)
+{
+    static EnterAsTab* filter = new EnterAsTab(QCoreApplication::instance());
+    if (dialog)
+        dialog->installEventFilter(filter);
+}
+
+void FieldBehaviour::whenLeft(QWidget* field, QObject* context, std::function<void()> action)
+{
+    connect(instance(), &FieldBehaviour::left, context, [field, action = std::move(action)](QWidget* w) {
+        if (w == field)
+            action();
+    });
+}
+
+void FieldBehaviour::forget(QObject* context)
+{
+    disconnect(instance(), &FieldBehaviour::left, context, nullptr);
+}
+
 void FieldBehaviour::installAll(std::initializer_list<QWidget*> fields, FieldOptions options)
 {
     for (QWidget* field : fields)
@@ -102,20 +170,28 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
         setBackground(field, focusColour());
-        if (holdsText(field))
+        if (holdsText(field) && !options(field).testFlag(FieldOption::ColourOnly))
             sendKeys(QStringLiteral("{Home}+{End}"), KeyDelivery::Queued, field);
         break;
     case QEvent::FocusOut:
+        // The colour follows the focus, wherever it went.
         setBackground(field, Qt::white);
+        if (leavesTheField(static_cast<QFocusEvent*>(event)))
+            emit left(field);
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (isEnter(key)) {
             sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, field);
             return true;
         }
-        if (options(field).testFlag(FieldOption::NumbersOnly) && !acceptedInNumberField(key))
+        const FieldOptions o = options(field);
+        if (isComma(key) && (o & (FieldOption::NumbersOnly | FieldOption::DecimalComma))) {
+            // Romanian clerks write the decimal comma; the boxes keep the point.
+            typePoint(watched, key);
+            return true;
+        }
+        if (o.testFlag(FieldOption::NumbersOnly) && !acceptedInNumberField(key))
             return true;
         break;
     }

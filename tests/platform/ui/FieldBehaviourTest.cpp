@@ -4,6 +4,9 @@
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,8 +82,8 @@ TEST_F(Formular, NumberFieldTakesDigitsPointAndBackspaceOnly)
 {
     suma->setFocus();
     QApplication::sendPostedEvents();
-    tasteaza(suma, QStringLiteral("1a2,.5 x"));
-    EXPECT_EQ(suma->text(), QStringLiteral("12.5"));
+    tasteaza(suma, QStringLiteral("1a2,5 x"));
+    EXPECT_EQ(suma->text(), QStringLiteral("12.5"));  // the comma typed enters the point
     apasa(suma, Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(suma->text(), QStringLiteral("12."));
 }
@@ -93,6 +96,88 @@ TEST_F(Formular, NamesGetAnInitialCapital)
     EXPECT_EQ(nume->text(), QStringLiteral("Ana maria"));
     tasteaza(ultim, QStringLiteral("ion"));  // a field without the option keeps the text
     EXPECT_EQ(ultim->text(), QStringLiteral("ion"));
+}
+
+TEST_F(Formular, ACommaEntersThePointInBoxesThatTakeAnyCharacter)
+{
+    ui::FieldBehaviour::install(ultim, ui::FieldOption::DecimalComma);
+    tasteaza(ultim, QStringLiteral("55,5 lei"));
+    EXPECT_EQ(ultim->text(), QStringLiteral("55.5 lei"));
+    tasteaza(nume, QStringLiteral("a,b"));  // a name keeps its comma
+    EXPECT_EQ(nume->text(), QStringLiteral("A,b"));
+}
+
+TEST_F(Formular, LeavingIsToldOnlyWhenTheClerkGoesToAnotherControl)
+{
+    QStringList parasite;
+    ui::FieldBehaviour::whenLeft(nume, &dialog, [&] { parasite << QStringLiteral("nume"); });
+    ui::FieldBehaviour::whenLeft(suma, &dialog, [&] { parasite << QStringLiteral("suma"); });
+    auto pierde = [](QWidget* w, Qt::FocusReason motiv) {
+        QFocusEvent out(QEvent::FocusOut, motiv);
+        QApplication::sendEvent(w, &out);
+    };
+    nume->setFocus();
+    QApplication::sendPostedEvents();
+    pierde(nume, Qt::ActiveWindowFocusReason);  // a message box
+    pierde(nume, Qt::PopupFocusReason);         // a drop-down or a menu
+    EXPECT_TRUE(parasite.isEmpty());
+    EXPECT_EQ(nume->palette().color(QPalette::Base), QColor(Qt::white));  // the colour follows the focus
+
+    nume->setFocus();
+    QApplication::sendPostedEvents();
+    apasa(nume, Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::sendPostedEvents();
+    suma->setFocus(Qt::MouseFocusReason);
+    ultim->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(parasite, (QStringList{QStringLiteral("nume"), QStringLiteral("suma")}));
+
+    ui::FieldBehaviour::forget(&dialog);
+    suma->setFocus();
+    nume->setFocus();
+    EXPECT_EQ(parasite.size(), 2);
+}
+
+TEST(FieldBehaviourDialog, EnterInAnyControlMovesOnAndPressesNoButton)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* bifa = new QCheckBox(QStringLiteral("Lucrator"), &dialog);
+    auto* text = new QLineEdit(&dialog);
+    auto* buton = new QPushButton(QStringLiteral("Adauga act"), &dialog);
+    buton->setDefault(true);
+    int apasari = 0;
+    QObject::connect(buton, &QPushButton::clicked, [&] { ++apasari; });
+    for (QWidget* w : {static_cast<QWidget*>(bifa), static_cast<QWidget*>(text), static_cast<QWidget*>(buton)})
+        layout->addWidget(w);
+    ui::FieldBehaviour::enterMovesOn(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+
+    bifa->setFocus();
+    QTest::keyClick(bifa, Qt::Key_Return);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_Enter);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(QApplication::focusWidget(), buton);
+    EXPECT_EQ(apasari, 0);
+    QTest::keyClick(buton, Qt::Key_Return);  // the button with the focus takes Enter itself
+    EXPECT_EQ(apasari, 1);
+}
+
+TEST_F(Formular, ACodeListTakesTheColourWithoutSelection)
+{
+    auto* lista = new ui::CodeCombo(&dialog);
+    lista->setEditable(true);
+    lista->setRows({{1, QStringLiteral("Lunga")}});
+    lista->setCurrentCode(1);
+    dialog.layout()->addWidget(lista);
+    ui::FieldBehaviour::install(lista, ui::FieldOption::ColourOnly);
+    lista->setFocus();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(lista->palette().color(QPalette::Base), QColor(192, 255, 255));
+    EXPECT_TRUE(lista->lineEdit()->selectedText().isEmpty());
 }
 
 TEST(FieldBehaviourCombos, EditableTextIsSelectedAndAFixedChoiceStays)
