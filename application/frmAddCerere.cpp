@@ -20,7 +20,6 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,7 +143,10 @@ int AfiseazaAddCerere(IAddCerereCaller& f, QWidget* parent)
     return ui::execDialog(editor);
 }
 
-frmAddCerere::~frmAddCerere() = default;
+frmAddCerere::~frmAddCerere()
+{
+    ui::FieldBehaviour::forget(this);
+}
 
 void frmAddCerere::construiesteControale()
 {
@@ -152,19 +154,26 @@ void frmAddCerere::construiesteControale()
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("txtCerere_%1").arg(i));
         txtCerere_[i] = t;
-        ui::FieldBehaviour::install(t, i <= 2 ? ui::FieldOptions(ui::FieldOption::NumbersOnly)
-                                              : ui::FieldOptions(ui::FieldOption::None));
-        t->installEventFilter(this);
         // Every change of the text, typed or written, runs the box's change behaviour.
         connect(t, &QLineEdit::textChanged, this, [this, i] { laEditare(i); });
     }
-    for (int i = Caseta::VenitMembru; i <= Caseta::NrLucratori; ++i)
+    for (int i : {0, 1, 2})
+        ui::FieldBehaviour::install(txtCerere_[i], ui::FieldOption::NumbersOnly);
+    for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 19})
+        ui::FieldBehaviour::install(txtCerere_[i]);
+    // The amounts and hours typed take the decimal comma as the point.
+    for (int i : {Caseta::TotalVenituri, Caseta::DePlata, Caseta::NrOreLucrate})
+        ui::FieldBehaviour::install(txtCerere_[i], ui::FieldOption::DecimalComma);
+    // The computed figures are only shown: the keyboard passes them by.
+    for (int i = Caseta::VenitMembru; i <= Caseta::NrLucratori; ++i) {
         txtCerere_[i]->setReadOnly(true);
+        txtCerere_[i]->setFocusPolicy(Qt::NoFocus);
+    }
     for (int i = 0; i < 6; ++i) {
         auto* c = new ui::CodeCombo(this);
         c->setObjectName(QStringLiteral("cboCerere_%1").arg(i));
         c->setEditable(true);
-        c->installEventFilter(this);
+        ui::FieldBehaviour::install(c, ui::FieldOption::ColourOnly);
         cboCerere_[i] = c;
     }
     cboCerere_[3]->setVisible(false);  // "pt acordarea:", hidden with its caption
@@ -174,9 +183,13 @@ void frmAddCerere::construiesteControale()
     for (int i = 0; i < 2; ++i) {
         auto* d = new ui::NullableDateEdit(this);
         d->setObjectName(QStringLiteral("dtpData_%1").arg(i));
-        d->installEventFilter(this);
         dtpData_[i] = d;
     }
+    for (QWidget* w : {static_cast<QWidget*>(txtCerere_[0]), static_cast<QWidget*>(txtCerere_[1]),
+                       static_cast<QWidget*>(cboCerere_[0]), static_cast<QWidget*>(cboCerere_[3]),
+                       static_cast<QWidget*>(cboCerere_[4])})
+        ui::FieldBehaviour::whenLeft(w, this, [this, w] { laParasire(w); });
+    ui::FieldBehaviour::enterMovesOn(this);
     lblCuantum_ = new QLabel(this);
     lblCuantum_->setObjectName(QStringLiteral("lblCuantum"));
     lblNrOre_ = new QLabel(this);
@@ -287,6 +300,13 @@ void frmAddCerere::construiesteControale()
     jos->addWidget(cmdOK_);
     jos->addWidget(cmdCancel_);
     radacina->addLayout(jos);
+
+    // The keyboard follows the screen, frame by frame, top to bottom and left to right.
+    const auto t = [this](int i) -> QWidget* { return txtCerere_[i]; };
+    ui::setFocusOrder({t(0), t(1), dtpData_[0], cboCerere_[0], t(2), t(19), t(3), t(4), t(5), t(6), t(7), t(8),
+                       cboCerere_[1], cboCerere_[2], t(9), t(10), t(11), t(Caseta::TotalVenituri),
+                       t(Caseta::NrOreLucrate), t(Caseta::DePlata), cboCerere_[4], dtpData_[1], cboCerere_[5], lvw_,
+                       cmdAdd_, cmdEdit_, cmdDelete_, cmdVenit_, cmdBife_, cmdLocuinta_, cmdOK_, cmdCancel_});
 }
 
 void frmAddCerere::SetLungimiCerere()
@@ -631,6 +651,8 @@ void frmAddCerere::done(int r)
     // Whichever way the editor closes, the application being edited is emptied.
     cerere_.Goleste();
     inchis_ = true;
+    // The focus moving while the window goes is no leaving of a field.
+    ui::FieldBehaviour::forget(this);
     QDialog::done(r);
 }
 
@@ -809,44 +831,13 @@ void frmAddCerere::laParasire(QWidget* w)
 
 bool frmAddCerere::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || inchis_)
-        return QDialog::eventFilter(watched, event);
-    const bool combo = std::find(cboCerere_.begin(), cboCerere_.end(), w) != cboCerere_.end();
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (combo) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, ui::FieldBehaviour::focusColour());
-            w->setPalette(p);
-        }
-        break;
-    case QEvent::FocusOut:
-        if (combo) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, Qt::white);
-            w->setPalette(p);
-        }
-        // A message box or a menu taking the focus for a moment is no leaving of the field.
-        if (const auto r = static_cast<QFocusEvent*>(event)->reason();
-            r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-            laParasire(w);
-        break;
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && w == lvw_) {
+    // Enter in the member list modifies the selected member, as a double click does.
+    if (watched == lvw_ && !inchis_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdEdit_Click();
             return true;
         }
-        if (enter && (w == dtpData_[0] || w == dtpData_[1])) {
-            focusNextChild();
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,5 @@
 #include "frmAddLocuinta.h"
 
-#include "core/routines/TrimiteTaste.h"
 #include "core/routines/Val.h"
 #include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
@@ -14,7 +13,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +55,6 @@ frmAddLocuinta::frmAddLocuinta(CerereEditata& cerere, QWidget* parent) : QDialog
         chkLocuinta_[i] = new QCheckBox(QString::fromLatin1(TextTip[i]), this);
         chkLocuinta_[i]->setObjectName(QStringLiteral("chkLocuinta_%1").arg(i));
         chkLocuinta_[i]->setLayoutDirection(Qt::RightToLeft);  // the text stands left of the box
-        chkLocuinta_[i]->installEventFilter(this);
         tipuri->addWidget(chkLocuinta_[i], i, 0);
         connect(chkLocuinta_[i], &QCheckBox::toggled, this, [this, i] { chkLocuinta_Click(i); });
         if (i >= 6)
@@ -79,6 +76,10 @@ frmAddLocuinta::frmAddLocuinta(CerereEditata& cerere, QWidget* parent) : QDialog
         l->addWidget(new QLabel(QStringLiteral("mp"), picLocuinta_[i]));
         l->addStretch();
         ui::FieldBehaviour::installAll({txtNrCamere_[i], txtSuprafata_[i]}, ui::FieldOption::NumbersOnly);
+        // The boxes of a kind not ticked keep their room, so nothing moves when they appear.
+        QSizePolicy sp = picLocuinta_[i]->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        picLocuinta_[i]->setSizePolicy(sp);
         picLocuinta_[i]->hide();
         tipuri->addWidget(picLocuinta_[i], i, 1);
     }
@@ -104,6 +105,26 @@ frmAddLocuinta::frmAddLocuinta(CerereEditata& cerere, QWidget* parent) : QDialog
     radacina->addLayout(butoane);
     connect(cmdOK_, &QPushButton::clicked, this, &frmAddLocuinta::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Enter moves on as Tab does; the keyboard goes down the kinds, each with its boxes.
+    ui::FieldBehaviour::enterMovesOn(this);
+    QWidget* inainte = nullptr;
+    auto urmeaza = [&inainte](QWidget* w) {
+        if (inainte)
+            QWidget::setTabOrder(inainte, w);
+        inainte = w;
+    };
+    for (int i = 0; i < NrTipuriLocuinta; ++i) {
+        urmeaza(chkLocuinta_[i]);
+        if (i < 6) {
+            urmeaza(txtNrCamere_[i]);
+            urmeaza(txtSuprafata_[i]);
+        }
+    }
+    for (QWidget* w : {static_cast<QWidget*>(cboLocuinta_[0]), static_cast<QWidget*>(cboLocuinta_[1]),
+                       static_cast<QWidget*>(cboLocuinta_[2]), static_cast<QWidget*>(cboLocuinta_[3]),
+                       static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_)})
+        urmeaza(w);
 
     LoadListeLocuinta();
     LoadLocuinta();
@@ -177,18 +198,6 @@ void frmAddLocuinta::done(int r)
 {
     incarcat_ = false;
     QDialog::done(r);
-}
-
-bool frmAddLocuinta::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            core::TrimiteTaste(QStringLiteral("{tab}"), false);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace application

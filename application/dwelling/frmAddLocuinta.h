@@ -30,8 +30,6 @@ public:
 
     void cmdOK_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int r) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/FieldBehaviour.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +64,7 @@ frmAddVenituri::frmAddVenituri(uint8_t mod, CerereEditata& cerere, QWidget* pare
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmAddVenituri::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    ui::FieldBehaviour::enterMovesOn(this);
 
     LoadGospodarie();
     InitGridVenituri();

@@ -46,7 +46,10 @@ void SaveActe(core::Membru& membru, const std::vector<RandAct>& randuri)
     for (const RandAct& r : randuri) {
         core::AdevMembru a;
         const int64_t tip = valoareIntreaga(r.TipCod);
-        a.TipAdeverinta = (tip >= 0 && tip <= 255) ? static_cast<uint8_t>(tip) : 0;
+        // A row without a type is no document: it is left out rather than stored as type 0.
+        if (tip <= 0 || tip > 255)
+            continue;
+        a.TipAdeverinta = static_cast<uint8_t>(tip);
         a.NrAdev = r.NrAdev;
         a.DataAdeverinta = r.DataAdev;
         a.DataDepunerii = r.DataDep;

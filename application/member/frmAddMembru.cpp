@@ -20,14 +20,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace application {
@@ -40,11 +39,21 @@ constexpr int TipListe[9] = {Tip::GradRudenie,          Tip::TipActIdentitate, T
                              Tip::ResedintaStrainatate, Tip::StareCivila,      Tip::NivelStudii,
                              Tip::SituatieProfesionala, Tip::DrepturiAsistenta, Tip::StareCerere};
 
-// Focus lost to the combo's own list or to another window (a message box) is not leaving it.
-bool parasesteCampul(const QFocusEvent* e)
-{
-    return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
-}
+// The series of an identity card: letters a to z are typed as capitals and digits are refused.
+class SerieAct : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar& c : input) {
+            if (c >= u'0' && c <= u'9')
+                return Invalid;
+            if (c >= u'a' && c <= u'z')
+                c = c.toUpper();
+        }
+        return Acceptable;
+    }
+};
 
 QList<std::pair<QVariant, QString>> randuriDateGen(int tip)
 {
@@ -125,8 +134,7 @@ frmAddMembru::frmAddMembru(GazdaMembru gazda, QWidget* parent) : QDialog(parent)
 frmAddMembru::~frmAddMembru()
 {
     // The fields' focus loss while the window goes away is no leaving of a field.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->removeEventFilter(this);
+    ui::FieldBehaviour::forget(this);
 }
 
 void frmAddMembru::construiesteControale()
@@ -172,9 +180,12 @@ void frmAddMembru::construiesteControale()
     lblDataNast_->setObjectName(QStringLiteral("lblDataNast"));
     lblDataNast_->setFrameShape(QFrame::Panel);
     lblDataNast_->setFrameShadow(QFrame::Sunken);
-    lblDataNast_->setMinimumWidth(130);
+    // Room for the longest texts from the start, so that nothing moves when they appear.
+    const QFontMetrics fm(lblDataNast_->font());
+    lblDataNast_->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("30 Septembrie 2000")) + 12);
     lblVarsta_ = new QLabel(QStringLiteral("Varsta:"), cadru);
     lblVarsta_->setObjectName(QStringLiteral("lblVarsta"));
+    lblVarsta_->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Varsta: 000")) + 4);
 
     int r = 0;
     g->addWidget(eticheta(QStringLiteral("CNP:")), r, 0);
@@ -251,6 +262,12 @@ void frmAddMembru::construiesteControale()
     ge->addWidget(chkMembru_[1], 2, 1, 1, 3);
     ge->setRowStretch(3, 1);
     picElev_->hide();
+    // The panels that come and go keep their place, so the fields around them stay put.
+    for (QWidget* panou : {picTitular_, picElev_, picCetatenie_, picResedinta_}) {
+        QSizePolicy sp = panou->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        panou->setSizePolicy(sp);
+    }
     g->addWidget(picTitular_, r, 0, 1, 5);
     g->addWidget(picElev_, r, 0, 1, 5);
     ++r;
@@ -299,12 +316,24 @@ void frmAddMembru::construiesteControale()
     for (QLineEdit* t : txtMembru_)
         if (t)
             ui::FieldBehaviour::install(t, t == txtMembru_[3] ? ui::FieldOption::NumbersOnly : ui::FieldOption::None);
-    // Installed after the shared behaviour, so they see the events first.
-    for (int i : {0, 1, 2})
-        txtMembru_[i]->installEventFilter(this);
-    cboCNP_->installEventFilter(this);
+    txtMembru_[2]->setValidator(new SerieAct(txtMembru_[2]));
+    ui::FieldBehaviour::install(cboCNP_, ui::FieldOption::ColourOnly);
     for (ui::CodeCombo* c : cboMembru_)
-        c->installEventFilter(this);
+        ui::FieldBehaviour::install(c, ui::FieldOption::ColourOnly);
+    ui::FieldBehaviour::whenLeft(cboCNP_, this, [this] { cboCNP_LostFocus(); });
+    for (QLineEdit* t : {txtMembru_[0], txtMembru_[1]})
+        ui::FieldBehaviour::whenLeft(t, this, [t] {
+            if (!t->text().isEmpty())
+                t->setText(core::PrimaMajuscula(t->text()));
+        });
+    ui::FieldBehaviour::enterMovesOn(this);
+
+    // The keyboard follows the screen, top to bottom and left to right.
+    const auto t = [this](int i) -> QWidget* { return txtMembru_[i]; };
+    const auto c = [this](int i) -> QWidget* { return cboMembru_[i]; };
+    ui::setFocusOrder({cboCNP_, t(0), t(1), c(0), c(1), t(2), t(3), c(9), dtpData_[0], c(2), t(5), c(3), t(6), t(7),
+                       c(4), c(5), chkMembru_[0], c(10), t(9), chkMembru_[1], c(6), c(7), c(8), dtpData_[1], c(11),
+                       chkMembru_[2], chkMembru_[3], Grid_, cmdAddRand_, cmdDelRand_, cmdOK_, cmdCancel_});
 }
 
 void frmAddMembru::SetLungimiMembru()
@@ -430,7 +459,6 @@ void frmAddMembru::AfisDataNasterii(const QString& cnp)
 
 void frmAddMembru::cboCNP_LostFocus()
 {
-    ui::FieldBehaviour::setBackground(cboCNP_, Qt::white);
     const QString text = cboCNP_->currentText();
     VerificaCNPMembru(core::BazaDate(), text, mod_, membruAles());
     if (text.size() != 13)
@@ -552,49 +580,6 @@ void frmAddMembru::closeEvent(QCloseEvent* event)
     if (result() != QDialog::Accepted)
         gazda_.ESTE_OK = false;
     QDialog::closeEvent(event);
-}
-
-bool frmAddMembru::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w)
-        return QDialog::eventFilter(watched, event);
-    const bool combo = qobject_cast<QComboBox*>(w) != nullptr;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (combo)
-            ui::FieldBehaviour::setBackground(w, ui::FieldBehaviour::focusColour());
-        break;
-    case QEvent::FocusOut: {
-        if (!parasesteCampul(static_cast<QFocusEvent*>(event)))
-            break;
-        if (w == cboCNP_) {
-            cboCNP_LostFocus();
-        } else if (combo) {
-            ui::FieldBehaviour::setBackground(w, Qt::white);
-        } else if (w == txtMembru_[0] || w == txtMembru_[1]) {
-            auto* t = static_cast<QLineEdit*>(w);
-            if (!t->text().isEmpty())
-                t->setText(core::PrimaMajuscula(t->text()));
-        }
-        break;
-    }
-    case QEvent::KeyPress:
-        if (w == txtMembru_[2]) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
-                return true;
-            if (text.size() == 1 && text[0] >= u'a' && text[0] <= u'z') {
-                txtMembru_[2]->insert(text.toUpper());
-                return true;
-            }
-        }
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace application

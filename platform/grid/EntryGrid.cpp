@@ -3,6 +3,7 @@
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +31,11 @@ bool typesCharacter(const QKeyEvent* key)
 {
     const QString text = key->text();
     return !text.isEmpty() && text[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+// The same key stroke with the decimal point in place of the comma.
+QKeyEvent pointFor(const QKeyEvent* comma)
+{
+    return QKeyEvent(QEvent::KeyPress, Qt::Key_Period, comma->modifiers(), QStringLiteral("."));
 }
 }  // namespace
 
@@ -384,6 +390,12 @@ bool EntryGrid::acceptsChar(QChar c) const
     return !keyFilter_ || keyFilter_(c);
 }
 
+bool EntryGrid::takesCommaAsPoint(const QKeyEvent* key) const
+{
+    // Romanian clerks write the decimal comma: where only the point is taken, it is the point.
+    return key->text() == QStringLiteral(",") && acceptsChar(u'.');
+}
+
 void EntryGrid::watchEditor(QWidget* editor)
 {
     editor->installEventFilter(this);
@@ -400,6 +412,10 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (typesCharacter(event) && !acceptsChar(event->text()[0])) {
+            if (takesCommaAsPoint(event)) {
+                QKeyEvent point = pointFor(event);
+                QTableWidget::keyPressEvent(&point);
+            }
             event->accept();
             return;
         }
@@ -421,8 +437,13 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched != this && watched != viewport()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (typesCharacter(key) && !acceptsChar(key->text()[0]))
+        if (typesCharacter(key) && !acceptsChar(key->text()[0])) {
+            if (takesCommaAsPoint(key)) {
+                QKeyEvent point = pointFor(key);
+                QCoreApplication::sendEvent(watched, &point);
+            }
             return true;
+        }
     }
     return QTableWidget::eventFilter(watched, event);
 }

@@ -112,6 +112,7 @@ private:
     QTableWidgetItem* itemAt(int row, int col, bool create);
     void prepareItem(QTableWidgetItem* item, int col) const;
     void watchEditor(QWidget* editor);
+    bool takesCommaAsPoint(const QKeyEvent* key) const;
 
     QList<Column> columns_;
     std::function<bool(QChar)> keyFilter_;

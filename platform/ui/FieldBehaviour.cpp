@@ -201,4 +201,15 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void setFocusOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* before = nullptr;
+    for (QWidget* w : widgets) {
+        if (before && w)
+            QWidget::setTabOrder(before, w);
+        if (w)
+            before = w;
+    }
+}
+
 }  // namespace ui

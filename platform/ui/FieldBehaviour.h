@@ -63,4 +63,7 @@ private:
     static FieldBehaviour* instance();
 };
 
+// Tab and Enter go through `widgets` in this order (a hidden or disabled one is passed by).
+void setFocusOrder(std::initializer_list<QWidget*> widgets);
+
 }  // namespace ui

@@ -78,9 +78,8 @@ TEST_F(ActeMembruTest, RowsAndRecordsWithoutAWindow)
     m.MatAdev = {act(1, "old", {})};
     application::RandAct gol;
     application::SaveActe(m, {randuri[1], gol});
-    ASSERT_EQ(m.MatAdev.size(), 2u);
+    ASSERT_EQ(m.MatAdev.size(), 1u);  // a row without a type is no document
     EXPECT_TRUE(acelasi(m.MatAdev[0], act(77, "", {}, QDate(2008, 2, 1))));
-    EXPECT_TRUE(acelasi(m.MatAdev[1], act(0, "", {})));  // an empty row is a document of type 0
     application::SaveActe(m, {});
     EXPECT_TRUE(m.MatAdev.empty());
 }
@@ -126,13 +125,13 @@ TEST_F(ActeMembruTest, DocumentsAddedChangedAndRemovedComeBackTheSameAfterSaveAn
         g.setText(3, Nr, QStringLiteral("S3"));
         g.setDate(3, DataAdev, QDate(2008, 3, 1));
         g.setDate(3, DataDep, QDate(2008, 3, 2));
-        click(*d, "cmdAddRand");  // left empty
+        click(*d, "cmdAddRand");  // left empty: no document
         click(*d, "cmdOK");
     }
     ASSERT_TRUE(ok);
     const core::ListaAdeverinte asteptat = {act(5, "P1", QDate(2008, 1, 2), QDate(2008, 1, 3), QDate(2008, 7, 2)),
                                             act(9, "X9", QDate(2006, 5, 5)),
-                                            act(3, "S3", QDate(2008, 3, 1), QDate(2008, 3, 2)), act(0, "", {})};
+                                            act(3, "S3", QDate(2008, 3, 1), QDate(2008, 3, 2))};
     ASSERT_EQ(membri[0].MatAdev.size(), asteptat.size());
     for (size_t i = 0; i < asteptat.size(); ++i)
         EXPECT_TRUE(acelasi(membri[0].MatAdev[i], asteptat[i])) << i;
@@ -141,7 +140,7 @@ TEST_F(ActeMembruTest, DocumentsAddedChangedAndRemovedComeBackTheSameAfterSaveAn
     {
         auto d = deschide();
         grid::EntryGrid& g = grila(*d);
-        ASSERT_EQ(g.Rows(), 5);
+        ASSERT_EQ(g.Rows(), 4);
         EXPECT_EQ(g.text(1, Tip), "Pensie");
         EXPECT_EQ(g.text(3, DataDep), "02.03.2008");
         click(*d, "cmdOK");

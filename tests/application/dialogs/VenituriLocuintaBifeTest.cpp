@@ -89,8 +89,8 @@ TEST_F(VenituriTest, EightyAmountsWithATotalThatMatches)
     grid::EntryGrid& g = grila(*d);
     EXPECT_EQ(ctl<ui::CodeCombo>(*d, QStringLiteral("cboVenit_0"))->currentCode().toInt(), 2);
 
-    // Typed: letters, comma, minus and blanks have no effect, a point is kept.
-    tasteaza(g, 1, Suma, QStringLiteral("1a5,0 -.5"));
+    // Typed: letters, minus and blanks have no effect, the comma enters the point.
+    tasteaza(g, 1, Suma, QStringLiteral("1a50 -,5"));
     EXPECT_EQ(g.text(1, Suma), "150.5");
     EXPECT_EQ(g.currentRowIndex(), 1);  // Enter keeps the cursor on the row's amount
     tasteaza(g, 2, 1, QStringLiteral("99"));  // the names take nothing

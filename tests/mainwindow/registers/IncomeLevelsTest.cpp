@@ -114,7 +114,7 @@ TEST_F(IncomeLevelsTest, ZeroLevelIsRefusedWithTheFocusOnTheFirstSuchBox)
     EXPECT_EQ(level(1), db::Currency::fromUnits(100));
 }
 
-TEST_F(IncomeLevelsTest, BoxesTakeOnlyDigitsAndThePoint)
+TEST_F(IncomeLevelsTest, BoxesTakeOnlyDigitsAndThePointAndACommaEntersThePoint)
 {
     shuffledLevels();
     ScriptedPrompts prompts;
@@ -123,7 +123,7 @@ TEST_F(IncomeLevelsTest, BoxesTakeOnlyDigitsAndThePoint)
     QApplication::setActiveWindow(&d);
     d.txt[0]->setFocus();
     d.txt[0]->clear();
-    for (const QChar c : QStringLiteral("1a2-,3.5")) {
+    for (const QChar c : QStringLiteral("1a2-3,5")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(d.txt[0], &press);
     }
