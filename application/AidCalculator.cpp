@@ -5,6 +5,8 @@
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
+
 namespace application {
 namespace {
 
@@ -169,7 +171,9 @@ void CalculAjutor::scrieDePlata()
         return;
     // One formula wherever the amount to pay is computed: hours worked x the aid with the
     // increase (unrounded) / the computed hours, rounded half up to whole lei.
-    const db::Currency lucrate = valoareSuma(text(Caseta::NrOreLucrate));
+    // Hours above the computed hours count as the computed hours: the amount to pay never
+    // exceeds the aid, while fewer hours still reduce it in proportion.
+    const db::Currency lucrate = std::min(valoareSuma(text(Caseta::NrOreLucrate)), ore);
     __int128 p = __int128(lucrate.raw()) * cuantum_.raw();
     __int128 q = __int128(ore.raw()) * Scara;
     if (q < 0) {

@@ -92,7 +92,9 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         if (!dialog || qobject_cast<QPushButton*>(focus))
             return false;
-        sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, focus ? focus : dialog);
+        // Tab given to the dialog goes to the next control; given to a date picker it would
+        // only move to the picker's next section.
+        sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, dialog);
         return true;
     }
 };
@@ -182,7 +184,9 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isEnter(key)) {
-            sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, field);
+            // A date or number picker takes Tab for its own sections; its window moves on.
+            QWidget* target = qobject_cast<QAbstractSpinBox*>(field) ? field->window() : field;
+            sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, target);
             return true;
         }
         const FieldOptions o = options(field);

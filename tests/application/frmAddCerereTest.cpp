@@ -550,6 +550,90 @@ TEST_F(frmAddCerereTest, CerereStearsaIntreTimpInchideEditorulFaraSalvare)
     EXPECT_EQ(toateTabelele(), inainte);
 }
 
+// The name of the control that has the focus (an inner box of a combo or date picker counts
+// as its control).
+QString numeFocus()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            return w->objectName();
+    return {};
+}
+
+// Walks the window with the keyboard from its first field, Enter in the fields and Tab on the
+// buttons (Enter would press them), and lists the controls in the order they got the focus.
+QStringList ordineaTastaturii(QWidget& fereastra, QWidget* primul, int pasi)
+{
+    fereastra.show();
+    fereastra.activateWindow();
+    QApplication::processEvents();
+    primul->setFocus(Qt::TabFocusReason);
+    QApplication::sendPostedEvents();
+    QStringList ordine{numeFocus()};
+    for (int i = 1; i < pasi; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w, qobject_cast<QPushButton*>(w) ? Qt::Key_Tab : Qt::Key_Return);
+        QApplication::sendPostedEvents();
+        ordine << numeFocus();
+    }
+    return ordine;
+}
+
+TEST_F(frmAddCerereTest, TastaturaUrmeazaEcranulSiSariPesteCifreleCalculate)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    cbo(e, 2)->setCurrentCode(2);  // the bank boxes shown
+    const QStringList asteptat = {
+        "txtCerere_0",  "txtCerere_1",  "dtpData_0",    "cboCerere_0", "txtCerere_2", "txtCerere_19", "txtCerere_3",
+        "txtCerere_4",  "txtCerere_5",  "txtCerere_6",  "txtCerere_7", "txtCerere_8", "cboCerere_1",  "cboCerere_2",
+        "txtCerere_9",  "txtCerere_10", "txtCerere_11", "txtCerere_12", "txtCerere_18", "txtCerere_17", "cboCerere_4",
+        "dtpData_1",    "cboCerere_5",  "lvw",          "cmdAdd",      "cmdEdit",     "cmdDelete",    "cmdVenit",
+        "cmdBife",      "cmdLocuinta",  "cmdOK",        "cmdCancel",   "txtCerere_0"};
+    // Enter in the member list modifies a member; the walk goes on from the buttons.
+    QStringList ordine = ordineaTastaturii(e, txt(e, 0), 24);
+    gaseste<QPushButton>(e, QStringLiteral("cmdAdd"))->setFocus(Qt::TabFocusReason);
+    QStringList rest;
+    for (int i = 0; i < 9; ++i) {
+        rest << numeFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ((ordine + rest).join(u' ').toStdString(), asteptat.join(u' ').toStdString());
+    EXPECT_EQ(lvw(e)->topLevelItemCount(), 2);  // no button was pressed on the way
+}
+
+TEST_F(frmAddCerereTest, VirgulaTastataIntraCaPunctSiOreleInPlusNuPlatescMaiMult)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    txt(e, 12)->clear();
+    QTest::keyClicks(txt(e, 12), QStringLiteral("55,5"));
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("55.5"));
+    EXPECT_EQ(txt(e, 13)->text(), QStringLiteral("27.75"));  // 55.5 over two members
+
+    // 2 persons: 181 - 55.5 = 125.5, +15 % = 144.325; computed hours 170 x 144.325 / 670 = 36.6.
+    ASSERT_EQ(txt(e, 14)->text(), QStringLiteral("144"));
+    ASSERT_EQ(gaseste<QLabel>(e, QStringLiteral("lblNrOre"))->text(), QStringLiteral("37"));
+    const auto oreLucrate = [&](const QString& ore) {
+        txt(e, 18)->clear();
+        QTest::keyClicks(txt(e, 18), ore);
+        return txt(e, 17)->text();
+    };
+    EXPECT_EQ(oreLucrate(QStringLiteral("100")), QStringLiteral("144"));  // the aid, not 390
+    EXPECT_EQ(oreLucrate(QStringLiteral("37")), QStringLiteral("144"));
+    EXPECT_EQ(oreLucrate(QStringLiteral("18,5")), QStringLiteral("72"));  // half the hours, half the aid
+    e.Calcule();  // the member list's recomputation caps the hours the same way
+    txt(e, 18)->setText(QStringLiteral("100"));
+    e.Calcule();
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("144"));
+}
+
 // Renders the editor with a filled-in application to a PNG for a look by eye (run with
 // --gtest_also_run_disabled_tests; the image goes to $TMPDIR/tarvolin-dialogs).
 TEST_F(frmAddCerereTest, DISABLED_Screenshot)

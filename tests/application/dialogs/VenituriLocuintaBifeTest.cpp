@@ -237,6 +237,30 @@ TEST_F(LocuintaTest, MoreThan255RoomsIsRefusedAndCancelKeepsTheState)
     EXPECT_EQ(cerere.CodTipIncalzire, 0);
 }
 
+TEST_F(LocuintaTest, CommaEntersThePointAndTheWindowKeepsItsPlaceAsKindsAreTicked)
+{
+    auto d = deschide();
+    d->show();
+    QApplication::processEvents();
+    const QRect combo = cbo(*d, 0)->geometry();
+    const QSize marime = d->size();
+    chk(*d, 3)->click();  // "Locuinta sociala": its rooms and area appear
+    QApplication::processEvents();
+    EXPECT_EQ(cbo(*d, 0)->geometry(), combo);
+    EXPECT_EQ(d->size(), marime);
+    EXPECT_EQ(QApplication::focusWidget(), camere(*d, 3));
+
+    suprafata(*d, 3)->clear();
+    QTest::keyClicks(suprafata(*d, 3), QStringLiteral("55,5"));
+    EXPECT_EQ(suprafata(*d, 3)->text(), "55.5");
+    // Enter on a kind's box moves on and never closes the window.
+    QTest::keyClick(chk(*d, 4), Qt::Key_Return);
+    QApplication::sendPostedEvents();
+    EXPECT_TRUE(d->isVisible());
+    click(*d, "cmdOK");
+    EXPECT_EQ(cerere.MatLocuinte[3].Suprafata, 55.5f);
+}
+
 class BifeTest : public dialogs_test::DialogTest {
 protected:
     std::unique_ptr<application::frmBife> deschide() { return std::make_unique<application::frmBife>(sir); }

@@ -7,6 +7,7 @@
 #include "application/member/frmAddMembru.h"
 #include "core/settings/Setari.h"
 #include "platform/ui/CodeCombo.h"
+#include "platform/grid/EntryGrid.h"
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QCheckBox>
@@ -457,4 +458,104 @@ TEST_F(frmAddMembruTest, KeyFiltersAndLengthsWithinTheStoringColumns)
         EXPECT_EQ(l.camp->maxLength(), l.lungime) << l.camp->objectName().toStdString();
 }
 
+// The name of the control with the focus (the inner box of a combo or picker counts as it).
+QString numeFocus()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            return w->objectName();
+    return {};
+}
+
+TEST_F(frmAddMembruTest, EnterMovesOnAsTabInScreenOrderAndAddsNoDocumentRow)
+{
+    membri.resize(1);
+    membri[0].CNP = Titular;
+    auto d = deschide(1);
+    cbo(*d, 0)->setCurrentCode(3);  // a child: the school panel
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    auto* grila = ctl<grid::EntryGrid>(*d, QStringLiteral("Grid"));
+    const int randuri = grila->Rows();
+
+    cnp(*d)->setFocus(Qt::TabFocusReason);
+    QApplication::sendPostedEvents();
+    QTest::keyClicks(cnp(*d)->lineEdit(), Copil);
+    QStringList ordine{numeFocus()};
+    for (int i = 0; i < 23; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::sendPostedEvents();
+        ordine << numeFocus();
+    }
+    EXPECT_EQ(grila->Rows(), randuri);  // Enter in the CNP box pressed no button
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(label(*d, "lblDataNast"), "20 Iunie 2010");  // the CNP was left for the next field
+    const QStringList asteptat = {
+        "cboCNP",      "txtMembru_0", "txtMembru_1",  "cboMembru_0", "cboMembru_1",  "txtMembru_2",
+        "txtMembru_3", "cboMembru_9", "dtpData_0",    "cboMembru_10", "txtMembru_9", "chkMembru_1",
+        "cboMembru_6", "cboMembru_7", "cboMembru_8",  "dtpData_1",   "cboMembru_11", "chkMembru_2",
+        "chkMembru_3", "Grid",        "Grid",         "Grid",        "Grid",         "Grid"};
+    EXPECT_EQ(ordine.join(u' ').toStdString(), asteptat.join(u' ').toStdString());
+    EXPECT_EQ(grila->Rows(), randuri);
+}
+
+TEST_F(frmAddMembruTest, AnAdultGoesThroughTheCitizenshipPanelInScreenOrder)
+{
+    auto d = deschide(1);
+    cbo(*d, 2)->setCurrentIndex(1);  // a foreign citizen: the country box
+    cbo(*d, 3)->setCurrentIndex(1);  // living abroad: locality and country
+    cnp(*d)->setEditText(Titular);
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    ctl<ui::NullableDateEdit>(*d, QStringLiteral("dtpData_0"))->setFocus(Qt::TabFocusReason);
+    QStringList ordine{numeFocus()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::sendPostedEvents();
+        ordine << numeFocus();
+    }
+    const QStringList asteptat = {"dtpData_0",   "cboMembru_2", "txtMembru_5", "cboMembru_3", "txtMembru_6", "txtMembru_7",
+                                  "cboMembru_4", "cboMembru_5", "chkMembru_0", "cboMembru_6", "cboMembru_7"};
+    EXPECT_EQ(ordine.join(u' ').toStdString(), asteptat.join(u' ').toStdString());
+}
+
+TEST_F(frmAddMembruTest, TheAgeAppearsWithoutMovingAnythingAndTheColourFollowsTheFocus)
+{
+    membri.resize(1);
+    membri[0].CNP = Titular;
+    auto d = deschide(1);
+    cbo(*d, 0)->setCurrentCode(3);
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    const QRect prenume = txt(*d, 1)->geometry();
+    const QSize marime = d->size();
+    tasteazaCNP(*d, Copil);
+    QApplication::processEvents();
+    EXPECT_EQ(label(*d, "lblVarsta"), "Varsta: -2");
+    EXPECT_EQ(txt(*d, 1)->geometry(), prenume);
+    EXPECT_EQ(d->size(), marime);
+
+    // The profession message takes the focus from the school list and sends it to "Profesie".
+    completeaza(*d, QStringLiteral("Pop"), QStringLiteral("Ana"), 3);
+    cbo(*d, 6)->setCurrentIndex(-1);
+    cbo(*d, 10)->setFocus(Qt::TabFocusReason);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(cbo(*d, 10)->palette().color(QPalette::Base), QColor(192, 255, 255));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Nu puteti salva datele inainte de a introduce Profesia"));
+        QFocusEvent mesaj(QEvent::FocusOut, Qt::ActiveWindowFocusReason);  // the box takes the focus
+        QApplication::sendEvent(cbo(*d, 10), &mesaj);
+        click(*d, "cmdOK");
+    }
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(numeFocus(), "cboMembru_6");
+    EXPECT_EQ(cbo(*d, 10)->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(cbo(*d, 6)->palette().color(QPalette::Base), QColor(192, 255, 255));
+}
+
 }  // namespace
+

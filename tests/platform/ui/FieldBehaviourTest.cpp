@@ -142,12 +142,14 @@ TEST(FieldBehaviourDialog, EnterInAnyControlMovesOnAndPressesNoButton)
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* bifa = new QCheckBox(QStringLiteral("Lucrator"), &dialog);
+    auto* data = new ui::NullableDateEdit(&dialog);
     auto* text = new QLineEdit(&dialog);
     auto* buton = new QPushButton(QStringLiteral("Adauga act"), &dialog);
     buton->setDefault(true);
     int apasari = 0;
     QObject::connect(buton, &QPushButton::clicked, [&] { ++apasari; });
-    for (QWidget* w : {static_cast<QWidget*>(bifa), static_cast<QWidget*>(text), static_cast<QWidget*>(buton)})
+    for (QWidget* w : {static_cast<QWidget*>(bifa), static_cast<QWidget*>(data), static_cast<QWidget*>(text),
+                       static_cast<QWidget*>(buton)})
         layout->addWidget(w);
     ui::FieldBehaviour::enterMovesOn(&dialog);
     dialog.show();
@@ -156,6 +158,9 @@ TEST(FieldBehaviourDialog, EnterInAnyControlMovesOnAndPressesNoButton)
 
     bifa->setFocus();
     QTest::keyClick(bifa, Qt::Key_Return);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(QApplication::focusWidget(), data);
+    QTest::keyClick(data, Qt::Key_Return);  // the whole picker is passed, not its day section
     QApplication::sendPostedEvents();
     EXPECT_EQ(QApplication::focusWidget(), text);
     QTest::keyClick(text, Qt::Key_Enter);
