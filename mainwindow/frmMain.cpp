@@ -389,6 +389,12 @@ void frmMain::layoutControls()
     const int height = central_->height();
     const int left = px(MarginTwips);
     fraCaut_->setGeometry(left, 0, width - 2 * left, px(FrameHeightTwips));
+    // The state list shows whole rows, none cut in half; the others scroll into view.
+    if (const int row = lstStare_->sizeHintForRow(0); row > 0) {
+        const QMargins margins = fraCaut_->layout()->contentsMargins();
+        const int room = fraCaut_->contentsRect().height() - margins.top() - margins.bottom() - 2 * lstStare_->frameWidth();
+        lstStare_->setFixedHeight(std::max(1, room / row) * row + 2 * lstStare_->frameWidth());
+    }
     picSus_->setGeometry(left, fraCaut_->geometry().bottom() + 1, width - 2 * left, px(PicSusHeightTwips));
     const int listTop = picSus_->y() + picSus_->height();
     lvwCereri_->setGeometry(0, listTop, width - px(100), std::max(0, height - listTop - px(ListBottomGapTwips)));
@@ -432,9 +438,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::InitColoane()
 {
-    // The titles come from the model.
+    // Each header readable whole with the installed fonts, even where its width is narrower; the
+    // titles come from the model.
+    const QFontMetrics header = lvwCereri_->header()->fontMetrics();
     for (int i = 0; i < ColumnCount; ++i) {
-        lvwCereri_->setColumnWidth(i, px(columnSpecs()[i].widthTwips));
+        const QString title = QString::fromLatin1(columnSpecs()[i].title);
+        lvwCereri_->setColumnWidth(i, std::max(px(columnSpecs()[i].widthTwips),
+                                               header.horizontalAdvance(title) + 2 * header.averageCharWidth() + 8));
     }
     // The identifier travels with the row without being seen.
     lvwCereri_->setColumnHidden(ColID, true);
@@ -506,6 +516,7 @@ void frmMain::LoadStari()
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Unchecked);
     }
+    layoutControls();  // the state list's height follows its rows
     // The second and third entries, whatever states they are.
     for (int i : {1, 2}) {
         if (QListWidgetItem* entry = lstStare_->item(i))
@@ -562,9 +573,9 @@ void frmMain::AfisListaCereri(db::Query& cereri)
     }
     SetButoane(true);
     listModel_->setRows(std::move(rows));
-    if (complete)
-        lblRezul_->setText(countLabel(count));
-    else
+    // The rows shown, also when a failing row stopped the fill.
+    lblRezul_->setText(countLabel(count));
+    if (!complete)
         ui::reportError(*failure, this);
     // The family record set follows the last row written.
     if (lastFamily)
@@ -712,6 +723,7 @@ void frmMain::cmdAdd_Click()
         return;
     SetButoane(true);
     selectRow(listRows() - 1);
+    lblRezul_->setText(countLabel(listRows()));
     lvwCereri_->setFocus();
 }
 
@@ -774,7 +786,7 @@ void frmMain::cmdDelete_Click()
             SetButoane(false);
         }
         lvwCereri_->setFocus();
-        lblRezul_->setText(QString::number(remaining) + QStringLiteral(" cereri"));
+        lblRezul_->setText(countLabel(remaining));
     } catch (const db::DbException& e) {
         if (e.number() == db::JetError::RecordDeleted) {
             if (recCereri_)

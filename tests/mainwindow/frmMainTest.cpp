@@ -311,10 +311,10 @@ TEST_F(MainWindowTest, DeletingLastAndOnlyRowsSelectsAboveThenDisables)
         prompts.expectMessage(QStringLiteral("Sigur doriti sa stergeti cererea"), ui::Answer::Yes);
         control<QPushButton>(w.get(), "cmdDelete")->click();
         if (rows(list) == 1) {
-            EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("1 cereri"));
+            EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" o cerere"));
         }
     }
-    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("0 cereri"));
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" Nu exista nici o cerere"));
     EXPECT_FALSE(control<QPushButton>(w.get(), "cmdDelete")->isEnabled());
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri")), 0);
 }
@@ -410,6 +410,7 @@ TEST_F(MainWindowTest, AddAppendsTheSavedRowSelectedAndEditRewritesTheSelectedRo
     press(list, Qt::Key_A);
     EXPECT_EQ(editor.lastMode, 1);
     ASSERT_EQ(rows(list), 9);
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral("9 cereri"));  // the rows shown
     EXPECT_EQ(selectedRow(list), 8);
     EXPECT_EQ(cell(list, 8, ColNr), QStringLiteral("5"));
     EXPECT_EQ(list->model()->index(8, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
@@ -428,6 +429,37 @@ TEST_F(MainWindowTest, AddAppendsTheSavedRowSelectedAndEditRewritesTheSelectedRo
     EXPECT_EQ(cell(list, 2, ColNr), QStringLiteral("99"));
     EXPECT_EQ(w->Adaug(), 0);
     EXPECT_EQ(editor.opened, 3);
+}
+
+TEST_F(MainWindowTest, CountAfterAnAddToAnEmptySearchResultTellsTheRowShown)
+{
+    FakeEditor editor(data);
+    mainwindow::MainCommands commands;
+    commands.showAddCerere = [&editor](application::IAddCerereCaller& f) { editor(f); };
+    auto w = open(commands);
+    control<QLineEdit>(w.get(), "txtCauta_1")->setText(QStringLiteral("Zzz"));
+    control<QPushButton>(w.get(), "cmdCauta")->click();
+    ASSERT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" Nu exista nici o cerere"));
+    control<QPushButton>(w.get(), "cmdAdd")->click();
+    ASSERT_EQ(control<QTreeWidget>(w.get(), "lvwCereri")->topLevelItemCount(), 1);
+    EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" o cerere"));
+}
+
+TEST_F(MainWindowTest, HeadersAndStatesAreReadableWhole)
+{
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    const QFontMetrics fm = list->header()->fontMetrics();
+    for (int i = 0; i < list->columnCount(); ++i)
+        if (!list->isColumnHidden(i))
+            EXPECT_GT(list->columnWidth(i), fm.horizontalAdvance(list->headerItem()->text(i))) << i;
+    // The state list shows whole rows only.
+    auto* stari = control<QListWidget>(w.get(), "lstStare");
+    const int rand = stari->sizeHintForRow(0);
+    ASSERT_GT(rand, 0);
+    EXPECT_EQ((stari->height() - 2 * stari->frameWidth()) % rand, 0);
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowStayDisabled)
