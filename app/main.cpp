@@ -6,6 +6,7 @@
 #include "platform/com/CreateObject.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/RomanianTexts.h"
 #include "printforms/FormFonts.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     // a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     printforms::SubstituieFonturi();
+    // The standard buttons of the message boxes and common dialogs read in Romanian.
+    ui::installRomanianTexts(app);
     ui::installDialogPrompts();
     com::setMessageSink(&mesajBiblioteca);
 
