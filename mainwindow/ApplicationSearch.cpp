@@ -37,9 +37,16 @@ SqlWithParams BuildFiltru(const SearchFilter& filter)
         conditions << column + QStringLiteral(" LIKE ? ESCAPE '\\'");
         params << prefixPattern(text);
     };
+    // Names match without case and without diacritics, for every letter.
+    const auto namePrefix = [&](const QString& column, const QString& text) {
+        if (text.isEmpty())
+            return;
+        conditions << QStringLiteral("FOLD(") + column + QStringLiteral(") LIKE FOLD(?) ESCAPE '\\'");
+        params << prefixPattern(text);
+    };
     prefix(QStringLiteral("M.CNP"), filter.cnp);
-    prefix(QStringLiteral("M.Nume"), filter.nume);
-    prefix(QStringLiteral("M.Prenume"), filter.prenume);
+    namePrefix(QStringLiteral("M.Nume"), filter.nume);
+    namePrefix(QStringLiteral("M.Prenume"), filter.prenume);
 
     if (!filter.nrCerere.isEmpty()) {
         bool ok = false;

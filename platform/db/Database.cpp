@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include "SearchFold.h"
+
 #include <sqlite3.h>
 
 namespace db {
@@ -111,6 +113,7 @@ std::shared_ptr<Database> Database::connect(const QString& path, bool fresh)
     detail::exec(d.handle, QStringLiteral("PRAGMA foreign_keys = ON"));
     detail::exec(d.handle, QStringLiteral("PRAGMA journal_mode = DELETE"));
     detail::exec(d.handle, QStringLiteral("PRAGMA synchronous = FULL"));
+    detail::registerSearchFold(d.handle);
     if (fresh)  // writes the header, so that the file is an SQLite database from the start
         detail::exec(d.handle, QStringLiteral("PRAGMA application_id = %1").arg(0x54525600));
     return database;

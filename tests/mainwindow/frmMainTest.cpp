@@ -168,6 +168,26 @@ TEST_F(MainWindowTest, SearchThroughTheBoxesAndTicks)
     }
 }
 
+TEST_F(MainWindowTest, NameSearchIgnoresCaseAndDiacriticsOfRomanianLetters)
+{
+    data.addPerson({9, QStringLiteral("Ștefănescu"), QStringLiteral("Țurcanu Ioana"), "1800109000099"});
+    Application a{9, 90, 9, {9}};
+    a.stare = 2;
+    data.addApplication(a);
+    const struct {
+        int box;
+        QString text;
+    } cases[] = {{1, QStringLiteral("ștef")}, {1, QStringLiteral("STEF")}, {1, QStringLiteral("ŞTEFĂ")},
+                 {2, QStringLiteral("turc")}, {2, QStringLiteral("ȚURCANU I")}};
+    for (const auto& c : cases) {
+        auto w = open();
+        control<QLineEdit>(w.get(), QStringLiteral("txtCauta_%1").arg(c.box).toLatin1().constData())->setText(c.text);
+        QTest::mouseClick(control<QPushButton>(w.get(), "cmdCauta"), Qt::LeftButton);
+        EXPECT_EQ(numbers(w.get()), QStringList{QStringLiteral("90")}) << c.text.toStdString();
+        EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" o cerere"));
+    }
+}
+
 TEST_F(MainWindowTest, DefaultTicksListOnlyTheirStates)
 {
     auto w = open();

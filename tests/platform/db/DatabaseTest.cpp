@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RecordSet.h"
+#include "platform/db/SearchFold.h"
 
 #include <QDate>
 #include <QFile>
@@ -115,6 +116,34 @@ TEST_F(DbDatabaseTest, ParametersWithQuotesAndPercentSignsStayValues)
         EXPECT_EQ(db().scalar(c.sql, {c.param}).toInt(), c.count);
     }
     EXPECT_TRUE(db().tableExists(QStringLiteral("Strazi")));
+}
+
+TEST_F(DbDatabaseTest, SearchFoldIgnoresCaseAndDiacriticsOfEveryLetter)
+{
+    struct Case {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"Ștefănescu", "stefanescu"}, {"ŞTEFĂNESCU", "stefanescu"},  // comma below and cedilla alike
+        {"Îonuț Ţâru", "ionut taru"}, {"O'Brien 100%", "o'brien 100%"}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(db::searchFold(text), QString::fromUtf8(c.folded)) << c.text;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT FOLD(?)"), {text}).toString(), QString::fromUtf8(c.folded)) << c.text;
+    }
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT FOLD(NULL)")).isNull());
+    // With the escaped pattern still bound: a wildcard typed stays literal.
+    db().execute(QStringLiteral("CREATE TABLE M (Nume TEXT(50))"));
+    for (const char* n : {"Ștefănescu", "Stefan", "ŞTEF_X", "Popa"})
+        db().execute(QStringLiteral("INSERT INTO M VALUES (?)"), {QString::fromUtf8(n)});
+    const auto count = [&](const char* pattern) {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM M WHERE FOLD(Nume) LIKE FOLD(?) ESCAPE '\\'"),
+                           {QString::fromUtf8(pattern)}).toInt();
+    };
+    EXPECT_EQ(count("ștef%"), 3);
+    EXPECT_EQ(count("STEFĂ%"), 2);  // "stefa": Ștefănescu and Stefan
+    EXPECT_EQ(count("stef\\_%"), 1);
 }
 
 TEST_F(DbDatabaseTest, ParameterForms)
