@@ -472,9 +472,11 @@ TEST_F(MainWindowTest, HeadersAndStatesAreReadableWhole)
     QApplication::processEvents();
     auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
     const QFontMetrics fm = list->header()->fontMetrics();
-    for (int i = 0; i < list->columnCount(); ++i)
-        if (!list->isColumnHidden(i))
+    for (int i = 0; i < list->columnCount(); ++i) {
+        if (!list->isColumnHidden(i)) {
             EXPECT_GT(list->columnWidth(i), fm.horizontalAdvance(list->headerItem()->text(i))) << i;
+        }
+    }
     // The state list shows whole rows only.
     auto* stari = control<QListWidget>(w.get(), "lstStare");
     const int rand = stari->sizeHintForRow(0);
