@@ -1,5 +1,6 @@
 #include "application/ScriereCerere.h"
 
+#include "application/AmprentaCerere.h"
 #include "application/BoxValue.h"
 #include "platform/db/Query.h"
 
@@ -88,6 +89,14 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
                        const CerereEditata& cerere, const CifreAjutor& cifre)
 {
     db::Transaction tranzactie(baza);
+    // Checked inside the transaction, which holds the write lock: nothing can change in between.
+    if (mod == 2 && !existente.Amprenta.isEmpty()
+        && AmprentaCerere(baza, existente.CerereID, existente.FamilieID) != existente.Amprenta)
+        throw db::DbException(db::DbError{
+            db::JetError::WriteConflict,
+            QStringLiteral("Cererea a fost modificata sau stearsa pe alt calculator dupa ce ati deschis-o. "
+                           "Nu s-a salvat nimic. Inchideti fereastra si deschideti cererea din nou."),
+            QStringLiteral("Tarvolin")});
     Scriitor s(baza);
 
     // Names new to the lookup tables.
@@ -116,7 +125,7 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
     };
     if (mod == 1) {
         const int id = baza.nextId(QStringLiteral("Familii"), QStringLiteral("FamilieID"));
-        chei = {id, id};
+        chei = {id, id, {}};
         Coloane c{{QStringLiteral("FamilieID"), id}};
         c.insert(c.end(), familie.begin(), familie.end());
         baza.insert(QStringLiteral("Familii"), c);

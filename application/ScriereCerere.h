@@ -7,6 +7,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -48,11 +49,16 @@ struct CifreAjutor {
 struct CheiCerere {
     int CerereID = 0;
     int FamilieID = 0;
+    // The stored application's fingerprint when the editor opened it (AmprentaCerere); when
+    // given, a save that finds the application changed or deleted since then writes nothing.
+    QByteArray Amprenta;
 };
 
 // Writes the application. `mod` 1 adds it with a new identifier (FamilieID = CerereID); 2
 // rewrites the stored application `existente`. Returns the keys of the saved application.
-// Throws db::DbException on any failure, after rolling back everything it wrote.
+// Throws db::DbException on any failure, after rolling back everything it wrote; with number
+// JetError::WriteConflict when another workstation changed or deleted the application since
+// `existente.Amprenta` was taken.
 CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const DateFormular& formular,
                        const CerereEditata& cerere, const CifreAjutor& cifre);
 

@@ -1,5 +1,6 @@
 #include "application/frmAddCerere.h"
 
+#include "application/AmprentaCerere.h"
 #include "application/BlocareRetea.h"
 #include "application/BoxValue.h"
 #include "application/CitireCerere.h"
@@ -125,6 +126,8 @@ frmAddCerere::frmAddCerere(IAddCerereCaller& f, QWidget* parent) : QDialog(paren
         if (modCerere_ == 1) {
             LoadImplicite();
         } else if (modCerere_ == 2 && !incarcareEsuata_) {
+            // Taken before the loading: a change made meanwhile is then seen at the save.
+            chei_.Amprenta = AmprentaCerere(core::BazaDate(), chei_.CerereID, chei_.FamilieID);
             AfisDate();
             LoadMembrii();
             setWindowTitle(QStringLiteral("Modificare cerere"));
@@ -775,8 +778,14 @@ void frmAddCerere::SaveCerere()
             ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
                                        "matrice. Sunati la 0700-000000"));
         salvata = ScrieCerere(core::BazaDate(), modCerere_, chei_, formular(), cerere_, cifre);
-    } catch (const std::exception& e) {
+    } catch (const db::DbException& e) {
         // Nothing of the application was written; the clerk keeps everything entered.
+        if (e.number() == db::JetError::WriteConflict)
+            ui::message(e.error().description, ui::Buttons::Ok, {}, ui::Icon::Warning, this);
+        else
+            ui::reportError(e);
+        return;
+    } catch (const std::exception& e) {
         ui::reportError(e);
         return;
     }

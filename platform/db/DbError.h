@@ -18,6 +18,7 @@ inline constexpr long FieldTooSmall = 3163;      // text longer than the field's
 inline constexpr long DuplicateKey = 3022;
 inline constexpr long RelatedRecordRequired = 3201;
 inline constexpr long LockedByOther = 3260;      // busy: another workstation holds the lock
+inline constexpr long WriteConflict = 3197;      // another workstation changed the same data meanwhile
 inline constexpr long NotADatabase = 3343;       // unrecognised database format
 inline constexpr long CannotOpen = 3044;         // not a valid path / cannot open
 inline constexpr long UpdateWithoutEdit = 3020;

@@ -1,6 +1,7 @@
 // The writes of a save, on a temporary database: every table with its identifiers, the rewrite
 // of an edited application, and a failure part-way that must leave the database as it was.
 #include "AppFixture.h"
+#include "application/AmprentaCerere.h"
 #include "application/ScriereCerere.h"
 
 #include <QRegularExpression>
@@ -261,4 +262,47 @@ TEST_F(ScriereCerereTest, IdentificatoriPeste16BitiSiLimitaLor)
     const QStringList inainte = toateTabelele();
     EXPECT_THROW(ScrieCerere(baza(), 1, {}, formular, cerere, cifre), db::DbException);
     EXPECT_EQ(toateTabelele(), inainte);
+}
+
+TEST_F(ScriereCerereTest, OChimbareFacutaDeAltCalculatorDeLaDeschidereOpresteSalvareaFaraScrieri)
+{
+    CheiCerere chei = ScrieCerere(baza(), 1, {}, formular, cerere, cifre);
+    chei.Amprenta = AmprentaCerere(baza(), chei.CerereID, chei.FamilieID);
+    ASSERT_FALSE(chei.Amprenta.isEmpty());
+    EXPECT_EQ(AmprentaCerere(baza(), chei.CerereID, chei.FamilieID), chei.Amprenta);
+
+    // Any row that the save rewrites, changed elsewhere, is seen.
+    const struct {
+        const char* ce;
+        const char* sql;
+    } schimbari[] = {
+        {"the family", "UPDATE Familii SET Mobil = '0744' WHERE FamilieID = ?"},
+        {"the application", "UPDATE Cereri SET Stare = 3 WHERE CerereID = ?"},
+        {"an income", "UPDATE Venituri SET Valoare = 1 WHERE CerereID = ? AND CodVenit = 1"},
+        {"a person", "UPDATE Membrii SET Prenume = 'Ionel' WHERE MembruID IN "
+                     "(SELECT MembruID FROM CereriMembrii WHERE CerereID = ?)"},
+        {"a member", "UPDATE CereriMembrii SET Clasa = 'V' WHERE CerereID = ?"},
+        {"the dwelling", "DELETE FROM Locuinte WHERE CerereID = ?"},
+    };
+    for (const auto& s : schimbari) {
+        db::Transaction t(baza());
+        baza().execute(QString::fromLatin1(s.sql), {chei.CerereID});
+        EXPECT_NE(AmprentaCerere(baza(), chei.CerereID, chei.FamilieID), chei.Amprenta) << s.ce;
+    }  // rolled back
+
+    baza().execute(QStringLiteral("UPDATE Familii SET Telefon = '0265999999' WHERE FamilieID = ?"), {chei.FamilieID});
+    const QStringList inainte = toateTabelele();
+    formular.Mobil = QStringLiteral("0744333333");
+    try {
+        ScrieCerere(baza(), 2, chei, formular, cerere, cifre);
+        ADD_FAILURE() << "the save went through";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.number(), db::JetError::WriteConflict);
+    }
+    EXPECT_EQ(toateTabelele(), inainte);
+
+    // Deleted elsewhere: no fingerprint, and the save is refused the same way.
+    baza().execute(QStringLiteral("DELETE FROM Cereri WHERE CerereID = ?"), {chei.CerereID});
+    EXPECT_TRUE(AmprentaCerere(baza(), chei.CerereID, chei.FamilieID).isEmpty());
+    EXPECT_THROW(ScrieCerere(baza(), 2, chei, formular, cerere, cifre), db::DbException);
 }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -548,6 +549,63 @@ TEST_F(frmAddCerereTest, CerereStearsaIntreTimpInchideEditorulFaraSalvare)
     EXPECT_EQ(e.result(), QDialog::Rejected);
     EXPECT_TRUE(e.cerere().esteGoala());
     EXPECT_EQ(toateTabelele(), inainte);
+}
+
+TEST_F(frmAddCerereTest, DouaCalculatoareSalveazaAceeasiCerereACelDeAlDoileaEsteRefuzataFaraPierderi)
+{
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 3, false)};
+    DateFormular df;
+    df.NrDosar = QStringLiteral("17");
+    df.NrCerere = QStringLiteral("5");
+    df.DataCerere = df.DataStare = QDate(2008, 3, 1);
+    df.Localitate = df.Judet = QStringLiteral("X");
+    df.Telefon = QStringLiteral("0265111111");
+    df.ReprLegal = 1;
+    df.ModPlata = 3;
+    df.Stare = 1;
+    ScrieCerere(baza(), 1, {}, df, stocata, {});
+
+    // Two workstations: two connections on the one file, each with the application open.
+    std::shared_ptr<db::Database> altul = db::Database::open(baza().path());
+    auto deschide = [](db::Database& b) {
+        auto a = std::make_unique<Apelant>();
+        a->adaug = 2;
+        a->recCereri.emplace(b, QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
+        return a;
+    };
+    auto apelant1 = deschide(baza());
+    auto apelant2 = deschide(baza());
+    frmAddCerere primul(*apelant1);
+    frmAddCerere alDoilea(*apelant2);
+
+    txt(primul, 7)->setText(QStringLiteral("0265222222"));
+    primul.SaveCerere();
+    ASSERT_EQ(primul.result(), QDialog::Accepted);
+
+    txt(alDoilea, 8)->setText(QStringLiteral("0744333333"));
+    const QStringList inainte = toateTabelele();
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Cererea a fost modificata sau stearsa pe alt calculator"));
+        alDoilea.SaveCerere();
+    }
+    EXPECT_EQ(toateTabelele(), inainte);  // nothing written
+    EXPECT_NE(alDoilea.result(), QDialog::Accepted);
+    EXPECT_FALSE(apelant2->esteOk.has_value());
+    EXPECT_EQ(txt(alDoilea, 8)->text(), QStringLiteral("0744333333"));  // the clerk's entry stays
+    EXPECT_EQ(alDoilea.cerere().MatMembrii.size(), 1u);
+    EXPECT_EQ(altul->scalar(QStringLiteral("SELECT Telefon || '/' || Mobil FROM Familii WHERE FamilieID = 1")).toString(),
+              QStringLiteral("0265222222/"));
+
+    // Opened again, the clerk's change goes in over the other one.
+    auto apelant3 = deschide(baza());
+    frmAddCerere redeschis(*apelant3);
+    txt(redeschis, 8)->setText(QStringLiteral("0744333333"));
+    redeschis.SaveCerere();
+    EXPECT_EQ(redeschis.result(), QDialog::Accepted);
+    EXPECT_EQ(altul->scalar(QStringLiteral("SELECT Telefon || '/' || Mobil FROM Familii WHERE FamilieID = 1")).toString(),
+              QStringLiteral("0265222222/0744333333"));
 }
 
 // The name of the control that has the focus (an inner box of a combo or date picker counts
