@@ -2,21 +2,37 @@
 // Refuses to touch a folder that already holds a database.
 #include "core/schema/StarterDatabase.h"
 #include "platform/com/CreateObject.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 namespace {
 
-// Nobody sits at this program: the upgrade's notices go to the standard output.
-class ConsoleResponder : public ui::Responder {
+// Nobody sits at this program: the upgrade's notices are kept, and shown only when the build
+// fails; a build that succeeds says in one line what it built.
+class CollectingResponder : public ui::Responder {
 public:
     ui::Response respond(const ui::Prompt& prompt) override {
-        QTextStream(stdout) << prompt.text << '\n';
+        notices << prompt.text;
         return {};
     }
+    QStringList notices;
 };
+
+QString whatWasBuilt(const QString& folder) {
+    const auto database = db::Database::open(QDir(folder).filePath(QStringLiteral("Tarvolin.mdb")));
+    const auto rows = [&](const char* table) {
+        return database->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)).toInt();
+    };
+    return QStringLiteral("Baza de date de pornire creata in %1: %2 categorii de venituri, %3 bunuri.")
+        .arg(QDir(folder).absolutePath())
+        .arg(rows("ListaVenituri"))
+        .arg(rows("Bife"));
+}
 
 void libraryMessage(const QString& text, const QString&) { QTextStream(stderr) << text << '\n'; }
 
@@ -29,7 +45,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "Utilizare: tarvolin-starterdb <folder>\n";
         return 2;
     }
-    ConsoleResponder responder;
+    CollectingResponder responder;
     ui::setResponder(&responder);
     com::setMessageSink(&libraryMessage);
 
@@ -41,7 +57,15 @@ int main(int argc, char* argv[]) {
     com::setMessageSink(nullptr);
     ui::setResponder(nullptr);
     if (!ok) {
+        for (const QString& notice : responder.notices)
+            QTextStream(stderr) << notice << '\n';
         QTextStream(stderr) << eroare << '\n';
+        return 1;
+    }
+    try {
+        QTextStream(stdout) << whatWasBuilt(args.at(1)) << '\n';
+    } catch (const db::DbException& e) {
+        QTextStream(stderr) << e.error().text() << '\n';
         return 1;
     }
     return 0;
