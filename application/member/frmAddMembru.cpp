@@ -297,6 +297,9 @@ void frmAddMembru::construiesteControale()
     cmdAddRand_->setObjectName(QStringLiteral("cmdAddRand"));
     cmdDelRand_ = new QPushButton(QStringLiteral("Sterge rand"), this);
     cmdDelRand_->setObjectName(QStringLiteral("cmdDelRand"));
+    // The row buttons are never the dialog's default: Enter belongs to the fields.
+    cmdAddRand_->setAutoDefault(false);
+    cmdDelRand_->setAutoDefault(false);
     randuri->addWidget(cmdAddRand_);
     randuri->addWidget(cmdDelRand_);
     randuri->addStretch();
