@@ -461,7 +461,7 @@ TEST_F(MainWindowTest, CountAfterAnAddToAnEmptySearchResultTellsTheRowShown)
     control<QPushButton>(w.get(), "cmdCauta")->click();
     ASSERT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" Nu exista nici o cerere"));
     control<QPushButton>(w.get(), "cmdAdd")->click();
-    ASSERT_EQ(control<QTreeWidget>(w.get(), "lvwCereri")->topLevelItemCount(), 1);
+    ASSERT_EQ(rows(control<QTreeView>(w.get(), "lvwCereri")), 1);
     EXPECT_EQ(control<QLabel>(w.get(), "lblRezul")->text(), QStringLiteral(" o cerere"));
 }
 
@@ -470,11 +470,12 @@ TEST_F(MainWindowTest, HeadersAndStatesAreReadableWhole)
     auto w = open();
     w->show();
     QApplication::processEvents();
-    auto* list = control<QTreeWidget>(w.get(), "lvwCereri");
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
     const QFontMetrics fm = list->header()->fontMetrics();
-    for (int i = 0; i < list->columnCount(); ++i) {
+    for (int i = 0; i < list->model()->columnCount(); ++i) {
         if (!list->isColumnHidden(i)) {
-            EXPECT_GT(list->columnWidth(i), fm.horizontalAdvance(list->headerItem()->text(i))) << i;
+            EXPECT_GT(list->columnWidth(i),
+                      fm.horizontalAdvance(list->model()->headerData(i, Qt::Horizontal).toString())) << i;
         }
     }
     // The state list shows whole rows only.
