@@ -1,0 +1,148 @@
+#include "platform/dbf/TableWriter.h"
+
+#include "platform/dbf/DbfError.h"
+#include "platform/dbf/FieldText.h"
+#include "platform/dbf/ShapeHandle.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace dbf {
+namespace {
+
+TableWriter::RowHook& rowHook()
+{
+    static TableWriter::RowHook hook;
+    return hook;
+}
+
+// The header's own account of the file: record count, header length and record length.
+struct HeaderCounts {
+    qint64 records = -1, headerLength = 0, recordLength = 0;
+};
+
+HeaderCounts readHeaderCounts(const QString& path)
+{
+    QFile f(path);
+    HeaderCounts h;
+    if (!f.open(QIODevice::ReadOnly))
+        return h;
+    const QByteArray b = f.read(12);
+    if (b.size() < 12)
+        return h;
+    const auto u = [&b](int i) { return qint64(uchar(b[i])); };
+    h.records = u(4) | u(5) << 8 | u(6) << 16 | u(7) << 24;
+    h.headerLength = u(8) | u(9) << 8;
+    h.recordLength = u(10) | u(11) << 8;
+    return h;
+}
+
+// Flushes the file to its disk, so the rename never outruns the data.
+bool syncFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    return ::fsync(f.handle()) == 0;
+}
+
+}  // namespace
+
+void TableWriter::setRowWrittenHook(RowHook hook)
+{
+    rowHook() = std::move(hook);
+}
+
+TableWriter::TableWriter(const QString& templatePath, const QStringList& fieldNames)
+    : templatePath_(templatePath)
+{
+    {
+        QFile f(templatePath);
+        if (!f.open(QIODevice::ReadOnly))
+            throw DbfError(QStringLiteral("Sablonul dBASE %1 nu poate fi citit").arg(templatePath));
+        templateBytes_ = f.readAll();
+    }
+    detail::ShapeHandle handle(templatePath, "rb");
+    fields_ = handle.fields();
+    offsets_ = handle.offsets();
+    recordLength_ = handle.recordLength();
+    codePage_ = CodePage::forLanguageDriver(handle.languageDriver());
+    for (const QString& name : fieldNames) {
+        const int i = indexOfField(fields_, name);
+        if (i < 0)
+            throw DbfError(QStringLiteral("Sablonul dBASE %1 nu are campul %2").arg(templatePath, name));
+        columns_.append(i);
+    }
+}
+
+void TableWriter::add(const QList<Value>& values)
+{
+    if (values.size() != columns_.size())
+        throw DbfError(QStringLiteral("Randul are %1 valori pentru %2 campuri").arg(values.size()).arg(columns_.size()));
+    QByteArray image(recordLength_, ' ');
+    for (int i = 0; i < values.size(); ++i) {
+        const int column = columns_[i];
+        const QByteArray bytes = fieldBytes(fields_[column], values[i], codePage_);
+        image.replace(offsets_[column], bytes.size(), bytes);
+    }
+    rows_.append(image);
+}
+
+void TableWriter::writeTo(const QString& targetPath) const
+{
+    const QFileInfo target(targetPath);
+    // The temporary name ends in ".dbf", the only name shapelib opens a table under.
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.~") + target.completeBaseName()
+                        + QStringLiteral(".XXXXXX.dbf"));
+    temp.setAutoRemove(true);
+    if (!temp.open() || temp.write(templateBytes_) != templateBytes_.size() || !temp.flush())
+        throw DbfError(QStringLiteral("Fisierul %1 nu poate fi scris in %2").arg(target.fileName(), target.absolutePath()));
+    temp.close();
+    const QString tempPath = temp.fileName();
+
+    qint64 expected = 0;
+    {
+        detail::ShapeHandle handle(tempPath, "r+b");
+        if (handle.fields() != fields_)
+            throw DbfError(QStringLiteral("Sablonul dBASE %1 s-a schimbat in timpul exportului").arg(templatePath_));
+        DBFHandle h = handle.get();
+        const QDate today = QDate::currentDate();
+        DBFSetLastModifiedDate(h, today.year() - 1900, today.month(), today.day());
+        int record = DBFGetRecordCount(h);
+        QByteArray field;
+        for (int r = 0; r < rows_.size(); ++r, ++record) {
+            const QByteArray& image = rows_[r];
+            for (int column : columns_) {
+                // Each value already has its field's exact width, padding included.
+                field = image.mid(offsets_[column], fields_[column].width);
+                if (!DBFWriteAttributeDirectly(h, record, column, field.data()))
+                    throw DbfError(QStringLiteral("Fisierul %1 nu poate fi scris in %2").arg(target.fileName(), target.absolutePath()));
+            }
+            if (rowHook())
+                rowHook()(r);
+        }
+        expected = record;
+        handle.close();
+    }
+
+    const HeaderCounts written = readHeaderCounts(tempPath);
+    const qint64 needed = written.headerLength + written.recordLength * expected;
+    if (written.records != expected || QFileInfo(tempPath).size() < needed || !syncFile(tempPath))
+        throw DbfError(QStringLiteral("Fisierul %1 nu a putut fi scris complet in %2").arg(target.fileName(), target.absolutePath()));
+
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (target.exists())
+        permissions = QFile::permissions(targetPath);
+    QFile::setPermissions(tempPath, permissions);
+    // rename() replaces the old file in one step; the temporary name is gone afterwards.
+    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+        throw DbfError(QStringLiteral("Fisierul %1 nu poate fi inlocuit in %2").arg(target.fileName(), target.absolutePath()));
+    temp.setAutoRemove(false);
+}
+
+}  // namespace dbf
