@@ -16,7 +16,8 @@ namespace core::schema {
 namespace {
 
 const char* const numeBD = "Tarvolin.mdb";
-const char* const fisiereSeed[] = {"venituri.txt", "bife.txt"};
+// The seed files and the dBASE template of the treasury files, copied beside the database.
+const char* const fisiereSeed[] = {"venituri.txt", "bife.txt", "tbltrez.dbf"};
 
 // Income levels in force from January 2008, the program's default working year.
 struct NivelBarem {

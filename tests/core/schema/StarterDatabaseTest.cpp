@@ -38,6 +38,7 @@ TEST_F(StarterDatabaseTest, NewDatabaseIsConsistentAndCarriesItsRows) {
     ASSERT_TRUE(construieste(&eroare)) << eroare.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("venituri.txt"))));
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("bife.txt"))));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("tbltrez.dbf"))));
 
     auto bd = db::Database::open(caleBD());
     EXPECT_EQ(bd->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
