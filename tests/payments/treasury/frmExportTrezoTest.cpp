@@ -1,0 +1,150 @@
+// The treasury window offscreen, through its controls: an export fills the grid with its
+// Anexa nr. 2 laid out, Anexa 3 follows, a missing code takes the focus to its box, and the
+// workbook export writes its file. Leaves a picture of the window for a look by eye.
+#include "TreasuryFixture.h"
+
+#include "payments/treasury/frmExportTrezo.h"
+#include "platform/grid/ReportGridView.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace treasury_test {
+namespace {
+
+using payments::frmExportTrezo;
+using testing_support::ScriptedPrompts;
+
+class frmExportTrezoTest : public TreasuryTest {
+protected:
+    void SetUp() override
+    {
+        TreasuryTest::SetUp();
+        adaugaPrimaria();
+        adaugaCerere(1, 2, 3, db::Currency::fromRaw(1005000), kCnpBun, "Popescu", "Ion");
+        adaugaCerere(2, 5, 4, db::Currency::fromUnits(90), kCnpBun2, "Unu", "Stare");
+        adaugaCerere(3, 2, 2, db::Currency::fromRaw(2502500), kCnpBun2, "Ionescu", "Maria");
+        f = std::make_unique<frmExportTrezo>(baza(), caleBD());
+        f->resize(1000, 700);
+    }
+    void TearDown() override
+    {
+        f.reset();
+        frmExportTrezo::setFolderExcel({});
+        TreasuryTest::TearDown();
+    }
+
+    template <class W>
+    W* control(const char* nume)
+    {
+        W* w = f->findChild<W*>(QString::fromLatin1(nume));
+        EXPECT_NE(w, nullptr) << nume;
+        return w;
+    }
+    void apasa(const char* nume) { control<QPushButton>(nume)->click(); }
+    void scrie(const char* nume, const QString& text) { control<QLineEdit>(nume)->setText(text); }
+
+    std::unique_ptr<frmExportTrezo> f;
+};
+
+TEST_F(frmExportTrezoTest, OpensWithItsControlsAsDesigned)
+{
+    EXPECT_EQ(f->windowTitle(), "Export Trezorerie");
+    EXPECT_EQ(control<QLineEdit>("txtCodJudet")->text(), "");
+    EXPECT_EQ(control<QLineEdit>("txtCodFiscal")->text(), "");
+    EXPECT_EQ(control<QLineEdit>("txtNrLuni")->text(), "5");
+    EXPECT_EQ(control<QDateEdit>("dtpData")->date(), QDate::currentDate());
+    EXPECT_EQ(control<QDateEdit>("dtpData")->displayFormat(), "dd.MM.yyyy");
+    for (const char* b : {"cmdExportTre101", "cmdExportTre102", "cmdExpRap2", "cmdLoad", "cmdExit", "cmdPrint",
+                          "cmdPreview", "cmdPrintPage", "cmdExport"})
+        control<QPushButton>(b);
+    EXPECT_EQ(control<QPushButton>("cmdLoad")->text(), "&Load DBF ...");
+}
+
+TEST_F(frmExportTrezoTest, AnExportShowsItsAnexa2LaidOutAndAnexa3Follows)
+{
+    scrie("txtCodJudet", "12");
+    scrie("txtCodFiscal", "4567890");
+    control<QDateEdit>("dtpData")->setDate(QDate(2024, 3, 5));
+    ScriptedPrompts p;
+    p.expectMessage("Au fost parcurse 2 cereri")
+        .expectMessage("Nr membrii: 5:  Suma: 350.75")
+        .expectMessage("Fisierul Trez_101.dbf a fost exportat pe discul " + radacina());
+    apasa("cmdExportTre101");
+    const grid::ReportGrid& g = f->Grid()->model();
+    EXPECT_EQ(g.Cols(), 6);
+    EXPECT_EQ(g.Rows(), 16);
+    EXPECT_EQ(g.text(8, 2), "    Popescu Ion");
+    EXPECT_EQ(g.text(10, 5), "350.75");
+    EXPECT_EQ(g.colWidth(2), 330);
+    EXPECT_EQ(g.rowHeight(7), 70);
+    EXPECT_EQ(g.mergedArea(3, 3), QRect(1, 3, 5, 1));
+    EXPECT_EQ(g.mergedArea(11, 2), QRect(1, 11, 2, 1));
+    EXPECT_EQ(g.mergedArea(15, 5), QRect(4, 15, 2, 1));
+    EXPECT_TRUE(g.effectiveFont(2, 1).bold());
+    EXPECT_FALSE(g.effectiveFont(8, 2).bold());
+    EXPECT_TRUE(g.effectiveFont(10, 2).bold());
+    EXPECT_EQ(g.effectiveAlignment(10, 2), grid::Align::Right);
+    EXPECT_EQ(g.border(7, 1, grid::Edge::Left), grid::Line::Thin);
+    EXPECT_EQ(g.border(7, 5, grid::Edge::Bottom), grid::Line::Thin);
+    EXPECT_TRUE(g.redraw());
+
+    p.expectMessage("Au fost parcurse 3 cereri")
+        .expectMessage("Nr membrii: 9:  Suma: 870")
+        .expectMessage("Fisierul Trez_102.dbf");
+    apasa("cmdExportTre102");
+    EXPECT_EQ(g.text(4, 1).left(14), "Situatia 102  ");
+    apasa("cmdExpRap2");
+    EXPECT_EQ(g.Cols(), 5);
+    EXPECT_EQ(g.text(5, 1), "101");
+    EXPECT_EQ(g.text(6, 1), "102");
+    EXPECT_EQ(g.text(7, 3), "1220.75");
+    EXPECT_EQ(g.rowHeight(6), 55);
+    EXPECT_EQ(g.border(6, 4, grid::Edge::Bottom), grid::Line::Thin);
+    EXPECT_TRUE(g.effectiveFont(7, 1).bold());
+    EXPECT_FALSE(g.effectiveFont(5, 1).bold());
+
+    // The load button shows Anexa nr. 2 of 101 again from its file, nothing about the merges
+    // of Anexa 3 left behind.
+    apasa("cmdLoad");
+    EXPECT_EQ(g.Cols(), 6);
+    EXPECT_EQ(g.text(9, 2), "    Ionescu Maria");
+    EXPECT_EQ(g.rowHeight(6), g.defaultRowHeight());
+
+    f->show();
+    const QImage poza = f->grab().toImage();
+    EXPECT_FALSE(poza.isNull());
+    poza.save(QDir::temp().filePath("frmExportTrezo.png"));
+}
+
+TEST_F(frmExportTrezoTest, AMissingCodeTakesTheFocusToItsBox)
+{
+    ScriptedPrompts p;
+    p.expectMessage("Introduceti codul judetului!");
+    apasa("cmdExportTre101");
+    EXPECT_EQ(f->focusWidget(), control<QLineEdit>("txtCodJudet"));
+    scrie("txtCodJudet", "12");
+    p.expectMessage("Introduceti codul fiscal al primariei!");
+    apasa("cmdExportTre101");
+    EXPECT_EQ(f->focusWidget(), control<QLineEdit>("txtCodFiscal"));
+    scrie("txtNrLuni", "300");
+    p.expectMessage("Numarul de luni trebuie sa fie intre 0 si 255!");
+    apasa("cmdExportTre102");
+    EXPECT_EQ(f->focusWidget(), control<QLineEdit>("txtNrLuni"));
+    EXPECT_FALSE(QFile::exists(fisier("Trez_101.dbf")));
+}
+
+TEST_F(frmExportTrezoTest, ExportExcelSaysWhereAndWritesTheWorkbook)
+{
+    QTemporaryDir acasa;
+    frmExportTrezo::setFolderExcel(acasa.path());
+    ScriptedPrompts p;
+    apasa("cmdExpRap2");
+    p.expectMessage("Se va exporta pe " + acasa.path() + " in fisierul Trezo.xlsx");
+    apasa("cmdExport");
+    EXPECT_TRUE(QFile::exists(QDir(acasa.path()).filePath("Trezo.xlsx")));
+}
+
+}  // namespace
+}  // namespace treasury_test
