@@ -23,6 +23,7 @@
 #include "payments/frmBorderou.h"
 #include "payments/frmStatPlata.h"
 #include "reports/frmRapoarte.h"
+#include "payments/treasury/frmExportTrezo.h"
 #include "platform/ui/Prompts.h"
 
 #include <QWidget>
@@ -77,6 +78,9 @@ MainCommands hubCommands()
     };
     commands.showAddAnchete = documents::ShowAddAnchete;
     commands.mnuToateDisp = documents::ShowToateDisp;
+    commands.showExportTrezo = [](QWidget* parent) {
+        payments::ShowExportTrezo(parent, core::BazaDate(), core::globale().CaleBD);
+    };
     return commands;
 }
 

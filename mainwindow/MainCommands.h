@@ -53,6 +53,7 @@ struct MainCommands {
 
     // The wood-heating window, modal over `parent`, in mode `tip` (3 situation, 5 payroll).
     std::function<void(QWidget* parent, int tip)> showGridLemne;
+    Dialog showExportTrezo;  // "Export Trezorerie ..."
 
     // Ends the program at once (the exit commands after a Yes).
     std::function<void()> endProgram;

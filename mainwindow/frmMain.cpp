@@ -365,7 +365,7 @@ void frmMain::buildMenus()
     };
     makeAction(incalzire, "mnuSitCentrLemne", QStringLiteral("Sit centralizatoare incalzire ..."), lemne(3));
     makeAction(incalzire, "mnuStatPlataInc", QStringLiteral("Stat de plata - incalzire ..."), lemne(5));
-    makeAction(rapoarte, "mnuExpTrezo", QStringLiteral("Export Trezorerie ..."), {});
+    makeAction(rapoarte, "mnuExpTrezo", QStringLiteral("Export Trezorerie ..."), dialog(commands_.showExportTrezo));
 
     QMenu* intretinere = menu("mnuIntretinere", QStringLiteral("Intretinere"));
     makeAction(intretinere, "mnuPassword", QStringLiteral("Parola..."), dialog(commands_.showParola));

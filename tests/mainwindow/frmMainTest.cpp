@@ -692,6 +692,7 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
         {"mnuOptiuni", "frmOptiuni"},           {"mnuAbout", "frmAbout"},
         {"mnuBorderou", "payments::frmBorderou"}, {"mnuBorderouri", "reports::frmRapoarte"},
         {"mnuSitCentrLemne", "payments::heating::frmGrid"}, {"mnuStatPlataInc", "payments::heating::frmGrid"},
+        {"mnuExpTrezo", "payments::frmExportTrezo"},
     };
     for (const auto& [item, dialog] : items) {
         opened.clear();
@@ -705,9 +706,6 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
     commands.showStatPlata(&w);
     EXPECT_EQ(opened, QStringList{QStringLiteral("payments::frmStatPlata")});
     ui::setDialogRunner(previous);
-    // Windows of folders not in this build keep their items shown and disabled.
-    for (const char* item : {"mnuExpTrezo"})
-        EXPECT_FALSE(control<QAction>(&w, item)->isEnabled()) << item;
     // The document commands are part of this build.
     for (const char* item : {"mnuRapStatistic", "mnuCerereGoala", "mnuAnchetaGoala", "mnuToateDisp"})
         EXPECT_TRUE(control<QAction>(&w, item)->isEnabled()) << item;
