@@ -1,7 +1,10 @@
-// export_grid_reports <database folder> <out folder>: builds each grid report of the payment
-// and report windows for the working month (from the settings beside the program) through the windows
-// themselves, offscreen, and writes each one as a workbook and as a printed PDF into the out
-// folder. The messages the builds show are printed and answered with OK.
+// export_grid_reports <database folder> <out folder> [county code] [fiscal code]: builds each
+// grid report of the payment and report windows for the working month (from the settings
+// beside the program) through the windows themselves, offscreen, and writes each one as a
+// workbook and as a printed PDF into the out folder. The treasury window also writes its two
+// dBASE files there (not at the root of the database's disk) from the template in the database
+// folder, with the codes given (0 when none). The messages the builds show are printed and
+// answered with OK.
 #include "BenchApplication.h"
 #include "core/routines/Functii.h"
 #include "core/settings/Setari.h"
@@ -12,6 +15,7 @@
 #include "payments/heating/RegistruLemne.h"
 #include "payments/heating/SituatieLemne.h"
 #include "payments/heating/frmGrid.h"
+#include "payments/treasury/frmExportTrezo.h"
 #include "platform/com/CreateObject.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridPaint.h"
@@ -22,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <cstdio>
 
@@ -88,8 +93,8 @@ bool writeHeating(int tip, const QString& folder, const QString& name)
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: export_grid_reports <database folder> <out folder>\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: export_grid_reports <database folder> <out folder> [county code] [fiscal code]\n");
         return 2;
     }
     PrintingResponder responder;
@@ -136,6 +141,22 @@ int main(int argc, char** argv)
         }
         if (!writeHeating(payments::heating::TipSituatie, out, QStringLiteral("SituatieLemne"))) result = 1;
         if (!writeHeating(payments::heating::TipStatPlata, out, QStringLiteral("StatPlataLemne"))) result = 1;
+        {
+            payments::ExportTrezo::setGasesteRadacina([out](const QString&, QString& radacina, bool& ok) {
+                radacina = out;
+                ok = true;
+            });
+            payments::frmExportTrezo trezo(core::BazaDate(), folder);
+            trezo.findChild<QLineEdit*>(QStringLiteral("txtCodJudet"))->setText(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("0"));
+            trezo.findChild<QLineEdit*>(QStringLiteral("txtCodFiscal"))->setText(argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("0"));
+            trezo.cmdExportTre101_Click();
+            if (!write(trezo, out, QStringLiteral("Trezorerie_Anexa2_101"))) result = 1;
+            trezo.cmdExportTre102_Click();
+            if (!write(trezo, out, QStringLiteral("Trezorerie_Anexa2_102"))) result = 1;
+            trezo.cmdExpRap2_Click();
+            if (!write(trezo, out, QStringLiteral("Trezorerie_Anexa3"))) result = 1;
+            payments::ExportTrezo::setGasesteRadacina({});
+        }
     } catch (const db::DbException& e) {
         std::fprintf(stderr, "%s\n", e.what());
         result = 1;

@@ -32,6 +32,12 @@ void InitGrid(grid::ReportGrid& grid, const GridStyle& style)
         grid.setDefaultRowHeight(*style.defaultRowHeight);
 }
 
+void InitGridRanduriNoi(grid::ReportGrid& grid, const GridStyle& style)
+{
+    InitGrid(grid, style);
+    grid.setRows(1);
+}
+
 void SetarePagina(grid::ReportGrid& grid, grid::Orientation orientation, grid::Paper paper)
 {
     grid::PageSetup& page = grid.pageSetup();

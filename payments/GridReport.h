@@ -28,6 +28,9 @@ struct GridStyle {
 // window has one, its default row height. Widths, heights and counts stay; the report builder
 // switches the drawing on again when it is done.
 void InitGrid(grid::ReportGrid& grid, const GridStyle& style);
+// InitGrid for a report that lays out its own rows from the top: the rows go as well, so that
+// no report inherits the row heights of the one before.
+void InitGridRanduriNoi(grid::ReportGrid& grid, const GridStyle& style);
 
 // A4 (or the window's paper), the orientation, and the margins 1.4, 0.5, 0.5, 1.0 cm (left,
 // top, right, bottom).

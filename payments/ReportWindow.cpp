@@ -43,7 +43,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 ReportWindow::ReportWindow(const Config& config, QWidget* parent) : QDialog(parent), config_(config)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    auto* top = new QVBoxLayout(this);
+    auto* top = top_ = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     picSus_ = new QWidget(this);
@@ -88,6 +88,16 @@ void ReportWindow::addToPanel(QWidget* widget)
 {
     widget->setParent(picSus_);
     panel_->addWidget(widget);
+}
+
+void ReportWindow::addAbovePanel(QLayout* layout)
+{
+    top_->insertLayout(top_->indexOf(picSus_), layout);
+}
+
+void ReportWindow::addBelowPanel(QLayout* layout)
+{
+    top_->insertLayout(top_->indexOf(picSus_) + 1, layout);
 }
 
 void ReportWindow::InitGrid()
@@ -168,6 +178,13 @@ void ReportWindow::cmdExport_Click()
                 != ui::Answer::Yes)
             return;
         saveTo(config_.fixedFile, true);
+        return;
+    }
+    if (config_.exportForm == ExportForm::FixedFileMessageBefore) {
+        const QFileInfo file(config_.fixedFile);
+        ui::tell(this, QStringLiteral("Se va exporta pe ") + QDir::toNativeSeparators(file.absolutePath())
+                           + QStringLiteral(" in fisierul ") + file.fileName());
+        saveTo(config_.fixedFile, false);
         return;
     }
     WaitCursor wait;

@@ -13,8 +13,10 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace payments {
 
@@ -23,6 +25,7 @@ class ReportWindow : public QDialog {
 public:
     enum class ExportForm {
         FixedFileMessageAfter,  // save to fixed file, then "Fisierul a fost exportat in ..."
+        FixedFileMessageBefore, // "Se va exporta pe <folder> in fisierul <name>", then save
         SaveDialog,             // propose stem + month + year in a save dialog
     };
 
@@ -30,7 +33,7 @@ public:
         GridStyle style;
         grid::Orientation orientation = grid::Orientation::Landscape;
         ExportForm exportForm = ExportForm::SaveDialog;
-        QString fixedFile;        // FixedFileMessageAfter: the full path
+        QString fixedFile;        // the fixed-file forms: the full path
         QString stem;             // SaveDialog: the stem of the proposed name
         std::vector<OrderEntry> ordering;  // empty: the window has no ordering lists
     };
@@ -56,6 +59,10 @@ public:
 
 protected:
     void addToPanel(QWidget* widget);
+    // Controls that lie above the panel (the treasury window's code fields) or between the
+    // panel and the grid (the health window's tax code).
+    void addAbovePanel(QLayout* layout);
+    void addBelowPanel(QLayout* layout);
     // Runs a report build; a failure is shown as "number description source" and the window
     // keeps its grid.
     void build(const std::function<void()>& report);
@@ -67,6 +74,7 @@ private:
 
     Config config_;
     QWidget* picSus_ = nullptr;
+    QVBoxLayout* top_ = nullptr;
     QHBoxLayout* panel_ = nullptr;
     QComboBox* cboOrd_[2] = {nullptr, nullptr};
     grid::ReportGridView* view_ = nullptr;

@@ -1,7 +1,5 @@
 #include "payments/treasury/AnexeGrid.h"
 
-#include "core/settings/Setari.h"
-
 namespace payments {
 namespace {
 
@@ -33,32 +31,9 @@ void termina(grid::ReportGrid& g)
 
 }  // namespace
 
-void InitGridTrezo(grid::ReportGrid& g)
-{
-    if (g.Rows() > 1)
-        g.clearForNewReport(1, 1, g.Rows() - 1, g.Cols() - 1);
-    g.setRedraw(false);
-    // Row heights go with the rows: a report never inherits those of the report before.
-    g.setRows(1);
-    const core::Setari& s = core::setari();
-    g.setFont(grid::GridFont{QStringLiteral("Arial"), double(s.FontSize0), s.FontB0 != 0});
-}
-
-void SetarePaginaTrezo(grid::ReportGrid& g)
-{
-    grid::PageSetup p = g.pageSetup();
-    p.paper = grid::Paper::A4;
-    p.orientation = grid::Orientation::Portrait;
-    p.marginLeft = 1.4;
-    p.marginTop = 0.5;
-    p.marginRight = 0.5;
-    p.marginBottom = 1.0;
-    g.setPageSetup(p);
-}
-
 void AsazaAnexa2(grid::ReportGrid& g, const FoaieAnexa& f)
 {
-    InitGridTrezo(g);
+    InitGridRanduriNoi(g, StilGridTrezo());
     scrieTexte(g, f);
     const int widths[] = {0, 40, 330, 90, 120, 120};
     const Align aligns[] = {Align::General, Align::Right, Align::Left, Align::Right, Align::Right, Align::Right};
@@ -89,7 +64,7 @@ void AsazaAnexa2(grid::ReportGrid& g, const FoaieAnexa& f)
 
 void AsazaAnexa3(grid::ReportGrid& g, const FoaieAnexa& f)
 {
-    InitGridTrezo(g);
+    InitGridRanduriNoi(g, StilGridTrezo());
     scrieTexte(g, f);
     const int widths[] = {0, 80, 80, 90, 450};
     const Align aligns[] = {Align::General, Align::Center, Align::Right, Align::Right, Align::Left};

@@ -3,6 +3,8 @@
 #include "core/cnp/Cnp.h"
 #include "core/routines/Functii.h"
 #include "core/routines/Val.h"
+#include "payments/DatePrimarie.h"
+#include "payments/GridReport.h"
 #include "payments/treasury/SablonTrezorerie.h"
 #include "platform/com/CreateObject.h"
 #include "platform/db/Query.h"
@@ -12,7 +14,6 @@
 #include "platform/dbf/TableWriter.h"
 #include "platform/ui/Prompts.h"
 
-#include <QLocale>
 
 namespace payments {
 namespace {
@@ -36,15 +37,6 @@ const QString kDenumire101 = QStringLiteral(" - Ajutorul Social");
 const QString kDenumire102 = QStringLiteral(
     " - Ajutorul lunar pentru incalzirea locuintei cu lemne, carbuni si combustibili petrolieri, in "
     "perioada sezonultui rece ptr.familiile si persoanele singure beneficiare de ajutor social");
-const QString kFaraPrimarie = QStringLiteral("Dupa ce iesiti din aceasta fereastra Introduceti datele primariei!");
-
-// An amount as the system writes a number by default: no thousands separator, decimals only
-// when there are any, the regional decimal separator.
-QString textSimplu(db::Currency suma)
-{
-    QString text = suma.toPlainString();
-    return text.replace(u'.', QLocale().decimalPoint());
-}
 
 // The payment date as the annexes write it: DD-MM-YYYY.
 QString textData(const QDate& data)
@@ -56,24 +48,6 @@ QString textData(const QDate& data)
 dbf::Decimal zecimal(db::Currency suma)
 {
     return dbf::Decimal{suma.raw(), 4};
-}
-
-struct Primarie {
-    bool are = false;
-    QString judet, localitate;
-};
-
-Primarie citestePrimaria(db::Database& baza)
-{
-    Primarie p;
-    db::Query q(baza, QStringLiteral("SELECT Judet, Localitate FROM DatePrimarie LIMIT 1"));
-    q.exec();
-    if (q.next()) {
-        p.are = true;
-        p.judet = q.text(0);
-        p.localitate = q.text(1);
-    }
-    return p;
 }
 
 // A field of a record as the dBASE driver hands a number over: blank is 0.
@@ -213,7 +187,7 @@ RezultatExport ExportTrezo::Exporta(Situatie s, const CampuriExport& campuri)
 
     ui::message(QStringLiteral("Au fost parcurse ") + QString::number(cereri) + QStringLiteral(" cereri"));
     ui::message(QStringLiteral("Nr membrii: ") + QString::number(totalMembri) + QStringLiteral(":  Suma: ")
-                + textSimplu(totalSuma));
+                + TextSuma(totalSuma));
     return RezultatExport::Exportat;
 }
 
@@ -233,15 +207,15 @@ FoaieAnexa ExportTrezo::RapAnexa2Trez(Situatie s, const CampuriExport& campuri, 
     for (int i = 0; i < 8; ++i)
         f.randGol();
     f.celula(1, 5) = QStringLiteral("Anexa nr. 2");
-    const Primarie primarie = citestePrimaria(bazaDate_);
-    if (!primarie.are) {
-        ui::message(kFaraPrimarie);
+    const DatePrimarie primarie = CitesteDatePrimarie(bazaDate_);
+    if (!primarie.exista) {
+        ui::message(MesajFaraDatePrimarie);
         f.celula(2, 1) = QStringLiteral("Judetul:");
         f.celula(3, 1) = QStringLiteral("Unitatea administrativ-teritoriala:");
     } else {
-        f.celula(2, 1) = QStringLiteral("Judetul: ") + core::Trim(campuri.codJudet) + QStringLiteral(" Judetul ") + primarie.judet;
+        f.celula(2, 1) = QStringLiteral("Judetul: ") + core::Trim(campuri.codJudet) + QStringLiteral(" Judetul ") + primarie.Judet;
         f.celula(3, 1) = QStringLiteral("Unitatea administrativ-teritoriala:  ") + campuri.codFiscal
-                         + QStringLiteral(" CONSILIUL LOCAL AL COMUNEI ") + primarie.localitate;
+                         + QStringLiteral(" CONSILIUL LOCAL AL COMUNEI ") + primarie.Localitate;
     }
     const QString data = textData(campuri.data);
     f.celula(4, 1) = s == Situatie::Ajutor101 ? kTitlu101 : kTitlu102;
@@ -302,14 +276,14 @@ FoaieAnexa ExportTrezo::RapAnexa3Trez(const CampuriExport& campuri) const
     f.coloane = 5;
     for (int i = 0; i < 5; ++i)
         f.randGol();
-    const Primarie primarie = citestePrimaria(bazaDate_);
-    if (!primarie.are) {
-        ui::message(kFaraPrimarie);
+    const DatePrimarie primarie = CitesteDatePrimarie(bazaDate_);
+    if (!primarie.exista) {
+        ui::message(MesajFaraDatePrimarie);
         f.celula(1, 1) = QStringLiteral("Judetul:");
         f.celula(2, 1) = QStringLiteral("CONSILIUL LOCAL AL COMUNEI");
     } else {
-        f.celula(1, 1) = core::Trim(campuri.codJudet) + QStringLiteral("     Judetul ") + primarie.judet;
-        f.celula(2, 1) = campuri.codFiscal + QStringLiteral("       CONSILIUL LOCAL AL COMUNEI ") + primarie.localitate;
+        f.celula(1, 1) = core::Trim(campuri.codJudet) + QStringLiteral("     Judetul ") + primarie.Judet;
+        f.celula(2, 1) = campuri.codFiscal + QStringLiteral("       CONSILIUL LOCAL AL COMUNEI ") + primarie.Localitate;
     }
     f.celula(3, 1) = QStringLiteral("Data Trezor: ") + textData(campuri.data);
     f.randCap = 4;

@@ -21,6 +21,9 @@ protected:
     void SetUp() override
     {
         TreasuryTest::SetUp();
+        // "C:\" of the workbook export is the clerk's home folder.
+        oldHome_ = qgetenv("HOME");
+        qputenv("HOME", acasa_.path().toUtf8());
         adaugaPrimaria();
         adaugaCerere(1, 2, 3, db::Currency::fromRaw(1005000), kCnpBun, "Popescu", "Ion");
         adaugaCerere(2, 5, 4, db::Currency::fromUnits(90), kCnpBun2, "Unu", "Stare");
@@ -31,7 +34,7 @@ protected:
     void TearDown() override
     {
         f.reset();
-        frmExportTrezo::setFolderExcel({});
+        qputenv("HOME", oldHome_);
         TreasuryTest::TearDown();
     }
 
@@ -45,6 +48,8 @@ protected:
     void apasa(const char* nume) { control<QPushButton>(nume)->click(); }
     void scrie(const char* nume, const QString& text) { control<QLineEdit>(nume)->setText(text); }
 
+    QTemporaryDir acasa_;
+    QByteArray oldHome_;
     std::unique_ptr<frmExportTrezo> f;
 };
 
@@ -137,13 +142,11 @@ TEST_F(frmExportTrezoTest, AMissingCodeTakesTheFocusToItsBox)
 
 TEST_F(frmExportTrezoTest, ExportExcelSaysWhereAndWritesTheWorkbook)
 {
-    QTemporaryDir acasa;
-    frmExportTrezo::setFolderExcel(acasa.path());
     ScriptedPrompts p;
     apasa("cmdExpRap2");
-    p.expectMessage("Se va exporta pe " + acasa.path() + " in fisierul Trezo.xlsx");
+    p.expectMessage("Se va exporta pe " + acasa_.path() + " in fisierul Trezo.xlsx");
     apasa("cmdExport");
-    EXPECT_TRUE(QFile::exists(QDir(acasa.path()).filePath("Trezo.xlsx")));
+    EXPECT_TRUE(QFile::exists(QDir(acasa_.path()).filePath("Trezo.xlsx")));
 }
 
 }  // namespace
