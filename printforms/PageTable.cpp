@@ -3,6 +3,10 @@
 #include "printforms/Cerere12.h"
 #include "printforms/Cerere34.h"
 #include "printforms/CererePag2.h"
+#include "printforms/CererePag5.h"
+#include "printforms/CererePag6.h"
+#include "printforms/CererePag7.h"
+#include "printforms/CererePag8.h"
 
 namespace printforms {
 
@@ -20,10 +24,10 @@ const PageRow Pagini[PageTable::MaxPagini] = {
     {PrintCererePag2, PrintCererePag2},  // 2
     {PrintCererePag3, PrintCererePag3},  // 3
     {PrintCererePag4, PrintCererePag4},  // 4
-    {nullptr, nullptr},           // 5
-    {nullptr, nullptr},           // 6
-    {nullptr, nullptr},           // 7
-    {nullptr, nullptr},           // 8
+    {PrintCererePag5, PrintCererePag5},  // 5
+    {PrintCererePag6, PrintCererePag6},  // 6
+    {PrintCererePag7, PrintCererePag7},  // 7
+    {PrintCererePag8, PrintCererePag8},  // 8
     {nullptr, nullptr},           // 9: each form has its own
     {nullptr, nullptr},           // 10: the inquiry only
 };
