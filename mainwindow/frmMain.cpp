@@ -281,6 +281,7 @@ void frmMain::buildControls()
     connect(cmdAnexa1_, &QPushButton::clicked, this, guarded([this] { cmdAnexa1_Click(); }));
     connect(cmdDisp_, &QPushButton::clicked, this, guarded([this] { cmdDisp_Click(); }));
     connect(cmdAncheta_, &QPushButton::clicked, this, guarded([this] { cmdAncheta_Click(); }));
+    connect(cmdPrintAncheta_, &QPushButton::clicked, this, guarded([this] { cmdPrintAncheta_Click(); }));
     const auto document = [this](const MainCommands::DocumentCommand& command) {
         return guarded([this, command] {
             if (command)
@@ -483,7 +484,7 @@ void frmMain::SetButoane(bool enabled)
         {cmdDelete_, true},
         {cmdAnexa1_, bool(commands_.showPrint)},
         {cmdAncheta_, bool(commands_.showAddAnchete)},
-        {cmdPrintAncheta_, false},
+        {cmdPrintAncheta_, bool(commands_.showPrint)},
         {cmdDisp_, bool(commands_.showAddDispozitie)},
         {cmdPrintDisp_, bool(commands_.cmdPrintDisp)},
         {cmdFisa_, bool(commands_.cmdFisa)},
@@ -752,6 +753,14 @@ void frmMain::cmdAnexa1_Click()
     if (!commands_.showPrint || !rowPreamble(true, SelectFirstMessage, int(ui::Icon::None)))
         return;
     commands_.showPrint(*this, 1);
+}
+
+// The social inquiry in the print-preview window.
+void frmMain::cmdPrintAncheta_Click()
+{
+    if (!commands_.showPrint || !rowPreamble(true, SelectFirstMessage, int(ui::Icon::None)))
+        return;
+    commands_.showPrint(*this, 2);
 }
 
 void frmMain::cmdDelete_Click()

@@ -115,6 +115,7 @@ private:
     void cmdEdit_Click();
     void cmdDelete_Click();
     void cmdAnexa1_Click();
+    void cmdPrintAncheta_Click();
     void lvwCereri_ItemClick();
     void lvwCereri_ColumnClick(int column);
     void mnuDatePrimarie_Click();

@@ -1,5 +1,6 @@
 #include "printforms/PageTable.h"
 
+#include "printforms/Anch1.h"
 #include "printforms/Cerere12.h"
 #include "printforms/Cerere34.h"
 #include "printforms/CererePag2.h"
@@ -7,6 +8,7 @@
 #include "printforms/CererePag6.h"
 #include "printforms/CererePag7.h"
 #include "printforms/CererePag8.h"
+#include "printforms/CererePag9.h"
 
 namespace printforms {
 
@@ -20,7 +22,7 @@ struct PageRow {
 };
 
 const PageRow Pagini[PageTable::MaxPagini] = {
-    {PrintCererePag1, nullptr},   // 1: the inquiry's own first page
+    {PrintCererePag1, PrintAnchetaPag1},  // 1: the inquiry has its own
     {PrintCererePag2, PrintCererePag2},  // 2
     {PrintCererePag3, PrintCererePag3},  // 3
     {PrintCererePag4, PrintCererePag4},  // 4
@@ -28,8 +30,8 @@ const PageRow Pagini[PageTable::MaxPagini] = {
     {PrintCererePag6, PrintCererePag6},  // 6
     {PrintCererePag7, PrintCererePag7},  // 7
     {PrintCererePag8, PrintCererePag8},  // 8
-    {nullptr, nullptr},           // 9: each form has its own
-    {nullptr, nullptr},           // 10: the inquiry only
+    {PrintCererePag9, PrintAnchetaPag9},  // 9: each form has its own
+    {nullptr, PrintAnchetaPag10},        // 10: the inquiry only
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The main window's print command for the application form: through the hub it opens the
-// print-preview window on the selected application.
+// The main window's print commands for the application form and for the social inquiry: through
+// the hub each opens the print-preview window on the selected application, with its form.
 #include "MainFixture.h"
 
 #include "mainwindow/frmMain.h"
@@ -30,7 +30,14 @@ protected:
     testing_support::ScriptedPrompts prompts;
 };
 
-TEST_F(PrintCommandTest, OpensTheApplicationFormOnTheSelectedApplication)
+struct Command {
+    const char* button;
+    int tip;  // 1 the application form, 2 the social inquiry
+};
+
+class PrintCommands : public PrintCommandTest, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(PrintCommands, OpenTheirFormOnTheSelectedApplication)
 {
     std::vector<std::pair<int, int>> opened;  // Tip, CerereID the pages read
     ui::DialogRunner previous = ui::setDialogRunner([&opened](QDialog& dialog) {
@@ -43,7 +50,7 @@ TEST_F(PrintCommandTest, OpensTheApplicationFormOnTheSelectedApplication)
     mainwindow::MainCommands commands = mainwindow::hubCommands();
     commands.endProgram = [] {};
     mainwindow::frmMain w(commands);
-    auto* print = w.findChild<QPushButton*>(QStringLiteral("cmdAnexa1"));
+    auto* print = w.findChild<QPushButton*>(QLatin1String(GetParam().button));
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->isEnabled());
 
@@ -56,7 +63,11 @@ TEST_F(PrintCommandTest, OpensTheApplicationFormOnTheSelectedApplication)
     w.lvwCereri()->setCurrentIndex(w.lvwCereri()->model()->index(1, mainwindow::ColNrCerere));
     print->click();
     ui::setDialogRunner(previous);
-    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{GetParam().tip, 2}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, PrintCommands,
+                         ::testing::Values(Command{"cmdAnexa1", 1}, Command{"cmdPrintAncheta", 2}),
+                         [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.button); });
 
 }  // namespace

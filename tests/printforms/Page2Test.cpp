@@ -8,6 +8,12 @@
 #include "printforms/Cerere34.h"
 #include "printforms/CererePag2.h"
 #include "printforms/PageTable.h"
+#include "printforms/Anch1.h"
+#include "printforms/CererePag5.h"
+#include "printforms/CererePag6.h"
+#include "printforms/CererePag7.h"
+#include "printforms/CererePag8.h"
+#include "printforms/CererePag9.h"
 #include "printforms/RecordingTarget.h"
 
 #include <array>
@@ -357,15 +363,26 @@ TEST_F(Page2, FontsCarryFromSectionToSectionAsTheFormPrintsThem)
     EXPECT_EQ(fontOf("DREPTURI DE ASISTENTA SOCIALA"), (FontState{times, 12, true, false, true}));
 }
 
-// The social inquiry prints the application form's pages 2 to 4 as its own.
-TEST(PageTableRows, PagesTwoToFourServeBothForms)
+// The social inquiry prints the application form's pages 2 to 8 as its own; pages 1 and 9 are its
+// own, and page 10 is the inquiry's only.
+TEST(PageTableRows, PagesTwoToEightServeBothForms)
 {
     const PageTable& table = PageTable::standard();
-    const PageProc expected[] = {PrintCererePag2, PrintCererePag3, PrintCererePag4};
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(table.page(Formular::Cerere, i), expected[i - 1]);
-        EXPECT_EQ(table.page(Formular::Ancheta, i), expected[i - 1]);
+    const PageProc shared[] = {PrintCererePag2, PrintCererePag3, PrintCererePag4, PrintCererePag5,
+                               PrintCererePag6, PrintCererePag7, PrintCererePag8};
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(table.page(Formular::Cerere, i), shared[i - 1]);
+        EXPECT_EQ(table.page(Formular::Ancheta, i), shared[i - 1]);
     }
+    EXPECT_EQ(table.page(Formular::Cerere, 0), PrintCererePag1);
+    EXPECT_EQ(table.page(Formular::Ancheta, 0), PrintAnchetaPag1);
+    EXPECT_EQ(table.page(Formular::Cerere, 8), PrintCererePag9);
+    EXPECT_EQ(table.page(Formular::Ancheta, 8), PrintAnchetaPag9);
+    EXPECT_EQ(table.page(Formular::Ancheta, 9), PrintAnchetaPag10);
+    for (int i = 0; i < PageTable::NumarPagini(Formular::Cerere); ++i)
+        EXPECT_TRUE(table.built(Formular::Cerere, i)) << i;
+    for (int i = 0; i < PageTable::NumarPagini(Formular::Ancheta); ++i)
+        EXPECT_TRUE(table.built(Formular::Ancheta, i)) << i;
 }
 
 }  // namespace

@@ -331,8 +331,9 @@ TEST_F(PrintWindow, ScrollBarsPlaceThePageAndDraggingMovesItUnderThePointer)
     EXPECT_EQ(hbar->value(), value);
 }
 
-// The real page 1 in the window, as the clerk sees it; kept as an image when asked for.
-TEST_F(PrintWindow, ThePreviewShowsPageOneAndABlankPageForPagesNotBuilt)
+// The real page 1 in the window, as the clerk sees it; kept as an image when asked for. An empty
+// entry of the page table shows a blank page.
+TEST_F(PrintWindow, ThePreviewShowsPageOneAndABlankPageForAnEmptyEntry)
 {
     auto w = std::make_unique<frmPrint>(context());
     w->Tip = 1;
@@ -351,7 +352,12 @@ TEST_F(PrintWindow, ThePreviewShowsPageOneAndABlankPageForPagesNotBuilt)
     const QString keep = qEnvironmentVariable("TARVOLIN_KEEP_OUTPUT");
     if (!keep.isEmpty())
         w->grab().save(QDir(keep).filePath(QStringLiteral("frmPrint.png")));
-    // Page 9 is not built yet.
+    control<QPushButton>(w.get(), QStringLiteral("optPag_8"))->click();
+    EXPECT_FALSE(blank());
+    PageTable gapped = PageTable::standard();
+    gapped.set(Formular::Cerere, 8, nullptr);
+    w->setPageTable(&gapped);
+    control<QPushButton>(w.get(), QStringLiteral("optPag_0"))->click();
     control<QPushButton>(w.get(), QStringLiteral("optPag_8"))->click();
     EXPECT_TRUE(blank());
 }
