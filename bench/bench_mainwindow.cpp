@@ -483,7 +483,7 @@ int main(int argc, char** argv)
             // The rewrite of an application of the database with the four members of the one just added.
             const qint64 existing = 1 + (i * 4001) % (applications - 1);
             rewriteProgram.push_back(millis([&] {
-                application::ScrieCerere(*database, 2, {int(existing), int(existing)}, ours.formular, ours.cerere, ours.cifre);
+                application::ScrieCerere(*database, 2, {int(existing), int(existing), {}}, ours.formular, ours.cerere, ours.cifre);
             }));
             rewriteBare.push_back(millis([&] { bareSave(bare, ours, existing + 1); }));
         }

@@ -565,7 +565,8 @@ void frmMain::AfisListaCereri(db::Query& cereri)
         anyRecord = true;
         failure = e;
     }
-    const std::optional<int> lastFamily = rows.empty() ? std::nullopt : std::optional<int>(rows.back().familieId);
+    // The family of the last row, 0 when no row was read (identifiers start at 1).
+    const int lastFamily = rows.empty() ? 0 : rows.back().familieId;
     const int count = int(rows.size());
     if (!anyRecord) {
         SetButoane(false);
@@ -579,9 +580,9 @@ void frmMain::AfisListaCereri(db::Query& cereri)
     if (!complete)
         ui::reportError(*failure, this);
     // The family record set follows the last row written.
-    if (lastFamily)
+    if (lastFamily != 0)
         recFam_.emplace(core::BazaDate(), QStringLiteral("SELECT * FROM Familii WHERE FamilieID = ?"),
-                        QVariantList{*lastFamily});
+                        QVariantList{lastFamily});
     resort();
 }
 
