@@ -3,12 +3,14 @@
 // beside the program) through the windows themselves, offscreen, and writes each one as a
 // workbook and as a printed PDF into the out folder. The treasury window also writes its two
 // dBASE files there (not at the root of the database's disk) from the template in the database
-// folder, with the codes given (0 when none). The messages the builds show are printed and
+// folder, with the codes given (0 when none), and the health window its three annex files (with
+// the fiscal code given, else the town hall's). The messages the builds show are printed and
 // answered with OK.
 #include "BenchApplication.h"
 #include "core/routines/Functii.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
+#include "health/frmSanatate.h"
 #include "payments/frmBorderou.h"
 #include "payments/frmStatPlata.h"
 #include "payments/heating/LemneLayout.h"
@@ -156,6 +158,17 @@ int main(int argc, char** argv)
             trezo.cmdExpRap2_Click();
             if (!write(trezo, out, QStringLiteral("Trezorerie_Anexa3"))) result = 1;
             payments::ExportTrezo::setGasesteRadacina({});
+        }
+        {
+            health::frmSanatate sanatate(core::BazaDate(), folder, health::Radacina{out + u'/', true});
+            if (argc > 4)
+                sanatate.findChild<QLineEdit*>(QStringLiteral("txtCodFiscal"))->setText(QString::fromLocal8Bit(argv[4]));
+            sanatate.cmdAnexa2a_Click();
+            if (!write(sanatate, out, QStringLiteral("Sanatate_Anexa2a"))) result = 1;
+            sanatate.cmdAnexa2b_Click();
+            if (!write(sanatate, out, QStringLiteral("Sanatate_Anexa2b"))) result = 1;
+            sanatate.cmdAnexa2c_Click();
+            if (!write(sanatate, out, QStringLiteral("Sanatate_Anexa2c"))) result = 1;
         }
     } catch (const db::DbException& e) {
         std::fprintf(stderr, "%s\n", e.what());

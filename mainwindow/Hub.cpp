@@ -24,6 +24,7 @@
 #include "payments/frmStatPlata.h"
 #include "reports/frmRapoarte.h"
 #include "payments/treasury/frmExportTrezo.h"
+#include "health/frmSanatate.h"
 #include "platform/ui/Prompts.h"
 
 #include <QWidget>
@@ -81,6 +82,7 @@ MainCommands hubCommands()
     commands.showExportTrezo = [](QWidget* parent) {
         payments::ShowExportTrezo(parent, core::BazaDate(), core::globale().CaleBD);
     };
+    commands.showSanatate = [](QWidget* parent) { health::ShowSanatate(parent, core::BazaDate(), core::globale().CaleBD); };
     return commands;
 }
 

@@ -54,6 +54,7 @@ struct MainCommands {
     // The wood-heating window, modal over `parent`, in mode `tip` (3 situation, 5 payroll).
     std::function<void(QWidget* parent, int tip)> showGridLemne;
     Dialog showExportTrezo;  // "Export Trezorerie ..."
+    Dialog showSanatate;     // "Rap sanatate ..." (the item stays hidden)
 
     // Ends the program at once (the exit commands after a Yes).
     std::function<void()> endProgram;

@@ -355,7 +355,7 @@ void frmMain::buildMenus()
                    ? std::function<void()>([this] { commands_.mnuRapStatistic(selectieLista()); })
                    : std::function<void()>());
     makeAction(rapoarte, "mnuBorderou", QStringLiteral("Borderou ore de munca..."), dialog(commands_.showBorderou));
-    makeAction(rapoarte, "mnuRapSanatate", QStringLiteral("Rap sanatate ..."), {})->setVisible(false);
+    makeAction(rapoarte, "mnuRapSanatate", QStringLiteral("Rap sanatate ..."), dialog(commands_.showSanatate))->setVisible(false);
     QMenu* incalzire = rapoarte->addMenu(QStringLiteral("Incalzire"));
     incalzire->setObjectName(QStringLiteral("mnuIncalzire"));
     incalzire->menuAction()->setObjectName(QStringLiteral("mnuIncalzire"));

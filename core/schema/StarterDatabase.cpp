@@ -16,8 +16,9 @@ namespace core::schema {
 namespace {
 
 const char* const numeBD = "Tarvolin.mdb";
-// The seed files and the dBASE template of the treasury files, copied beside the database.
-const char* const fisiereSeed[] = {"venituri.txt", "bife.txt", "tbltrez.dbf"};
+// The seed files and the dBASE templates of the treasury and health-insurance files, copied
+// beside the database.
+const char* const fisiereSeed[] = {"venituri.txt", "bife.txt", "tbltrez.dbf", "anexa2a.dbf", "anexa2b.dbf", "anexa2c.dbf"};
 
 // Income levels in force from January 2008, the program's default working year.
 struct NivelBarem {

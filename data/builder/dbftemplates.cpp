@@ -1,4 +1,5 @@
 // tarvolin-dbftemplates <folder>: writes the dBASE templates of a new installation into <folder>.
+#include "health/SabloaneSanatate.h"
 #include "payments/treasury/SablonTrezorerie.h"
 #include "platform/dbf/DbfError.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     }
     try {
         payments::ScrieSablonTrezorerie(QDir(args.at(1)).filePath(payments::NumeSablonTrezorerie));
+        for (health::Anexa anexa : {health::Anexa::A2a, health::Anexa::A2b, health::Anexa::A2c})
+            health::ScrieSablon(anexa, QDir(args.at(1)).filePath(health::NumeSablon(anexa)));
     } catch (const dbf::DbfError& e) {
         QTextStream(stderr) << e.message() << '\n';
         return 1;

@@ -705,6 +705,10 @@ TEST_F(MainWindowTest, HubMenusOpenTheirDialogs)
     opened.clear();
     commands.showStatPlata(&w);
     EXPECT_EQ(opened, QStringList{QStringLiteral("payments::frmStatPlata")});
+    // So does the health window's.
+    opened.clear();
+    commands.showSanatate(&w);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("health::frmSanatate")});
     ui::setDialogRunner(previous);
     // The document commands are part of this build.
     for (const char* item : {"mnuRapStatistic", "mnuCerereGoala", "mnuAnchetaGoala", "mnuToateDisp"})

@@ -39,6 +39,8 @@ TEST_F(StarterDatabaseTest, NewDatabaseIsConsistentAndCarriesItsRows) {
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("venituri.txt"))));
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("bife.txt"))));
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("tbltrez.dbf"))));
+    for (const char* sablon : {"anexa2a.dbf", "anexa2b.dbf", "anexa2c.dbf"})
+        EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QString::fromLatin1(sablon)))) << sablon;
 
     auto bd = db::Database::open(caleBD());
     EXPECT_EQ(bd->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));

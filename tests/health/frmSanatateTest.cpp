@@ -1,0 +1,162 @@
+// The health window offscreen, through its controls: the load fills the tax code and the
+// ordering lists, the export buttons lay out their annexes, a refused code takes the focus, a
+// saved file loads back through the open dialog, and the workbook goes to the home folder.
+// Leaves a picture of the window for a look by eye.
+#include "HealthFixture.h"
+
+#include "health/frmSanatate.h"
+#include "platform/grid/ReportGridView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace health_test {
+namespace {
+
+using health::frmSanatate;
+using testing_support::ScriptedPrompts;
+
+class frmSanatateTest : public HealthTest {
+protected:
+    void SetUp() override
+    {
+        HealthTest::SetUp();
+        oldHome_ = qgetenv("HOME");
+        qputenv("HOME", acasa_.path().toUtf8());
+    }
+    void TearDown() override
+    {
+        f.reset();
+        qputenv("HOME", oldHome_);
+        HealthTest::TearDown();
+    }
+    void deschide(bool radacinaBuna = true)
+    {
+        f = std::make_unique<frmSanatate>(baza(), caleBD(), health::Radacina{radacina(), radacinaBuna});
+        f->resize(1100, 700);
+    }
+    template <class W>
+    W* control(const char* nume)
+    {
+        W* w = f->findChild<W*>(QString::fromLatin1(nume));
+        EXPECT_NE(w, nullptr) << nume;
+        return w;
+    }
+    void apasa(const char* nume) { control<QPushButton>(nume)->click(); }
+
+    QTemporaryDir acasa_;
+    QByteArray oldHome_;
+    std::unique_ptr<frmSanatate> f;
+};
+
+TEST_F(frmSanatateTest, OpensWithTheStoredTaxCodeAndItsOrderingLists)
+{
+    adaugaPrimaria();
+    deschide();
+    EXPECT_EQ(f->windowTitle(), "Rapoarte Sanatate");
+    EXPECT_EQ(control<QLineEdit>("txtCodFiscal")->text(), "4567890");
+    EXPECT_EQ(control<QComboBox>("cboOrd_0")->count(), 4);
+    EXPECT_EQ(control<QComboBox>("cboOrd_1")->currentIndex(), -1);
+    const std::pair<const char*, const char*> butoane[] = {
+        {"cmdAnexa2a", "Anexa 2a"}, {"cmdAnexa2b", "Anexa 2b"}, {"cmdAnexa2c", "Anexa 2c"}, {"cmdLoad", "Load B..."},
+        {"cmdLoadA", "Load A..."},  {"cmdExit", "Iesire"},      {"cmdPrint", "&Tiparire"},  {"cmdExport", "Export &Excel"},
+    };
+    for (const auto& [nume, text] : butoane)
+        EXPECT_EQ(control<QPushButton>(nume)->text(), text) << nume;
+    // The grid keeps its designed size until an annex is laid out.
+    EXPECT_EQ(f->grid().Rows(), grid::ReportGrid::DesignRows);
+}
+
+TEST_F(frmSanatateTest, WithoutTownHallDataTheCodeStaysEmptyAndIsRefused)
+{
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Introduceti mai intai datele primariei si abia apoi continuati!");
+        deschide();
+    }
+    adaugaOrasul();
+    ScriptedPrompts p;
+    p.expectMessage("Introduceti codul fiscal!");
+    f->show();
+    apasa("cmdAnexa2c");
+    EXPECT_EQ(f->focusWidget(), control<QLineEdit>("txtCodFiscal"));
+}
+
+TEST_F(frmSanatateTest, ExportsLayTheirAnnexesAndASavedFileLoadsBack)
+{
+    adaugaPrimaria();
+    adaugaOrasul();
+    deschide();
+    control<QComboBox>("cboOrd_0")->setCurrentIndex(2);  // Nume
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Cererea 106").expectMessage("Au fost parcurse 3 cereri").expectMessage("Suma: 16")
+            .expectMessage("Fisierul 1A_0310_4567890.dbf");
+        apasa("cmdAnexa2a");
+    }
+    const grid::ReportGrid& g = f->grid();
+    EXPECT_EQ(g.text(9, 3), "Gresit");  // by surname
+    EXPECT_EQ(g.text(10, 3), "Ionescu");
+    EXPECT_EQ(g.text(12, 6), "16");
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Au fost parcurse 2 cereri").expectMessage("Fisierul 1B_0310_4567890.dbf");
+        apasa("cmdAnexa2b");
+    }
+    EXPECT_EQ(g.Cols(), 7);
+    EXPECT_EQ(g.text(11, 4), "Popescu");
+
+    // "Load A...": the saved 2a file, in the order it was written.
+    {
+        ScriptedPrompts p;
+        p.expectFile(ui::PromptKind::OpenFile, fisier("1A_0310_4567890.dbf"));
+        apasa("cmdLoadA");
+    }
+    EXPECT_EQ(g.Cols(), 10);
+    EXPECT_EQ(g.text(9, 3), "Popescu");
+    EXPECT_EQ(g.text(12, 7), "16");
+    // Cancel leaves the grid; a file that is no annex reports its error and keeps the headings.
+    {
+        ScriptedPrompts p;
+        p.expectFile(ui::PromptKind::OpenFile, QString());
+        apasa("cmdLoad");
+        EXPECT_EQ(g.Cols(), 10);
+        p.expectFile(ui::PromptKind::OpenFile, fisier("1A_0310_4567890.dbf")).expectMessage("");
+        apasa("cmdLoad");
+    }
+    EXPECT_EQ(g.text(10, 4), "Numele");
+    EXPECT_TRUE(g.redraw());
+
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Au fost parcurse 2 cereri").expectMessage("Suma: 12").expectMessage("Fisierul 1C_0310_4567890.dbf");
+        apasa("cmdAnexa2c");
+    }
+    EXPECT_EQ(g.text(5, 1), "CENTRALIZATOR");
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Fisierul a fost exportat in " + QDir(acasa_.path()).filePath("ExpSanatate.xlsx"));
+        apasa("cmdExport");
+    }
+    EXPECT_TRUE(QFile::exists(QDir(acasa_.path()).filePath("ExpSanatate.xlsx")));
+
+}
+
+TEST_F(frmSanatateTest, Screenshot)
+{
+    adaugaPrimaria();
+    adaugaOrasul();
+    deschide();
+    ScriptedPrompts p;
+    p.expectMessage("Cererea 106").expectMessage("Au fost parcurse").expectMessage("Suma").expectMessage("Fisierul");
+    apasa("cmdAnexa2a");
+    f->resize(1400, 750);
+    f->show();
+    const QImage poza = f->grab().toImage();
+    EXPECT_FALSE(poza.isNull());
+    poza.save(QDir::temp().filePath("frmSanatate.png"));
+}
+
+}  // namespace
+}  // namespace health_test
