@@ -38,7 +38,8 @@ public:
 // A CNP that passes the check, born in `an` (19xx), with a serial.
 QString cnp(int primaCifra, int an, int serial)
 {
-    QString s = QStringLiteral("%1%2010112%3").arg(primaCifra).arg(an % 100, 2, 10, QLatin1Char('0')).arg(serial % 1000, 3, 10, QLatin1Char('0'));
+    QString s = QString::number(primaCifra) + QStringLiteral("%1").arg(an % 100, 2, 10, QLatin1Char('0'))
+                + QStringLiteral("010112") + QStringLiteral("%1").arg(serial % 1000, 3, 10, QLatin1Char('0'));
     const char* ponderi = "279146358279";
     int suma = 0;
     for (int i = 0; i < 12; ++i)
