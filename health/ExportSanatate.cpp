@@ -5,11 +5,13 @@
 #include "health/SabloaneSanatate.h"
 #include "payments/GridReport.h"
 #include "platform/db/Query.h"
+#include "platform/dbf/DbfError.h"
 #include "platform/dbf/Folder.h"
 #include "platform/dbf/TableWriter.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QFileInfo>
 
 namespace health {
@@ -144,6 +146,16 @@ private:
     std::optional<double> procent_;
 };
 
+// The annex file as a whole copy of the working copy, replacing the file there only when complete.
+void copiaza(const QString& sursa, const QString& tinta)
+{
+    QFile in(sursa);
+    QSaveFile out(tinta);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size()
+        || !out.commit())
+        throw dbf::DbfError(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(tinta) + QStringLiteral(" nu a putut fi scris"));
+}
+
 bool areSelectie(db::Database& baza, Anexa anexa)
 {
     db::Query q(baza, anexa == Anexa::A2b ? SelectieAnexa2b() + QStringLiteral(" LIMIT 1")
@@ -205,7 +217,7 @@ RezultatExport ExportSanatate::Exporta(Anexa anexa, const QString& codFiscal,
     const core::Setari& s = core::setari();
     const QString nume = NumeFisierAnexa(anexa, s.LunaSetata, s.AnSetat, codFiscal);
     const QString caleAnexa = folderRadacina.pathOf(nume);
-    copie.writeTo(caleAnexa);
+    copiaza(caleCopie, caleAnexa);
     ultimulFisier_ = caleAnexa;
     spune(QStringLiteral("Fisierul ") + nume + QStringLiteral(" a fost exportat pe discul ")
           + QDir::toNativeSeparators(radacina_.cale) + kCrLf + QStringLiteral("Urmeaza sa il copiati pe un CD sau pe un Stick")
