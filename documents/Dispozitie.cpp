@@ -1,6 +1,7 @@
 #include "Dispozitie.h"
 
 #include "core/cnp/Cnp.h"
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "core/routines/Azi.h"
 #include "core/startup/Globals.h"
@@ -67,14 +68,8 @@ struct UmplereDispozitie::Impl {
     {
         primarie = primulRand(
             baza, QStringLiteral("SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie"), {}, 5);
-        namespace Tip = core::codes::Tip;
-        db::Query::forEach(baza, QStringLiteral("SELECT Tip, DataID, Continut FROM DateGen WHERE Tip IN (?, ?)"),
-                           {Tip::ModalitatePlata, Tip::ResedintaDisp}, [&](db::Query& q) {
-                               // The first row of a (Tip, DataID) pair, as a lookup of one row gives.
-                               QHash<qint64, QString>& texte = q.integer(0) == Tip::ModalitatePlata ? plati : domicilii;
-                               if (!q.isNull(1) && !texte.contains(q.integer(1)))
-                                   texte.insert(q.integer(1), q.text(2).toLower());
-                           });
+        plati = core::codes::TexteDateGen(baza, core::codes::Tip::ModalitatePlata, true);
+        domicilii = core::codes::TexteDateGen(baza, core::codes::Tip::ResedintaDisp, true);
     }
 
     static QVariantList rand(db::Query& q, const QVariant& parametru, int coloane, bool* gasit = nullptr)
@@ -90,14 +85,14 @@ struct UmplereDispozitie::Impl {
         return valori;
     }
 
-    static QString text(const QHash<qint64, QString>& texte, const QVariant& cod)
+    static QString text(const QHash<int, QString>& texte, const QVariant& cod)
     {
-        return cod.isNull() ? QString() : texte.value(cod.toLongLong());
+        return cod.isNull() ? QString() : texte.value(cod.toInt());
     }
 
     QVariantList primarie;
-    QHash<qint64, QString> plati;      // DateGen Tip 12, lower case
-    QHash<qint64, QString> domicilii;  // DateGen Tip 31, lower case
+    QHash<int, QString> plati;      // payment methods, lower case
+    QHash<int, QString> domicilii;  // residence wordings, lower case
     db::Query cerere;
     db::Query titular;
     db::Query familie;

@@ -1,5 +1,6 @@
 #include "EditorAncheta.h"
 
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "core/routines/Val.h"
 #include "platform/db/Query.h"
@@ -59,10 +60,7 @@ int tipListaAncheta(int k)
 
 QList<std::pair<QVariant, QString>> listaAncheta(db::Database& baza, int k)
 {
-    QList<std::pair<QVariant, QString>> randuri;
-    db::Query::forEach(baza, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine"),
-                       {tipListaAncheta(k)}, [&](db::Query& q) { randuri.append({q.value(0), q.text(1).toLower()}); });
-    return randuri;
+    return core::codes::RanduriCombo(baza, tipListaAncheta(k), true);
 }
 
 std::optional<CampuriAncheta> LoadAncheta(db::Database& baza, int32_t CerereID)

@@ -1,5 +1,6 @@
 #include "EditorDispozitie.h"
 
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
 #include "core/routines/Val.h"
@@ -44,10 +45,7 @@ CerereDispozitie cerereDinRecordSet(const db::RecordSet& recCereri)
 
 QList<std::pair<QVariant, QString>> listaDispozitie(db::Database& baza, int tip)
 {
-    QList<std::pair<QVariant, QString>> randuri;
-    db::Query::forEach(baza, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine"),
-                       {tip}, [&](db::Query& q) { randuri.append({q.value(0), q.text(1).toLower()}); });
-    return randuri;
+    return core::codes::RanduriCombo(baza, tip, true);
 }
 
 AfisareDispozitie LoadDispozitie(db::Database& baza, const CerereDispozitie& cerere, const QDate& azi)

@@ -1,5 +1,6 @@
 #include "reports/ActeExpira.h"
 
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "core/settings/Setari.h"
 #include "payments/GridReport.h"
@@ -21,19 +22,6 @@ const char* const Titluri[] = {"Nr. Crt.", "Numele", "Prenumele", "CNP", "Adresa
 // Columns 8 to 10 get widths of their own, so that the dates and the reason stay readable
 // whatever report was shown before.
 const int Latimi[] = {38, 80, 110, 100, 160, 100, 100, 100, 100, 160};
-
-// The texts of the document kinds, read once for the whole list.
-QHash<int, QString> tipuriActe(db::Database& database)
-{
-    QHash<int, QString> tipuri;
-    db::Query::forEach(database, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine"),
-                       {core::codes::Tip::TipAdeverinta}, [&](db::Query& q) {
-                           const int cod = int(q.integer(0));
-                           if (!tipuri.contains(cod))
-                               tipuri.insert(cod, q.text(1));
-                       });
-    return tipuri;
-}
 
 }  // namespace
 
@@ -58,7 +46,8 @@ void RapActeExpira(grid::ReportGrid& g, db::Database& database)
     for (int c = 1; c <= 10; ++c)
         g.setText(6, c, QString::fromLatin1(Titluri[c - 1]));
 
-    const QHash<int, QString> tipuri = tipuriActe(database);
+    // The texts of the document kinds, read once for the whole list.
+    const QHash<int, QString> tipuri = core::codes::TexteDateGen(database, core::codes::Tip::TipAdeverinta);
     const IntervalLuna luna = Luna(s.LunaSetata, s.AnSetat);
     db::Query q(database,
                 QStringLiteral("SELECT C.NrCerere, M.Nume, M.Prenume, M.CNP, F.Localitate, F.Strada, F.Nr, F.Sc, F.Ap, "

@@ -1,5 +1,6 @@
 #include "reports/Rapoarte.h"
 
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
 #include "platform/db/Query.h"
@@ -30,9 +31,8 @@ bool FolosesteStari(int pozitie)
 std::vector<StareLista> StariCereri(db::Database& database)
 {
     std::vector<StareLista> stari;
-    db::Query::forEach(database, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine, DataID"),
-                       {core::codes::Tip::StareCerere},
-                       [&](db::Query& q) { stari.push_back({int(q.integer(0)), q.text(1)}); });
+    for (const core::codes::CodDateGen& c : core::codes::ListaDateGen(database, core::codes::Tip::StareCerere))
+        stari.push_back({c.cod, c.text});
     return stari;
 }
 

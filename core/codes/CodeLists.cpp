@@ -7,7 +7,7 @@ namespace core::codes {
 QList<CodDateGen> ListaDateGen(db::Database& baza, int tip)
 {
     QList<CodDateGen> lista;
-    db::Query::forEach(baza, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine"),
+    db::Query::forEach(baza, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine, DataID"),
                        {tip}, [&lista](const db::Query& q) { lista.append({int(q.integer(0)), q.text(1)}); });
     return lista;
 }
@@ -17,6 +17,18 @@ QString TextDateGen(db::Database& baza, int tip, int cod)
     const QVariant v =
         baza.scalar(QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"), {tip, cod});
     return v.isNull() ? QString() : v.toString();
+}
+
+QHash<int, QString> TexteDateGen(db::Database& baza, int tip, bool litereMici)
+{
+    QHash<int, QString> texte;
+    db::Query::forEach(baza, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine, DataID"),
+                       {tip}, [&](const db::Query& q) {
+                           const int cod = int(q.integer(0));
+                           if (!q.isNull(0) && !texte.contains(cod))
+                               texte.insert(cod, litereMici ? q.text(1).toLower() : q.text(1));
+                       });
+    return texte;
 }
 
 QList<std::pair<QVariant, QString>> RanduriCombo(db::Database& baza, int tip, bool litereMici)

@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -16,11 +17,16 @@ struct CodDateGen {
     QString text;   // Continut; empty when Null
 };
 
-// The rows of one set in their display order (Ordine).
+// The rows of one set in their display order (Ordine, then code).
 QList<CodDateGen> ListaDateGen(db::Database& baza, int tip);
 
 // The text of one code of a set; empty when the code has no row.
 QString TextDateGen(db::Database& baza, int tip, int cod);
+
+// The texts of a whole set by code, for a list that looks up many codes: a code's first row in
+// display order; rows without a code are left out, as a lookup of one code never finds them.
+// `litereMici` gives the texts in lower case.
+QHash<int, QString> TexteDateGen(db::Database& baza, int tip, bool litereMici = false);
 
 // The rows of a set as a code combo takes them (code, text); `litereMici` shows the texts in
 // lower case, as the member, income and dwelling dialogs show them.
