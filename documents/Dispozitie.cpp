@@ -5,28 +5,13 @@
 #include "core/codes/CodeSets.h"
 #include "core/routines/Azi.h"
 #include "core/startup/Globals.h"
+#include "core/townhall/DatePrimarie.h"
 #include "documents/TextDocument.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
 
 namespace documents {
-
-namespace {
-
-// The first row of a query as values (Null for every column when there is none).
-QVariantList primulRand(db::Database& baza, const QString& sql, const QVariantList& parametri, int coloane)
-{
-    db::Query q(baza, sql);
-    q.exec(parametri);
-    QVariantList rand(coloane);
-    if (q.next())
-        for (int i = 0; i < coloane; ++i)
-            rand[i] = q.value(i);
-    return rand;
-}
-
-}  // namespace
 
 QString AdresaDispozitie(const QVariant& localitate, const QVariant& strada, const QVariant& nr,
                          const QVariant& sc, const QVariant& ap)
@@ -66,8 +51,7 @@ struct UmplereDispozitie::Impl {
                                           "DataDisp, TipDomiciliu FROM Dispozitii WHERE CerereID = ? "
                                           "ORDER BY DispozitieID LIMIT 1"))
     {
-        primarie = primulRand(
-            baza, QStringLiteral("SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie"), {}, 5);
+        primarie = core::CitesteDatePrimarie(baza);
         plati = core::codes::TexteDateGen(baza, core::codes::Tip::ModalitatePlata, true);
         domicilii = core::codes::TexteDateGen(baza, core::codes::Tip::ResedintaDisp, true);
     }
@@ -90,7 +74,7 @@ struct UmplereDispozitie::Impl {
         return cod.isNull() ? QString() : texte.value(cod.toInt());
     }
 
-    QVariantList primarie;
+    core::DatePrimarie primarie;
     QHash<int, QString> plati;      // payment methods, lower case
     QHash<int, QString> domicilii;  // residence wordings, lower case
     db::Query cerere;
@@ -108,16 +92,16 @@ TabelInlocuiri UmplereDispozitie::valori(int32_t CerereID)
     const QVariantList cerere = Impl::rand(d->cerere, CerereID, 5);
     const QVariantList titular = Impl::rand(d->titular, cerere[3], 3);
     const QVariantList familie = Impl::rand(d->familie, cerere[4], 5);
-    const QVariantList& primarie = d->primarie;
+    const core::DatePrimarie& primarie = d->primarie;
 
     const QString cnp = textColoana(titular[2]);
     return {
         {QStringLiteral("#COD#"), QString()},
-        {QStringLiteral("#Judet#"), textColoana(primarie[0])},
-        {QStringLiteral("#CodFiscal#"), textColoana(primarie[1])},
-        {QStringLiteral("#Localitate#"), textColoana(primarie[2])},
-        {QStringLiteral("#Primar#"), textColoana(primarie[3])},
-        {QStringLiteral("#secretar#"), textColoana(primarie[4])},
+        {QStringLiteral("#Judet#"), primarie.Judet},
+        {QStringLiteral("#CodFiscal#"), primarie.CodFiscal},
+        {QStringLiteral("#Localitate#"), primarie.Localitate},
+        {QStringLiteral("#Primar#"), primarie.Primar},
+        {QStringLiteral("#secretar#"), primarie.Secretar},
         {QStringLiteral("#NrC#"), textNumarColoana(cerere[0])},
         {QStringLiteral("#DataC#"), textData(cerere[1].toDate())},
         {QStringLiteral("#suma#"), textNumarColoana(cerere[2])},

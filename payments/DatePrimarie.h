@@ -1,24 +1,12 @@
-// The town hall's data that the payment lists print in their headings and signature rows: the
-// first row of DatePrimarie, or none.
+// The payment lists name the town hall's data as their own.
 #pragma once
 
-#include "platform/db/Database.h"
-
-#include <QString>
+#include "core/townhall/DatePrimarie.h"
 
 namespace payments {
 
-struct DatePrimarie {
-    bool exista = false;  // false when the table has no row
-    QString Denumire, Judet, Localitate, Primar, AsSocial;
-    QString Str, Nr, CodFiscal, CodPostal, OfPostal, CNPAsSocial;  // Null reads as empty
-};
-
-// Throws db::DbException when the table cannot be read.
-DatePrimarie CitesteDatePrimarie(db::Database& database);
-
-// "Dupa ce iesiti din aceasta fereastra Introduceti datele primariei!"
-inline const QString MesajFaraDatePrimarie =
-    QStringLiteral("Dupa ce iesiti din aceasta fereastra Introduceti datele primariei!");
+using core::CitesteDatePrimarie;
+using core::DatePrimarie;
+using core::MesajFaraDatePrimarie;
 
 }  // namespace payments

@@ -2,6 +2,7 @@
 
 #include "core/codes/CodeSets.h"
 #include "core/routines/Val.h"
+#include "core/townhall/DatePrimarie.h"
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/OrdonareLemne.h"
 #include "platform/db/Query.h"
@@ -50,16 +51,8 @@ QString adresaTitular(const QString& localitate, const QString& strada, const QS
 
 PrimarieLemne citestePrimaria(db::Database& baza)
 {
-    PrimarieLemne p;
-    db::Query q(baza, QStringLiteral("SELECT Judet, Localitate, Primar FROM DatePrimarie LIMIT 1"));
-    q.exec();
-    if (q.next()) {
-        p.exista = true;
-        p.judet = q.text(0);
-        p.localitate = q.text(1);
-        p.primar = q.text(2);
-    }
-    return p;
+    const core::DatePrimarie d = core::CitesteDatePrimarie(baza);
+    return {d.exista, d.Judet, d.Localitate, d.Primar};
 }
 
 std::vector<RandLemne> selectCereriGrid(db::Database& baza, const QString& ordonare1, const QString& ordonare2)

@@ -1,14 +1,14 @@
-#include "payments/DatePrimarie.h"
+#include "core/townhall/DatePrimarie.h"
 
 #include "platform/db/Query.h"
 
-namespace payments {
+namespace core {
 
 DatePrimarie CitesteDatePrimarie(db::Database& database)
 {
     DatePrimarie d;
     db::Query q(database, QStringLiteral("SELECT Denumire, Judet, Localitate, Primar, AsSocial, Str, Nr, CodFiscal, CodPostal, OfPostal, "
-                                          "CNPAsSocial FROM DatePrimarie"));
+                                          "CNPAsSocial, Secretar FROM DatePrimarie"));
     q.exec();
     if (q.next()) {
         d.exista = true;
@@ -23,8 +23,9 @@ DatePrimarie CitesteDatePrimarie(db::Database& database)
         d.CodPostal = q.text(8);
         d.OfPostal = q.text(9);
         d.CNPAsSocial = q.text(10);
+        d.Secretar = q.text(11);
     }
     return d;
 }
 
-}  // namespace payments
+}  // namespace core
