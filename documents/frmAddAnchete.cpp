@@ -2,49 +2,20 @@
 
 #include "core/routines/Azi.h"
 #include "core/startup/Globals.h"
-#include "platform/ui/Band.h"
+#include "documents/CadruEditor.h"
 #include "platform/ui/CodeCombo.h"
-#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 
-#include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 namespace documents {
-
-namespace {
-
-QLabel* eticheta(QWidget* parent, const QString& text, bool sectiune = false)
-{
-    auto* label = new QLabel(text, parent);
-    if (sectiune) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
-// The code of the chosen entry; a typed text counts when it is the text of an entry.
-QVariant codAles(const ui::CodeCombo* combo)
-{
-    const QVariant code = combo->currentCode();
-    if (!code.isNull())
-        return code;
-    const int row = combo->findText(combo->currentText().trimmed(), Qt::MatchFixedString);
-    return row >= 0 ? combo->codeAt(row) : QVariant();
-}
-
-}  // namespace
 
 frmAddAnchete::frmAddAnchete(db::RecordSet& RecCereri, QWidget* parent)
     : QDialog(parent), RecCereri_(RecCereri)
@@ -52,30 +23,22 @@ frmAddAnchete::frmAddAnchete(db::RecordSet& RecCereri, QWidget* parent)
     setObjectName(QStringLiteral("frmAddAnchete"));
     setWindowTitle(QStringLiteral("Ancheta sociala"));
     buildControls();
-    try {
-        LoadListeAncheta();
-        SetLungimiAncheta();
-        dtpData[0]->setDate(core::azi());
-        LoadAncheta();
-    } catch (const db::DbException& e) {
-        ui::message(e.error().text(), ui::Buttons::Ok, {}, ui::Icon::Critical, this);
-    }
+    ui::guarded(
+        [this] {
+            LoadListeAncheta();
+            SetLungimiAncheta();
+            dtpData[0]->setDate(core::azi());
+            LoadAncheta();
+        },
+        this, ui::Icon::Critical);
 }
 
 void frmAddAnchete::buildControls()
 {
-    auto* titlu = ui::makeBand(this);
-    auto* titluLayout = new QHBoxLayout(titlu);
-    auto* heading = new QLabel(QStringLiteral("Adaugare Ancheta"), titlu);
-    heading->setObjectName(QStringLiteral("lblTitlu"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(14);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    titluLayout->addWidget(heading);
-    titluLayout->addStretch();
-
-    auto* corp = new QWidget(this);
+    const CadruEditor cadru = construiesteCadru(this, QStringLiteral("Adaugare Ancheta"));
+    cmdOK = cadru.cmdOK;
+    cmdCancel = cadru.cmdCancel;
+    QWidget* corp = cadru.corp;
     for (int i = 0; i < NumarTexteAncheta; ++i) {
         txtCerere[i] = new QLineEdit(corp);
         txtCerere[i]->setObjectName(QStringLiteral("txtCerere_%1").arg(i));
@@ -85,8 +48,8 @@ void frmAddAnchete::buildControls()
         cboCerere[k]->setObjectName(QStringLiteral("cboCerere_%1").arg(k));
         cboCerere[k]->setEditable(true);
         cboCerere[k]->setMinimumWidth(180);
-        cboCerere[k]->installEventFilter(this);
     }
+    culoareLaFocus(cboCerere);
     dtpData[0] = new ui::NullableDateEdit(corp);
     dtpData[0]->setObjectName(QStringLiteral("dtpData_0"));
     dtpData[0]->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -148,23 +111,6 @@ void frmAddAnchete::buildControls()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 1);
 
-    auto* butoane = ui::makeBand(this);
-    auto* butoaneLayout = new QHBoxLayout(butoane);
-    cmdOK = ui::makeOkButton(butoane, QStringLiteral("OK <Alt-O>"));
-    cmdOK->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdCancel = ui::makeCancelButton(butoane);
-    cmdCancel->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    butoaneLayout->addWidget(cmdOK);
-    butoaneLayout->addStretch();
-    butoaneLayout->addWidget(cmdCancel);
-    auto* altO = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
-    connect(altO, &QShortcut::activated, cmdOK, &QPushButton::click);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titlu);
-    layout->addWidget(corp, 1);
-    layout->addWidget(butoane);
     resize(760, 560);
 
     for (int i = 0; i < NumarTexteAncheta; ++i)
@@ -222,7 +168,7 @@ CampuriAncheta frmAddAnchete::campuri() const
         c.txtCerere[i] = txtCerere[i]->text();
     c.DataAncheta = dtpData[0]->date();
     for (int k = 0; k < NumarListeAncheta; ++k) {
-        c.cboCerere[k] = codAles(cboCerere[k]);
+        c.cboCerere[k] = codAles(cboCerere[k], true);
         c.textListe[k] = cboCerere[k]->currentText();
     }
     return c;
@@ -245,32 +191,13 @@ void frmAddAnchete::SaveAncheta()
 {
     if (!VerificaAncheta())
         return;
-    try {
-        SalveazaAncheta(core::BazaDate(), cerereId(), campuri());
-    } catch (const db::DbException& e) {
-        ui::message(e.error().text(), ui::Buttons::Ok, {}, ui::Icon::Critical, this);
-        return;
-    }
-    accept();
+    if (ui::guarded([this] { SalveazaAncheta(core::BazaDate(), cerereId(), campuri()); }, this, ui::Icon::Critical))
+        accept();
 }
 
 void frmAddAnchete::cmdCancel_Click()
 {
     reject();
-}
-
-bool frmAddAnchete::eventFilter(QObject* watched, QEvent* event)
-{
-    // The lists take the focus colour and nothing else of the boxes' behaviour.
-    for (ui::CodeCombo* combo : cboCerere) {
-        if (watched != combo)
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            ui::FieldBehaviour::setBackground(combo, ui::FieldBehaviour::focusColour());
-        else if (event->type() == QEvent::FocusOut)
-            ui::FieldBehaviour::setBackground(combo, Qt::white);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowAddAnchete(QWidget* parent, db::RecordSet& RecCereri)

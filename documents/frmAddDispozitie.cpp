@@ -4,37 +4,24 @@
 #include "core/routines/Azi.h"
 #include "core/routines/VerificaBD.h"
 #include "core/startup/Globals.h"
+#include "documents/CadruEditor.h"
 #include "documents/TextDocument.h"
-#include "platform/ui/Band.h"
 #include "platform/ui/CodeCombo.h"
-#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 namespace documents {
 
 namespace {
-
-QLabel* eticheta(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 // A label that shows data: sunken, so that it reads as a field of the form.
 QLabel* afisaj(QWidget* parent, const char* name)
@@ -44,16 +31,6 @@ QLabel* afisaj(QWidget* parent, const char* name)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumHeight(22);
     return label;
-}
-
-// The code of the chosen entry; a typed text counts when it is the text of an entry.
-QVariant codAles(const ui::CodeCombo* combo)
-{
-    const QVariant code = combo->currentCode();
-    if (!code.isNull())
-        return code;
-    const int row = combo->findText(combo->currentText(), Qt::MatchFixedString);
-    return row >= 0 ? combo->codeAt(row) : QVariant();
 }
 
 }  // namespace
@@ -80,18 +57,10 @@ frmAddDispozitie::frmAddDispozitie(db::RecordSet& RecCereri, QWidget* parent)
 
 void frmAddDispozitie::buildControls()
 {
-    auto* titlu = ui::makeBand(this);
-    auto* titluLayout = new QHBoxLayout(titlu);
-    auto* heading = new QLabel(QStringLiteral("Adaugare Dispozitie"), titlu);
-    heading->setObjectName(QStringLiteral("lblTitlu"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(14);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    titluLayout->addWidget(heading);
-    titluLayout->addStretch();
-
-    auto* corp = new QWidget(this);
+    const CadruEditor cadru = construiesteCadru(this, QStringLiteral("Adaugare Dispozitie"));
+    cmdOK = cadru.cmdOK;
+    cmdCancel = cadru.cmdCancel;
+    QWidget* corp = cadru.corp;
     auto* grid = new QGridLayout(corp);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
@@ -104,8 +73,8 @@ void frmAddDispozitie::buildControls()
         cboDispoz[i]->setObjectName(QStringLiteral("cboDispoz_%1").arg(i));
         cboDispoz[i]->setEditable(true);
         cboDispoz[i]->setMinimumWidth(200);
-        cboDispoz[i]->installEventFilter(this);
     }
+    culoareLaFocus(cboDispoz);
     const auto dataBox = [corp](const char* name) {
         auto* box = new ui::NullableDateEdit(corp);
         box->setObjectName(QLatin1String(name));
@@ -123,57 +92,40 @@ void frmAddDispozitie::buildControls()
     txtDispoz[3]->setMaximumWidth(70);
 
     int r = 0;
-    grid->addWidget(eticheta(corp, QStringLiteral("Nr dispozitie:")), r, 0);
+    grid->addWidget(eticheta(corp, QStringLiteral("Nr dispozitie:"), true), r, 0);
     grid->addWidget(txtDispoz[0], r, 1);
-    grid->addWidget(eticheta(corp, QStringLiteral("Data dispozitie:")), r, 2, Qt::AlignRight);
+    grid->addWidget(eticheta(corp, QStringLiteral("Data dispozitie:"), true), r, 2, Qt::AlignRight);
     grid->addWidget(dtpDispozitie, r, 3);
     ++r;
-    grid->addWidget(eticheta(corp, QStringLiteral("Incepand cu data de :")), r, 0);
+    grid->addWidget(eticheta(corp, QStringLiteral("Incepand cu data de :"), true), r, 0);
     grid->addWidget(dtpDispoz2, r, 1);
     grid->addWidget(cboDispoz[0], r, 2, 1, 2);
     ++r;
-    grid->addWidget(eticheta(corp, QStringLiteral("ajutorul social in cuantum de")), r, 0);
+    grid->addWidget(eticheta(corp, QStringLiteral("ajutorul social in cuantum de"), true), r, 0);
     grid->addWidget(lblCuantum, r, 1, 1, 3);
     ++r;
-    grid->addWidget(eticheta(corp, QStringLiteral("pentru familia")), r, 0);
+    grid->addWidget(eticheta(corp, QStringLiteral("pentru familia"), true), r, 0);
     grid->addWidget(lblBeneficiar, r, 1, 1, 3);
     ++r;
     grid->addWidget(cboDispoz[1], r, 0);
     grid->addWidget(lblAdresa, r, 1, 1, 3);
     ++r;
-    grid->addWidget(eticheta(corp, QStringLiteral("din urmatorul motiv")), r, 0, Qt::AlignTop);
+    grid->addWidget(eticheta(corp, QStringLiteral("din urmatorul motiv"), true), r, 0, Qt::AlignTop);
     grid->addWidget(txtDispoz[1], r, 1, 1, 3);
     ++r;
-    grid->addWidget(eticheta(corp, QStringLiteral("Plata se efectueaza prin")), r, 0);
+    grid->addWidget(eticheta(corp, QStringLiteral("Plata se efectueaza prin"), true), r, 0);
     grid->addWidget(cboDispoz[2], r, 1);
     grid->addWidget(txtDispoz[2], r, 2, 1, 2);
     ++r;
     auto* perioada = new QHBoxLayout;
-    perioada->addWidget(eticheta(corp, QStringLiteral("in perioada")));
+    perioada->addWidget(eticheta(corp, QStringLiteral("in perioada"), true));
     perioada->addWidget(txtDispoz[3]);
-    perioada->addWidget(eticheta(corp, QStringLiteral("ale lunii")));
+    perioada->addWidget(eticheta(corp, QStringLiteral("ale lunii"), true));
     perioada->addStretch();
     grid->addLayout(perioada, r, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    auto* butoane = ui::makeBand(this);
-    auto* butoaneLayout = new QHBoxLayout(butoane);
-    cmdOK = ui::makeOkButton(butoane, QStringLiteral("OK <Alt-O>"));
-    cmdOK->setToolTip(QStringLiteral("Alt-O: Salvare date"));
-    cmdCancel = ui::makeCancelButton(butoane);
-    cmdCancel->setToolTip(QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
-    butoaneLayout->addWidget(cmdOK);
-    butoaneLayout->addStretch();
-    butoaneLayout->addWidget(cmdCancel);
-    auto* altO = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
-    connect(altO, &QShortcut::activated, cmdOK, &QPushButton::click);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titlu);
-    layout->addWidget(corp, 1);
-    layout->addWidget(butoane);
     resize(640, 400);
 
     for (QLineEdit* box : txtDispoz)
@@ -235,10 +187,10 @@ CampuriDispozitie frmAddDispozitie::campuri() const
     c.NrDisp = txtDispoz[0]->text();
     c.DataDisp = dtpDispozitie->date();
     c.DinData = dtpDispoz2->date();
-    c.Actiune = codAles(cboDispoz[0]);
-    c.TipDomiciliu = codAles(cboDispoz[1]);
+    c.Actiune = codAles(cboDispoz[0], false);
+    c.TipDomiciliu = codAles(cboDispoz[1], false);
     c.Motiv = txtDispoz[1]->text();
-    c.TipPlata = codAles(cboDispoz[2]);
+    c.TipPlata = codAles(cboDispoz[2], false);
     c.LocPlata = txtDispoz[2]->text();
     c.PerioadaPlata = txtDispoz[3]->text();
     return c;
@@ -285,20 +237,6 @@ void frmAddDispozitie::cmdOK_Click()
 void frmAddDispozitie::cmdCancel_Click()
 {
     reject();
-}
-
-bool frmAddDispozitie::eventFilter(QObject* watched, QEvent* event)
-{
-    // The combos take the focus colour and nothing else of the boxes' behaviour.
-    for (ui::CodeCombo* combo : cboDispoz) {
-        if (watched != combo)
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            ui::FieldBehaviour::setBackground(combo, ui::FieldBehaviour::focusColour());
-        else if (event->type() == QEvent::FocusOut)
-            ui::FieldBehaviour::setBackground(combo, Qt::white);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowAddDispozitie(QWidget* parent, db::RecordSet& RecCereri)
