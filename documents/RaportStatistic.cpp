@@ -4,12 +4,14 @@
 #include "core/routines/Azi.h"
 #include "core/routines/Functii.h"
 #include "core/startup/Globals.h"
+#include "core/townhall/DatePrimarie.h"
 #include "documents/TextDocument.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Prompts.h"
 
 #include <algorithm>
+#include <span>
 
 namespace documents {
 
@@ -58,23 +60,36 @@ CeluleRaport celuleCerere(int stare, const QString& depusa, const QString& schim
     return c;
 }
 
+// The cells of a row in the order of the form's placeholders ("#CL1#" ... "#D4L6#"): a count or a sum.
+struct Celula {
+    const char* nume;
+    qint64 CeluleRaport::*numar;
+    db::Currency CeluleRaport::*suma;
+};
+const Celula Celule[] = {
+    {"CL", &CeluleRaport::CL, nullptr},   {"CLC", &CeluleRaport::CLC, nullptr}, {"C1L", &CeluleRaport::C1L, nullptr},
+    {"C2L", &CeluleRaport::C2L, nullptr}, {"CLA", &CeluleRaport::CLA, nullptr}, {"C3L", &CeluleRaport::C3L, nullptr},
+    {"C4L", &CeluleRaport::C4L, nullptr}, {"C5L", &CeluleRaport::C5L, nullptr}, {"C6L", nullptr, &CeluleRaport::C6L},
+    {"D1L", &CeluleRaport::D1L, nullptr}, {"D2L", &CeluleRaport::D2L, nullptr}, {"D3L", nullptr, &CeluleRaport::D3L},
+    {"D4L", nullptr, &CeluleRaport::D4L},
+};
+
 void aduna(CeluleRaport& la, const CeluleRaport& c)
 {
-    la.CL += c.CL;
-    la.CLC += c.CLC;
-    la.C1L += c.C1L;
-    la.C2L += c.C2L;
-    la.CLA += c.CLA;
-    la.C3L += c.C3L;
-    la.C4L += c.C4L;
-    la.C5L += c.C5L;
-    la.C6L += c.C6L;
-    la.D1L += c.D1L;
-    la.D2L += c.D2L;
-    la.D3L += c.D3L;
-    la.D4L += c.D4L;
+    for (const Celula& k : Celule) {
+        if (k.numar)
+            la.*k.numar += c.*k.numar;
+        else
+            la.*k.suma += c.*k.suma;
+    }
 }
 
+// "#<cell><row>#" with the cell's value as the report writes it.
+Inlocuire marcaj(const Celula& k, const CeluleRaport& c, int rand)
+{
+    return {QLatin1Char('#') + QLatin1String(k.nume) + QString::number(rand) + QLatin1Char('#'),
+            k.numar ? textNumar(c.*k.numar) : textNumar(c.*k.suma)};
+}
 
 }  // namespace
 
@@ -106,25 +121,9 @@ TabelInlocuiri valoriRaportStatistic(db::Database& baza, const CifreRaport& cifr
     tabel.reserve(6 * 13 + 13 + 8);
     const auto numar = [](qint64 n) { return textNumar(n); };
     const auto suma = [](db::Currency s) { return textNumar(s); };
-    for (int r = 0; r < 6; ++r) {
-        const CeluleRaport& c = cifre.randuri[size_t(r)];
-        const auto marcaj = [r](const char* prefix) {
-            return QLatin1String(prefix) + QString::number(r + 1) + u'#';
-        };
-        tabel.push_back({marcaj("#CL"), numar(c.CL)});
-        tabel.push_back({marcaj("#CLC"), numar(c.CLC)});
-        tabel.push_back({marcaj("#C1L"), numar(c.C1L)});
-        tabel.push_back({marcaj("#C2L"), numar(c.C2L)});
-        tabel.push_back({marcaj("#CLA"), numar(c.CLA)});
-        tabel.push_back({marcaj("#C3L"), numar(c.C3L)});
-        tabel.push_back({marcaj("#C4L"), numar(c.C4L)});
-        tabel.push_back({marcaj("#C5L"), numar(c.C5L)});
-        tabel.push_back({marcaj("#C6L"), suma(c.C6L)});
-        tabel.push_back({marcaj("#D1L"), numar(c.D1L)});
-        tabel.push_back({marcaj("#D2L"), numar(c.D2L)});
-        tabel.push_back({marcaj("#D3L"), suma(c.D3L)});
-        tabel.push_back({marcaj("#D4L"), suma(c.D4L)});
-    }
+    for (int r = 0; r < 6; ++r)
+        for (const Celula& k : Celule)
+            tabel.push_back(marcaj(k, cifre.randuri[size_t(r)], r + 1));
     const CeluleRaport& t = cifre.total;
     tabel.push_back({QStringLiteral("#T1#"), numar(t.CL)});
     tabel.push_back({QStringLiteral("#T2#"), numar(t.CLC)});
@@ -135,25 +134,23 @@ TabelInlocuiri valoriRaportStatistic(db::Database& baza, const CifreRaport& cifr
     tabel.push_back({QStringLiteral("#T7#"), numar(t.C4L)});
     tabel.push_back({QStringLiteral("#T8#"), numar(t.C1L + t.D1L - t.C3L - t.C4L)});
     tabel.push_back({QStringLiteral("#T9#"), suma(t.C6L)});
-    tabel.push_back({QStringLiteral("#D1L7#"), numar(t.D1L)});
-    tabel.push_back({QStringLiteral("#D2L7#"), numar(t.D2L)});
-    tabel.push_back({QStringLiteral("#D3L7#"), suma(t.D3L)});
-    tabel.push_back({QStringLiteral("#D4L7#"), suma(t.D4L)});
+    // The last four cells of the totals, as a seventh row.
+    for (const Celula& k : std::span(Celule).last(4))
+        tabel.push_back(marcaj(k, t, 7));
 
-    db::Query primarie(baza, QStringLiteral("SELECT Localitate, Judet, Primar, AsSocial FROM DatePrimarie"));
-    primarie.exec();
-    if (!primarie.next())
+    const core::DatePrimarie primarie = core::CitesteDatePrimarie(baza);
+    if (!primarie.exista)
         throw db::DbException(db::DbError{db::JetError::NoCurrentRecord,
                                           QStringLiteral("Nu exista inregistrarea curenta.")});
     const QString azi = textData(core::azi());
-    tabel.push_back({QStringLiteral("#PRIMARIA#"), primarie.text(0)});
-    tabel.push_back({QStringLiteral("#JUDET#"), primarie.text(1)});
-    tabel.push_back({QStringLiteral("#PRIMAR#"), primarie.text(2)});
+    tabel.push_back({QStringLiteral("#PRIMARIA#"), primarie.Localitate});
+    tabel.push_back({QStringLiteral("#JUDET#"), primarie.Judet});
+    tabel.push_back({QStringLiteral("#PRIMAR#"), primarie.Primar});
     tabel.push_back({QStringLiteral("#DATA#"), azi});
     tabel.push_back({QStringLiteral("#Data#"), azi});
     tabel.push_back({QStringLiteral("#Luna#"), core::NumeLuni().at(size_t(luna - 1))});
     tabel.push_back({QStringLiteral("#Anul#"), QString::number(an)});
-    tabel.push_back({QStringLiteral("#Intocmit#"), primarie.text(3)});
+    tabel.push_back({QStringLiteral("#Intocmit#"), primarie.AsSocial});
     return tabel;
 }
 
