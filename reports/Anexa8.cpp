@@ -14,39 +14,28 @@ using grid::Line;
 
 namespace {
 
-struct Coloana {
-    int latime;
-    Align aliniere;
-    const char* titlu;
-};
-
 // Columns 1 to 24: width, whole-column alignment, heading of row 17.
-const Coloana Coloane[] = {
-    {38, Align::Right, "Nr. Crt."},
-    {55, Align::Center, "Prestatie"},
-    {100, Align::Center, "CNP"},
-    {80, Align::General, "Numele"},
-    {110, Align::General, "Prenumele"},
-    {110, Align::General, "Str."},
-    {40, Align::Right, "Nr."},
-    {40, Align::General, "Bl."},
-    {40, Align::General, "Sc."},
-    {40, Align::General, "Et."},
-    {40, Align::General, "Ap."},
-    {40, Align::General, "Sect."},
-    {100, Align::General, "Localitatea"},
-    {40, Align::Right, "Oficiul postal"},
-    {40, Align::Right, "Codul postal"},
-    {60, Align::Right, "Suma curenta"},
-    {60, Align::Right, "Suma restanta"},
-    {60, Align::Right, "Total suma (suma restanta + total suma)"},
-    {40, Align::General, "Luna drept"},
-    {40, Align::Center, "An drept"},
-    {40, Align::Center, "Mod de plata M/C"},
-    {40, Align::General, "IBAN"},
-    {40, Align::General, "Banca"},
-    {40, Align::General, ""},  // under the heading "Nr membrii" of rows 16-17
-};
+const std::vector<ColoanaRaport> Coloane8 = Coloane({
+    {
+        {38, Align::Right, "Nr. Crt."},
+        {55, Align::Center, "Prestatie"},
+        {100, Align::Center, "CNP"},
+        {80, Align::General, "Numele"},
+        {110, Align::General, "Prenumele"},
+    },
+    ColoaneAdresa(),
+    {
+        {60, Align::Right, "Suma curenta"},
+        {60, Align::Right, "Suma restanta"},
+        {60, Align::Right, "Total suma (suma restanta + total suma)"},
+        {40, Align::General, "Luna drept"},
+        {40, Align::Center, "An drept"},
+        {40, Align::Center, "Mod de plata M/C"},
+        {40, Align::General, "IBAN"},
+        {40, Align::General, "Banca"},
+        {40, Align::General, ""},  // under the heading "Nr membrii" of rows 16-17
+    },
+});
 
 void casete(grid::ReportGrid& g)
 {
@@ -124,7 +113,7 @@ void capTabel(grid::ReportGrid& g)
     g.range(16, 24, 17, 24).merge();
     g.setText(16, 24, QStringLiteral("Nr membrii"));
     for (int c = 1; c <= 23; ++c)
-        g.setText(17, c, QString::fromLatin1(Coloane[c - 1].titlu));
+        g.setText(17, c, QString::fromLatin1(Coloane8[size_t(c - 1)].titlu));
     for (int c = 1; c <= 24; ++c)
         g.setText(18, c, QString::number(c - 1));
 }
@@ -137,10 +126,7 @@ void RapAnexa8(grid::ReportGrid& g, db::Database& database, const payments::Mesa
     payments::InitGrid(g, StilRapoarte());
     g.setCols(25);
     g.setRows(19);
-    for (int c = 1; c <= 24; ++c) {
-        g.setColWidth(c, Coloane[c - 1].latime);
-        g.setColAlignment(c, Coloane[c - 1].aliniere);
-    }
+    AplicaColoane(g, Coloane8);
     for (auto [rand, inaltime] : {std::pair{1, 36}, {2, 25}, {4, 36}, {8, 80}, {17, 70}})
         g.setRowHeight(rand, inaltime);
 

@@ -15,32 +15,16 @@ namespace Stare = core::codes::StareCerere;
 
 namespace {
 
-struct Coloana {
-    int latime;
-    Align aliniere;
-    const char* titlu;  // the heading of row 17 (or of rows 16-17 merged)
-};
-
-// Columns 1 to 14, the same in both kinds.
-const Coloana ColoaneComune[] = {
+// Columns 1 to 14, the same in both kinds: the titular, then the address.
+const std::vector<ColoanaRaport> ColoaneTitular = {
     {38, Align::Right, "Nr. Crt."},
     {80, Align::Left, "Numele"},
     {110, Align::Left, "Prenumele"},
     {100, Align::Center, "CNP"},
-    {110, Align::General, "Str."},
-    {40, Align::Right, "Nr."},
-    {40, Align::General, "Bl."},
-    {40, Align::General, "Sc."},
-    {40, Align::General, "Et."},
-    {40, Align::General, "Ap."},
-    {40, Align::General, "Sect."},
-    {100, Align::General, "Localitatea"},
-    {40, Align::Right, "Oficiul postal"},
-    {40, Align::Right, "Codul postal"},
 };
 
-// Columns 15 to 23 of each kind.
-const Coloana ColoaneAnexa7[] = {
+// Columns 15 to 23 of each kind; the headings are those of row 17 (or of rows 16-17 merged).
+const std::vector<ColoanaRaport> ColoaneAnexa7 = Coloane({ColoaneTitular, ColoaneAdresa(), {
     {40, Align::General, "Nr. membrii/familie"},
     {60, Align::General, "Tip locuinta"},
     {60, Align::General, "Nr inreg cerere"},
@@ -50,8 +34,8 @@ const Coloana ColoaneAnexa7[] = {
     {40, Align::Center, "fisa calcul"},
     {40, Align::Center, "cerere"},
     {0, Align::Center, ""},
-};
-const Coloana ColoaneAnexa14[] = {
+}});
+const std::vector<ColoanaRaport> ColoaneAnexa14 = Coloane({ColoaneTitular, ColoaneAdresa(), {
     {40, Align::General, "Cuantum ajutor"},
     {60, Align::General, "Nr dispozitie"},
     {60, Align::General, "Schimbare titular"},
@@ -61,13 +45,11 @@ const Coloana ColoaneAnexa14[] = {
     {0, Align::Center, ""},
     {0, Align::Center, ""},
     {0, Align::Center, ""},
-};
+}});
 
-const Coloana& coloana(TipBorderou tip, int c)
+const std::vector<ColoanaRaport>& coloane(TipBorderou tip)
 {
-    if (c <= 14)
-        return ColoaneComune[c - 1];
-    return tip == TipBorderou::Anexa7 ? ColoaneAnexa7[c - 15] : ColoaneAnexa14[c - 15];
+    return tip == TipBorderou::Anexa7 ? ColoaneAnexa7 : ColoaneAnexa14;
 }
 
 void blocTitlu(grid::ReportGrid& g, TipBorderou tip)
@@ -123,13 +105,13 @@ void capTabel(grid::ReportGrid& g, TipBorderou tip)
     g.range(16, 1, 17, 23).setAlignment(Align::Center).setWrap(true).setBold(true);
     auto peDouaRanduri = [&](int c) {
         g.range(16, c, 17, c).merge();
-        g.setText(16, c, QString::fromLatin1(coloana(tip, c).titlu));
+        g.setText(16, c, QString::fromLatin1(coloane(tip)[size_t(c - 1)].titlu));
     };
     auto grup = [&](int de, int panaLa, const char* titlu) {
         g.range(16, de, 16, panaLa).merge();
         g.setText(16, de, QString::fromLatin1(titlu));
         for (int c = de; c <= panaLa; ++c)
-            g.setText(17, c, QString::fromLatin1(coloana(tip, c).titlu));
+            g.setText(17, c, QString::fromLatin1(coloane(tip)[size_t(c - 1)].titlu));
     };
     for (int c : {1, 15, 16})
         peDouaRanduri(c);
@@ -170,10 +152,7 @@ void RapBorderou(grid::ReportGrid& g, db::Database& database, TipBorderou tip, c
     g.setFont(font);
     g.setCols(24);
     g.setRows(19);
-    for (int c = 1; c <= 23; ++c) {
-        g.setColWidth(c, coloana(tip, c).latime);
-        g.setColAlignment(c, coloana(tip, c).aliniere);
-    }
+    AplicaColoane(g, coloane(tip));
     for (auto [rand, inaltime] : {std::pair{1, 36}, {2, 25}, {4, 36}, {17, 70}})
         g.setRowHeight(rand, inaltime);
 

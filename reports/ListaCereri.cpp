@@ -13,12 +13,7 @@ using grid::Line;
 
 namespace {
 
-struct Coloana {
-    int latime;
-    Align aliniere;
-    const char* titlu;
-};
-const Coloana Coloane[] = {
+const std::vector<ColoanaRaport> ColoaneLista = {
     {38, Align::Right, "Nr. Crt."},
     {45, Align::Right, "Nr. cerere"},
     {180, Align::General, "Nume si Prenume titular"},
@@ -36,10 +31,7 @@ void RapListaCereri(grid::ReportGrid& g, db::Database& database, TipLista tip, c
     payments::InitGrid(g, StilRapoarte());
     g.setCols(8);
     g.setRows(7);
-    for (int c = 1; c <= 7; ++c) {
-        g.setColWidth(c, Coloane[c - 1].latime);
-        g.setColAlignment(c, Coloane[c - 1].aliniere);
-    }
+    AplicaColoane(g, ColoaneLista);
     g.setRowHeight(6, 45);
 
     const bool inLuna = tip == TipLista::InLuna;
@@ -47,7 +39,7 @@ void RapListaCereri(grid::ReportGrid& g, db::Database& database, TipLista tip, c
     g.setText(2, 1, inLuna ? QStringLiteral("LISTA CERERI IN LUNA ") + NumeLuna(s.LunaSetata) : QStringLiteral("LISTA CERERI"));
     g.range(6, 1, 6, 7).setAlignment(Align::Center).setWrap(true).setBold(true);
     for (int c = 1; c <= 7; ++c)
-        g.setText(6, c, QString::fromLatin1(Coloane[c - 1].titlu));
+        g.setText(6, c, QString::fromLatin1(ColoaneLista[size_t(c - 1)].titlu));
 
     // No state ticked: the code 0, which no state has.
     QVariantList parametri;

@@ -9,6 +9,7 @@
 
 namespace reports {
 
+using grid::Align;
 using grid::Edge;
 using grid::Line;
 
@@ -75,6 +76,38 @@ IntervalLuna LunaUrmatoare(int luna, int an)
 QString NumeLuna(int luna)
 {
     return luna >= 1 && luna <= 12 ? core::NumeLuni()[size_t(luna - 1)] : QString();
+}
+
+std::vector<ColoanaRaport> ColoaneAdresa()
+{
+    return {
+        {110, Align::General, "Str."},
+        {40, Align::Right, "Nr."},
+        {40, Align::General, "Bl."},
+        {40, Align::General, "Sc."},
+        {40, Align::General, "Et."},
+        {40, Align::General, "Ap."},
+        {40, Align::General, "Sect."},
+        {100, Align::General, "Localitatea"},
+        {40, Align::Right, "Oficiul postal"},
+        {40, Align::Right, "Codul postal"},
+    };
+}
+
+std::vector<ColoanaRaport> Coloane(std::initializer_list<std::vector<ColoanaRaport>> parti)
+{
+    std::vector<ColoanaRaport> coloane;
+    for (const std::vector<ColoanaRaport>& parte : parti)
+        coloane.insert(coloane.end(), parte.begin(), parte.end());
+    return coloane;
+}
+
+void AplicaColoane(grid::ReportGrid& g, const std::vector<ColoanaRaport>& coloane)
+{
+    for (int c = 1; c <= int(coloane.size()); ++c) {
+        g.setColWidth(c, coloane[size_t(c - 1)].latime);
+        g.setColAlignment(c, coloane[size_t(c - 1)].aliniere);
+    }
 }
 
 void Rama(grid::Range range)

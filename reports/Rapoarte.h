@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,19 @@ IntervalLuna LunaUrmatoare(int luna, int an);
 
 // The working month's name ("Martie"); empty outside 1..12.
 QString NumeLuna(int luna);
+
+// A column of a table: its width, the whole column's alignment and its heading.
+struct ColoanaRaport {
+    int latime;
+    grid::Align aliniere;
+    const char* titlu;
+};
+// The address columns of the payment lists, "Str." to "Codul postal".
+std::vector<ColoanaRaport> ColoaneAdresa();
+// The columns of a table in one list, the parts one after the other.
+std::vector<ColoanaRaport> Coloane(std::initializer_list<std::vector<ColoanaRaport>> parti);
+// Gives the grid's columns 1, 2, ... the widths and alignments of `coloane`.
+void AplicaColoane(grid::ReportGrid& g, const std::vector<ColoanaRaport>& coloane);
 
 // Thick outline, thin lines inside: the pairs (2,2), (3,2), (0,2), (1,2), (5,1), (4,1).
 void Rama(grid::Range range);
