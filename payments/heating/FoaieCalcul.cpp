@@ -1,33 +1,12 @@
 #include "payments/heating/FoaieCalcul.h"
 
-#include <QProcess>
+#include "platform/office/OfficeLauncher.h"
 
 namespace payments::heating {
-namespace {
-
-bool lansareReala(const QString& program, const QStringList& argumente)
-{
-    return QProcess::startDetached(program, argumente);
-}
-
-Lansator& lansatorCurent()
-{
-    static Lansator l = lansareReala;
-    return l;
-}
-
-}  // namespace
-
-Lansator setLansator(Lansator lansator)
-{
-    Lansator vechi = lansatorCurent();
-    lansatorCurent() = lansator ? std::move(lansator) : Lansator(lansareReala);
-    return vechi;
-}
 
 bool deschideInCalcul(const QString& cale)
 {
-    return lansatorCurent()(ProgramCalcul, {QStringLiteral("--calc"), cale});
+    return office::lanseaza(ProgramCalcul, {QStringLiteral("--calc"), cale});
 }
 
 }  // namespace payments::heating

@@ -38,6 +38,11 @@ Lansator setLansator(Lansator lansator)
     return previous;
 }
 
+bool lanseaza(const QString& program, const QStringList& arguments, QString* error)
+{
+    return lansatorCurent()(program, arguments, error);
+}
+
 QString programPentru(Aplicatie aplicatie)
 {
     switch (aplicatie) {
@@ -72,7 +77,7 @@ bool deschide(const QString& path, Aplicatie aplicatie, EroareDeschidere* eroare
         return fail(kFileNotFound, QStringLiteral("Fisierul nu exista: ") + path);
     // An absolute path starts with "/", so neither program can take it for one of its options.
     QString error;
-    if (!lansatorCurent()(programPentru(aplicatie), argumentePentru(aplicatie, info.absoluteFilePath()), &error))
+    if (!lanseaza(programPentru(aplicatie), argumentePentru(aplicatie, info.absoluteFilePath()), &error))
         return fail(kCannotStart, QStringLiteral("Programul %1 nu a putut fi pornit: %2").arg(programPentru(aplicatie), error));
     return true;
 }

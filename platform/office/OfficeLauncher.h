@@ -1,5 +1,6 @@
-// Hands a document file to a word processor. The program is started on its own with an
-// argument list (never through a shell), and nobody waits for it or watches it afterwards.
+// Hands a document to a word processor, or a workbook to the spreadsheet program. The program is
+// started on its own with an argument list (never through a shell), and nobody waits for it or
+// watches it afterwards.
 #pragma once
 
 #include <QString>
@@ -33,6 +34,10 @@ using Lansator = std::function<bool(const QString& program, const QStringList& a
 // Replaces the way programs are started (tests record the calls instead); an empty function
 // restores the real one. Returns the previous one.
 Lansator setLansator(Lansator lansator);
+
+// Starts `program` with `arguments` through the launcher in place; false with `error` filled when
+// it cannot start. Every program the system hands a file to is started here.
+bool lanseaza(const QString& program, const QStringList& arguments, QString* error = nullptr);
 
 // The program and arguments that open `path` with `aplicatie`.
 QString programPentru(Aplicatie aplicatie);

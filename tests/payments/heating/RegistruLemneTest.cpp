@@ -5,6 +5,7 @@
 #include "payments/heating/FoaieCalcul.h"
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/RegistruLemne.h"
+#include "platform/office/OfficeLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,14 +200,14 @@ protected:
     void SetUp() override
     {
         RegistruTest::SetUp();
-        vechi_ = setLansator([this](const QString& program, const QStringList& argumente) {
+        vechi_ = office::setLansator([this](const QString& program, const QStringList& argumente, QString*) {
             pornite_ << program + u' ' + argumente.join(u' ');
             return porneste_;
         });
     }
     void TearDown() override
     {
-        setLansator(vechi_);
+        office::setLansator(vechi_);
         RegistruTest::TearDown();
     }
 
@@ -217,7 +218,7 @@ protected:
 
     QStringList pornite_;
     bool porneste_ = true;
-    Lansator vechi_;
+    office::Lansator vechi_;
 };
 
 TEST_F(ExportTest, WritesTheWorkbookToItsFixedNameAndOpensItInTheSpreadsheetProgram)
