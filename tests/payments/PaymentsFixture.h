@@ -2,10 +2,8 @@
 // month March 2009, and a grid to build into.
 #pragma once
 
-#include "application/AppFixture.h"
-#include "core/routines/Functii.h"
 #include "platform/db/Currency.h"
-#include "platform/grid/ReportGrid.h"
+#include "support/GridReportFixture.h"
 
 #include <optional>
 #include <vector>
@@ -33,21 +31,8 @@ struct Cerere {
     std::vector<Persoana> altii;  // further members, in list order
 };
 
-class PaymentsTest : public app_test::BazaTest {
+class PaymentsTest : public test_support::GridReportTest {
 protected:
-    void SetUp() override
-    {
-        app_test::BazaTest::SetUp();
-        core::InitLuni();
-        core::setari().LunaSetata = 3;
-        core::setari().AnSetat = 2009;
-    }
-    void TearDown() override
-    {
-        core::resetNumeLuni();
-        app_test::BazaTest::TearDown();
-    }
-
     void primarie(const QString& denumire = QStringLiteral("Banc"))
     {
         baza().execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, Primar, AsSocial) "
@@ -88,22 +73,6 @@ protected:
                            {id, membri[i].first, i == 0 ? 1 : 2, membri[i].second});
         return id;
     }
-
-    // One row of the grid from column 1 to `cols`, TAB between the cells.
-    static QString rand(const grid::ReportGrid& g, int row, int cols = -1)
-    {
-        QStringList cells;
-        const int last = cols < 0 ? g.Cols() - 1 : cols;
-        for (int c = 1; c <= last; ++c)
-            cells << g.text(row, c);
-        return cells.join(u'\t');
-    }
-
-    // The messages a build showed.
-    std::vector<QString> mesaje;
-    std::function<void(const QString&)> colecteaza() { return [this](const QString& t) { mesaje.push_back(t); }; }
-
-    grid::ReportGrid grila;
 
 private:
     int ultimaCerere_ = 0;

@@ -2,10 +2,8 @@
 // the reports, the working month March 2009, and a grid to build into.
 #pragma once
 
-#include "application/AppFixture.h"
-#include "core/routines/Functii.h"
 #include "platform/db/Currency.h"
-#include "platform/grid/ReportGrid.h"
+#include "support/GridReportFixture.h"
 
 #include <optional>
 
@@ -32,26 +30,8 @@ struct Cerere {
     bool faraTitular = false;  // MembruID1 names no person
 };
 
-class ReportsTest : public app_test::BazaTest {
+class ReportsTest : public test_support::GridReportTest {
 protected:
-    void SetUp() override
-    {
-        app_test::BazaTest::SetUp();
-        core::InitLuni();
-        luna(3, 2009);
-    }
-    void TearDown() override
-    {
-        core::resetNumeLuni();
-        app_test::BazaTest::TearDown();
-    }
-
-    static void luna(int l, int an)
-    {
-        core::setari().LunaSetata = uint8_t(l);
-        core::setari().AnSetat = int16_t(an);
-    }
-
     void primarie(const QString& primar = QStringLiteral("Ionescu Vasile Mihai"),
                   const QString& asSocial = QStringLiteral("Marin Ana"), const QString& localitate = QStringLiteral("Banc"),
                   const QString& str = QStringLiteral("Garii"), const QString& nr = QStringLiteral("3"))
@@ -116,25 +96,10 @@ protected:
                        {id, cerere, membru, tip, QString::number(id), dataAct, dataExp, dataDep});
     }
 
-    // Row `row` from column 1 to `cols`, TAB between the cells.
-    static QString rand(const grid::ReportGrid& g, int row, int cols = -1)
-    {
-        QStringList cells;
-        const int last = cols < 0 ? g.Cols() - 1 : cols;
-        for (int c = 1; c <= last; ++c)
-            cells << g.text(row, c);
-        return cells.join(u'\t');
-    }
-
     static bool areMerge(const grid::ReportGrid& g, int top, int left, int bottom, int right)
     {
         return g.mergedArea(top, left) == QRect(QPoint(left, top), QPoint(right, bottom));
     }
-
-    std::vector<QString> mesaje;
-    std::function<void(const QString&)> colecteaza() { return [this](const QString& t) { mesaje.push_back(t); }; }
-
-    grid::ReportGrid grila;
 
 private:
     int ultimaCerere_ = 0;
