@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -59,15 +60,6 @@ QFont windowFont()
     font.setBold(true);
     return font;
 }
-
-// The hourglass for as long as a fill or a search runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // A command whose failure is not trapped by the command itself: the failure is shown as an
 // unexpected error, the command ends and the window stays.
@@ -545,7 +537,7 @@ void frmMain::writeWorkingMonth()
 
 void frmMain::AfisListaCereri(db::Query& cereri)
 {
-    WaitCursor wait;
+    ui::WaitCursor wait;  // while the fill or the search runs
     listModel_->clear();
 
     // Rows are read first and handed to the list in one go; a failing row stops the fill and
@@ -674,7 +666,7 @@ void frmMain::cmdCauta_Click()
 {
     if (!core::VerificaBD())
         return;
-    WaitCursor wait;
+    ui::WaitCursor wait;  // while the fill or the search runs
 
     SearchFilter filter;
     filter.cnp = txtCauta_[0]->text();

@@ -1,11 +1,11 @@
 #include "printforms/frmPrint.h"
 
 #include "printforms/PrinterJob.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -45,28 +45,6 @@ QFont barFont()
 
 // Halves to the even neighbour.
 int roundEven(double value) { return int(std::nearbyint(value)); }
-
-// The hourglass for as long as a command runs, whatever way it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// The failure of a command, shown as the program shows unexpected errors; the window stays.
-template <typename Command>
-void guarded(QWidget* parent, Command command)
-{
-    try {
-        command();
-    } catch (const db::DbException& e) {
-        ui::message(e.error().text(), ui::Buttons::Ok, {}, ui::Icon::Critical, parent);
-    } catch (const std::exception& e) {
-        ui::message(QString::fromLocal8Bit(e.what()), ui::Buttons::Ok, {}, ui::Icon::Critical, parent);
-    }
-}
 
 // The page: shows the preview image.
 class PagePicture : public QWidget {
@@ -220,7 +198,7 @@ void frmPrint::optPag_Click(int index)
     if (index < 0 || index >= NumarPagini())
         return;
     optPag_[size_t(index)]->setChecked(true);
-    guarded(this, [&] { pages_->page(Tip, index)(preview_, context_); });
+    ui::guarded([&] { pages_->page(Tip, index)(preview_, context_); }, this, ui::Icon::Critical);
     // What was drawn before a failure stays on the page.
     picPrint_->update();
 }
@@ -236,8 +214,8 @@ int frmPrint::paginaApasata() const
 
 void frmPrint::tipareste(ComandaTiparire comanda)
 {
-    WaitCursor wait;
-    guarded(this, [&] {
+    ui::WaitCursor wait;
+    ui::guarded([&] {
         std::unique_ptr<PrintJob> job = jobFactory_ ? jobFactory_(chkColor_->isChecked()) : nullptr;
         if (!job) {
             ui::message(NoPrinterMessage, ui::Buttons::Ok, {}, ui::Icon::None, this);
@@ -245,7 +223,7 @@ void frmPrint::tipareste(ComandaTiparire comanda)
         }
         const std::vector<int> sheets = SecventaPagini(comanda, Tip, paginaApasata(), txtNrPag_->text());
         TiparestePagini(*job, *pages_, Tip, sheets, context_);
-    });
+    }, this, ui::Icon::Critical);
 }
 
 void frmPrint::resizeEvent(QResizeEvent* event)

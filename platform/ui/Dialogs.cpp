@@ -49,17 +49,6 @@ Answer toAnswer(int button)
     }
 }
 
-// The answer a box gives when it is closed without a button, as the platform does.
-Answer escapeAnswer(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::AbortRetryIgnore: return Answer::Abort;
-    default: return Answer::Cancel;
-    }
-}
-
 Response answered(Answer answer, QString text = {}, QFont font = {})
 {
     return Response{answer, std::move(text), std::move(font)};

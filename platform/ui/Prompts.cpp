@@ -9,17 +9,6 @@ QString g_defaultTitle = QStringLiteral("Tarvolin");
 Responder* g_responder = nullptr;
 Responder* g_defaultResponder = nullptr;
 
-// The answer a box gives when it is closed without a button, as the platform does.
-Answer escapeAnswer(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::AbortRetryIgnore: return Answer::Abort;
-    default: return Answer::Cancel;
-    }
-}
-
 // No window can show the prompt: it is written where a person running the program sees it and
 // answered as if its box had been closed.
 class ConsoleFallback : public Responder {
@@ -61,6 +50,16 @@ QString fileDialog(PromptKind kind, const QString& caption, const QString& initi
 }
 
 }  // namespace
+
+Answer escapeAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    default: return Answer::Cancel;
+    }
+}
 
 void setDefaultTitle(const QString& title) { g_defaultTitle = title; }
 QString defaultTitle() { return g_defaultTitle; }

@@ -44,6 +44,9 @@ public:
     virtual Response respond(const Prompt& prompt) = 0;
 };
 
+// The answer a message box gives when it is closed without a button, as the platform does.
+Answer escapeAnswer(Buttons buttons);
+
 // Title used when a message gives none.
 void setDefaultTitle(const QString& title);
 QString defaultTitle();
