@@ -1,6 +1,6 @@
 #include "payments/BorderouOre.h"
 
-#include "core/settings/Setari.h"
+#include "payments/AntetLista.h"
 #include "payments/CereriCuLucratori.h"
 #include "payments/DatePrimarie.h"
 #include "platform/db/Query.h"
@@ -8,8 +8,6 @@
 namespace payments {
 
 using grid::Align;
-using grid::Edge;
-using grid::Line;
 
 GridStyle StilBorderou()
 {
@@ -50,14 +48,12 @@ QHash<int, MembriApti> CitesteMembriApti(db::Database& database)
 
 void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, int ordonare2, const Mesaj& mesaj)
 {
-    const core::Setari& s = core::setari();
     InitGrid(g, StilBorderou());
     g.pageSetup().headerRows = 7;
     g.pageSetup().footerRows = 4;
     g.setCols(10);
     g.setRows(8);
-    struct Column { QString title; int width; Align align; };
-    const Column columns[] = {
+    const std::vector<ColoanaLista> columns = {
         {QStringLiteral("Nr. Crt."), 40, Align::Right},
         {QStringLiteral("Nr. Dosar"), 40, Align::Right},
         {QStringLiteral("Nume si prenume"), 150, Align::Left},
@@ -68,36 +64,10 @@ void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, 
         {QStringLiteral("Ore munca"), 90, Align::Right},
         {QStringLiteral("Zile munca"), 90, Align::Right},
     };
-    for (int i = 0; i < 9; ++i) {
-        g.setColWidth(i + 1, columns[i].width);
-        g.setColAlignment(i + 1, columns[i].align);
-    }
-
+    ColoaneLista(g, columns);
     const DatePrimarie primarie = CitesteDatePrimarie(database);
-    g.range(2, 1, 2, 2).merge().setAlignment(Align::Left);
-    g.range(3, 1, 3, 3).merge().setAlignment(Align::Left);
-    g.range(4, 1, 4, 3).merge().setAlignment(Align::Left);
-    g.range(5, 1, 5, 7).merge().setAlignment(Align::Center);
-    g.range(6, 1, 6, 7).merge().setAlignment(Align::Center);
-    g.setRowHeight(5, 36);
-    g.setRowHeight(7, 50);
-    g.range(1, 1, 7, g.Cols() - 1).setBold(true);
-    g.setText(2, 1, QStringLiteral("ROMANIA"));
-    if (!primarie.exista) {
-        mesaj(MesajFaraDatePrimarie);
-        g.setText(3, 1, QStringLiteral("Judetul:"));
-        g.setText(4, 1, QStringLiteral("Unitatea administrativ-teritoriala:"));
-    } else {
-        g.setText(3, 1, QStringLiteral("Judetul: ") + primarie.Judet);
-        g.setText(4, 1, QStringLiteral("PRIMARIA: ") + primarie.Localitate);
-    }
-    g.setText(5, 1, QStringLiteral("BORDEROU ORE DE MUNCA Legea 416 / 2001"));
-    g.setText(6, 1, LinieLuna(QStringLiteral("Luna "), s.LunaSetata, s.AnSetat));
-    for (int i = 0; i < 9; ++i)
-        g.setText(7, i + 1, columns[i].title);
-    g.range(7, 1, 7, g.Cols() - 1).setWrap(true);
-    for (Edge e : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom})
-        g.range(7, 1, 7, g.Cols() - 1).setBorder(e, Line::Thin);
+    ScrieAntetLista(g, primarie, mesaj, columns,
+                    AntetLista{QStringLiteral("BORDEROU ORE DE MUNCA Legea 416 / 2001"), 3, 7});
 
     db::Query q(database,
                 SelectieCereriCuLucratori(
@@ -131,23 +101,12 @@ void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, 
     }
 
     g.addRow(QString());
-    int r = g.Rows() - 1;
+    const int r = g.Rows() - 1;
     g.setText(r, 5, QStringLiteral("TOTAL"));
     g.setText(r, 8, TextSuma(totalOre));
     g.setText(r, 9, TextSuma(Rotunjire2Par(totalZile)));
 
-    g.addRow(QString());
-    r = g.Rows() - 1;
-    g.setText(r, 2, QStringLiteral("Primar,"));
-    g.setText(r, 6, QStringLiteral("Asistent social,"));
-    g.range(r, 2, r, 3).merge();
-    g.range(r, 6, r, 8).merge();
-    g.addRow(QString());
-    r = g.Rows() - 1;
-    g.setText(r, 2, primarie.Primar);
-    g.setText(r, 6, primarie.AsSocial);
-    g.range(r, 2, r, 3).merge();
-    g.range(r, 6, r, 8).merge();
+    ScrieSemnaturi(g, primarie, {2, 3}, {6, 8});
     g.addRow(QString());
 
     g.refresh();

@@ -1,6 +1,7 @@
 #include "payments/StatPlata.h"
 
 #include "core/settings/Setari.h"
+#include "payments/AntetLista.h"
 #include "payments/DatePrimarie.h"
 #include "platform/db/Query.h"
 
@@ -32,8 +33,7 @@ void RapStatPlata(grid::ReportGrid& g, db::Database& database, int ordonare1, in
 
     InitGrid(g, StilStatPlata());
     g.setCols(colNrCerere ? 12 : 11);
-    struct Column { QString title; int width; std::optional<Align> align; };
-    std::vector<Column> columns = {
+    std::vector<ColoanaLista> columns = {
         {QStringLiteral("Nr. Crt."), 40, Align::Right},
         {QStringLiteral("Nume si prenume"), 150, Align::Left},
         {QStringLiteral("Adresa"), 150, Align::Left},
@@ -46,39 +46,13 @@ void RapStatPlata(grid::ReportGrid& g, db::Database& database, int ordonare1, in
         {QStringLiteral("Semnatura"), 90, std::nullopt},
     };
     if (colNrCerere)
-        columns.insert(columns.begin() + 1, Column{QStringLiteral("Nr. Cer"), 40, Align::Right});
-    for (size_t i = 0; i < columns.size(); ++i) {
-        g.setColWidth(int(i) + 1, columns[i].width);
-        if (columns[i].align)
-            g.setColAlignment(int(i) + 1, *columns[i].align);
-    }
+        columns.insert(columns.begin() + 1, ColoanaLista{QStringLiteral("Nr. Cer"), 40, Align::Right});
+    ColoaneLista(g, columns);
     g.setRows(8);
     const int last = g.Cols() - 1;
 
     const DatePrimarie primarie = CitesteDatePrimarie(database);
-    for (int r = 2; r <= 4; ++r)
-        g.range(r, 1, r, 2).merge().setAlignment(Align::Left);
-    for (int r = 5; r <= 6; ++r)
-        g.range(r, 1, r, 10).merge().setAlignment(Align::Center);
-    g.setRowHeight(5, 36);
-    g.setRowHeight(7, 50);
-    g.range(1, 1, 7, last).setBold(true);
-    g.setText(2, 1, QStringLiteral("ROMANIA"));
-    if (!primarie.exista) {
-        mesaj(MesajFaraDatePrimarie);
-        g.setText(3, 1, QStringLiteral("Judetul:"));
-        g.setText(4, 1, QStringLiteral("Unitatea administrativ-teritoriala:"));
-    } else {
-        g.setText(3, 1, QStringLiteral("Judetul: ") + primarie.Judet);
-        g.setText(4, 1, QStringLiteral("PRIMARIA: ") + primarie.Localitate);
-    }
-    g.setText(5, 1, QStringLiteral("STAT DE PLATA Legea 416 / 2001"));
-    g.setText(6, 1, LinieLuna(QStringLiteral("Luna "), s.LunaSetata, s.AnSetat));
-    for (size_t i = 0; i < columns.size(); ++i)
-        g.setText(7, int(i) + 1, columns[i].title);
-    g.range(7, 1, 7, last).setWrap(true);
-    for (Edge e : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom})
-        g.range(7, 1, 7, last).setBorder(e, Line::Thin);
+    ScrieAntetLista(g, primarie, mesaj, columns, AntetLista{QStringLiteral("STAT DE PLATA Legea 416 / 2001"), 2, 10});
 
     // Filed before the first day of the working month.
     const QDate primaZi(s.AnSetat, s.LunaSetata, 1);
@@ -125,16 +99,7 @@ void RapStatPlata(grid::ReportGrid& g, db::Database& database, int ordonare1, in
         for (Edge e : {Edge::Left, Edge::Right, Edge::Bottom, Edge::InsideVertical, Edge::InsideHorizontal})
             g.range(7, 1, total, last).setBorder(e, Line::Thin);
 
-    g.addRow(QString());
-    int r = g.Rows() - 1;
-    g.setText(r, 2, QStringLiteral("Primar,"));
-    g.setText(r, 7, QStringLiteral("Asistent social,"));
-    g.range(r, 7, r, 9).merge();
-    g.addRow(QString());
-    r = g.Rows() - 1;
-    g.setText(r, 2, primarie.Primar);
-    g.setText(r, 7, primarie.AsSocial);
-    g.range(r, 7, r, 9).merge();
+    ScrieSemnaturi(g, primarie, {2, 2}, {7, 9});
     for (int i = 0; i < 3; ++i)
         g.addRow(QString());
 
