@@ -1,13 +1,13 @@
 #include "payments/ReportWindow.h"
 
 #include "core/routines/Azi.h"
+#include "payments/GridCommands.h"
 #include "platform/db/DbError.h"
-#include "platform/grid/GridPrinting.h"
 #include "platform/grid/XlsxExport.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -19,14 +19,6 @@
 namespace payments {
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip)
 {
@@ -100,6 +92,22 @@ void ReportWindow::addBelowPanel(QLayout* layout)
     top_->insertLayout(top_->indexOf(picSus_) + 1, layout);
 }
 
+QPushButton* ReportWindow::addButtonToPanel(const QString& caption, const QString& objectName)
+{
+    auto* b = new QPushButton(caption);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    addToPanel(b);
+    return b;
+}
+
+void ReportWindow::showEmptyReport()
+{
+    LoadOrdonari();
+    InitGrid();
+    grid().setRedraw(true);
+}
+
 void ReportWindow::InitGrid()
 {
     payments::InitGrid(grid(), config_.style);
@@ -125,34 +133,16 @@ int ReportWindow::ordonare(int list) const
     return cboOrd_[list] ? cboOrd_[list]->currentIndex() : -1;
 }
 
-void ReportWindow::cmdPreview_Click()
+GridCommands ReportWindow::gridCommands()
 {
-    SetarePagina();
-    grid::showPreview(this, grid(), 100);
+    return GridCommands{this, grid(), [this] { SetarePagina(); }};
 }
 
-void ReportWindow::cmdPrint_Click()
-{
-    if (ui::message(QStringLiteral("Doriti sa tipariti toate paginile?"), ui::Buttons::YesNo, {}, ui::Icon::Question, this)
-        != ui::Answer::Yes)
-        return;
-    SetarePagina();
-    grid::printReport(this, grid(), 0);
-}
+void ReportWindow::cmdPreview_Click() { previewGrid(gridCommands()); }
 
-void ReportWindow::cmdPrintPage_Click()
-{
-    const PageAnswer answer = CitestePagina(
-        ui::input(QStringLiteral("Introduceti nr paginii pe care doriti sa o tipariti"), QStringLiteral("?"), {}, this));
-    if (answer.kind == PageAnswer::Nothing)
-        return;
-    if (answer.kind == PageAnswer::OutOfRange) {
-        ui::tell(this, QStringLiteral("Numarul paginii nu este corect."));
-        return;
-    }
-    SetarePagina();
-    grid::printReport(this, grid(), answer.page);  // a page beyond the report is told there
-}
+void ReportWindow::cmdPrint_Click() { printGrid(gridCommands(), ui::Icon::Question); }
+
+void ReportWindow::cmdPrintPage_Click() { printGridPage(gridCommands(), WrongPage::Tell); }
 
 void ReportWindow::saveTo(const QString& path, bool messageAfter)
 {
@@ -187,7 +177,7 @@ void ReportWindow::cmdExport_Click()
         saveTo(config_.fixedFile, false);
         return;
     }
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const QString path = ui::saveFile(TitluExport, FisierExportPropus(config_.stem, core::azi()), FiltruExcel, this);
     if (path.isEmpty())
         return;  // cancelled: nothing is said

@@ -5,6 +5,7 @@
 // (addToPanel) and builds its reports into grid().
 #pragma once
 
+#include "payments/GridCommands.h"
 #include "payments/GridReport.h"
 #include "platform/grid/ReportGridView.h"
 
@@ -63,6 +64,10 @@ protected:
     // panel and the grid (the health window's tax code).
     void addAbovePanel(QLayout* layout);
     void addBelowPanel(QLayout* layout);
+    // A push button of the window's own on the panel; Enter never presses it.
+    QPushButton* addButtonToPanel(const QString& caption, const QString& objectName);
+    // Fills the ordering lists and shows the empty styled grid until the first report.
+    void showEmptyReport();
     // Runs a report build; a failure is shown as "number description source" and the window
     // keeps its grid.
     void build(const std::function<void()>& report);
@@ -70,6 +75,7 @@ protected:
     Mesaj mesaj();
 
 private:
+    GridCommands gridCommands();
     void saveTo(const QString& path, bool messageAfter);
 
     Config config_;

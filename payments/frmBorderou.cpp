@@ -37,17 +37,12 @@ frmBorderou::frmBorderou(db::Database& database, QWidget* parent)
     txtActivitati = new QLineEdit;
     txtActivitati->setObjectName(QStringLiteral("txtActivitati"));
     txtActivitati->setMinimumWidth(220);
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
-    connect(cmdOK, &QPushButton::clicked, this, &frmBorderou::cmdOK_Click);
     addToPanel(chkExtern);
     addToPanel(label);
     addToPanel(txtActivitati);
-    addToPanel(cmdOK);
-    LoadOrdonari();
-    InitGrid();
-    grid().setRedraw(true);  // the empty styled grid shows until the first list
+    connect(addButtonToPanel(QStringLiteral("OK"), QStringLiteral("cmdOK")), &QPushButton::clicked, this,
+            &frmBorderou::cmdOK_Click);
+    showEmptyReport();
 }
 
 void frmBorderou::cmdOK_Click()

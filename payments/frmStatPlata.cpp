@@ -26,19 +26,11 @@ frmStatPlata::frmStatPlata(db::Database& database, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmStatPlata"));
     setWindowTitle(QStringLiteral("Stat de plata"));
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("cmdExportTre101"));
-    ok->setAutoDefault(false);
-    auto* exit = new QPushButton(QStringLiteral("Iesire"));
-    exit->setObjectName(QStringLiteral("cmdExit"));
-    exit->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &frmStatPlata::RapStatPlata);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    addToPanel(ok);
-    addToPanel(exit);
-    LoadOrdonari();
-    InitGrid();
-    grid().setRedraw(true);
+    connect(addButtonToPanel(QStringLiteral("OK"), QStringLiteral("cmdExportTre101")), &QPushButton::clicked, this,
+            &frmStatPlata::RapStatPlata);
+    connect(addButtonToPanel(QStringLiteral("Iesire"), QStringLiteral("cmdExit")), &QPushButton::clicked, this,
+            &QDialog::reject);
+    showEmptyReport();
 }
 
 void frmStatPlata::RapStatPlata()

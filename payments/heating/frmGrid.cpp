@@ -1,5 +1,6 @@
 #include "payments/heating/frmGrid.h"
 
+#include "payments/GridCommands.h"
 #include "payments/GridReport.h"
 #include "payments/heating/ArhivareLemne.h"
 #include "payments/heating/ExportLemne.h"
@@ -7,20 +8,20 @@
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/OrdonareLemne.h"
 #include "payments/heating/SituatieLemne.h"
-#include "platform/grid/GridPrinting.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace payments::heating {
 namespace {
@@ -186,41 +187,27 @@ void frmGrid::cmdExport_Click()
                                dtpDataDisp_->date(),
                                cboOrd_[0]->currentText(),
                                cboOrd_[1]->currentText()};
-    comandaExportLemne(baza_, campuri, QDir::homePath(), this, [](bool ocupat) {
+    std::optional<ui::WaitCursor> asteptare;
+    comandaExportLemne(baza_, campuri, QDir::homePath(), this, [&asteptare](bool ocupat) {
         if (ocupat)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            asteptare.emplace();
         else
-            QGuiApplication::restoreOverrideCursor();
+            asteptare.reset();
     });
 }
 
 void frmGrid::SetarePagina() { payments::SetarePagina(Grid(), grid::Orientation::Landscape); }
 
-void frmGrid::cmdPreview_Click()
+payments::GridCommands frmGrid::gridCommands()
 {
-    SetarePagina();
-    grid::showPreview(this, Grid(), 100);
+    return payments::GridCommands{this, Grid(), [this] { SetarePagina(); }};
 }
 
-void frmGrid::cmdPrint_Click()
-{
-    if (ui::message(QStringLiteral("Doriti sa tipariti toate paginile?"), ui::Buttons::YesNo, {}, ui::Icon::None, this)
-        != ui::Answer::Yes)
-        return;
-    SetarePagina();
-    grid::printReport(this, Grid(), 0);
-}
+void frmGrid::cmdPreview_Click() { payments::previewGrid(gridCommands()); }
 
-void frmGrid::cmdPrintPage_Click()
-{
-    const payments::PageAnswer raspuns = payments::CitestePagina(
-        ui::input(QStringLiteral("Introduceti nr paginii pe care doriti sa o tipariti"), QStringLiteral("?"), {}, this));
-    // Nothing for 0; a number below 1 or beyond a page number is no page either.
-    if (raspuns.kind != payments::PageAnswer::Page || raspuns.page < 1)
-        return;
-    SetarePagina();
-    grid::printReport(this, Grid(), raspuns.page);
-}
+void frmGrid::cmdPrint_Click() { payments::printGrid(gridCommands(), ui::Icon::None); }
+
+void frmGrid::cmdPrintPage_Click() { payments::printGridPage(gridCommands(), payments::WrongPage::Ignore); }
 
 void frmGrid::resizeEvent(QResizeEvent* event)
 {

@@ -4,6 +4,7 @@
 // model: the list, the grid layout, the archive and the workbook live in this folder's model.
 #pragma once
 
+#include "payments/GridCommands.h"
 #include "platform/db/Database.h"
 #include "platform/grid/ReportGridView.h"
 
@@ -50,6 +51,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    payments::GridCommands gridCommands();
     QPushButton* buton(const char* nume, const QString& text, int x, int y, int w, int h);
     QLabel* eticheta(const char* nume, const QString& text, int x, int y);
     int raport() const;
