@@ -1,9 +1,8 @@
 // Times the decisions in batch over 1,000 applications and the bulk generation of decision rows
 // over every application of a generated database, each beside bare SQLite (the C library on a
 // copy of the same file) doing the same reads and writes. Run it by hand: bench_decizii [applications]
+#include "BenchSupport.h"
 #include "core/routines/Functii.h"
-#include "core/schema/SchemaDefinition.h"
-#include "core/schema/StarterDatabase.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "documents/DispozitiiLot.h"
@@ -12,13 +11,10 @@
 #include "platform/office/OfficeLauncher.h"
 #include "platform/ui/Prompts.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <clocale>
 #include <cstdio>
 #include <sqlite3.h>
 #include <string>
@@ -45,30 +41,20 @@ struct Raspunde : ui::Responder {
 // batch's range have a decision, all but every fiftieth.
 void genereaza(db::Database& baza, int cereri)
 {
-    db::Transaction tranzactie(baza);
-    baza.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, CodFiscal, Localitate, Primar, Secretar, "
-                                "AsSocial) VALUES ('Primaria Lunca', 'Dolj', '4554433', 'Lunca', 'Ion Primarescu', "
-                                "'Maria Secretaru', 'Ana Asistent')"));
     int dispozitie = 0;
-    for (int id = 1; id <= cereri; ++id) {
+    bench::generateApplications(baza, cereri, [&](db::Database& d, const bench::GeneratedApplication& a) {
+        const int id = a.id;
         const int nr = (id * 7919) % cereri + 1;  // numbers in another order than the identifiers
-        baza.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
-                     {id, QStringLiteral("Nume%1").arg(id % 400), QStringLiteral("Prenume%1").arg(id),
-                      QStringLiteral("%1800101%2").arg(1 + id % 2).arg(id % 1000000, 6, 10, QLatin1Char('0'))});
-        baza.execute(QStringLiteral("INSERT INTO Familii (FamilieID, Localitate, Strada, Nr, Ap) VALUES (?, ?, ?, ?, ?)"),
-                     {id, QStringLiteral("Lunca"), QStringLiteral("Strada %1").arg(id % 200), QString::number(id % 97),
-                      QString::number(id % 20)});
-        baza.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, Stare, "
-                                    "TipCerere, Cuantum, Plata) VALUES (?, ?, ?, ?, ?, 2, ?, ?, ?)"),
-                     {id, id, nr, QDate(2008, 1, 1).addDays(id % 300), id, 1 + id % 2, qlonglong(id % 500) * 10000,
-                      qlonglong(id % 400) * 10000});
+        d.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, Stare, "
+                                 "TipCerere, Cuantum, Plata) VALUES (?, ?, ?, ?, ?, 2, ?, ?, ?)"),
+                  {id, id, nr, QDate(2008, 1, 1).addDays(id % 300), a.titular, 1 + id % 2, qlonglong(id % 500) * 10000,
+                   qlonglong(id % 400) * 10000});
         if (nr >= PrimaDinLot && nr < PrimaDinLot + Lot && nr % 50 != 0)
-            baza.execute(QStringLiteral("INSERT INTO Dispozitii (DispozitieID, CerereID, NrDisp, DataDisp, DinData, "
-                                        "Actiune, TipPlata, TipDomiciliu, LocPlata, PerioadaPlata, Motiv) VALUES "
-                                        "(?, ?, ?, '2008-02-01', '2008-02-01', 1, 3, 1, 'casieria', '1-10', 'venit')"),
-                         {++dispozitie, id, nr});
-    }
-    tranzactie.commit();
+            d.execute(QStringLiteral("INSERT INTO Dispozitii (DispozitieID, CerereID, NrDisp, DataDisp, DinData, "
+                                     "Actiune, TipPlata, TipDomiciliu, LocPlata, PerioadaPlata, Motiv) VALUES "
+                                     "(?, ?, ?, '2008-02-01', '2008-02-01', 1, 3, 1, 'casieria', '1-10', 'venit')"),
+                      {++dispozitie, id, nr});
+    });
 }
 
 // The main window's side of the choice: a range of application numbers.
@@ -87,24 +73,6 @@ struct Fereastra : documents::IAnexa2Caller {
     void setCaptionToateDisp(const QString& c) override { caption = c; }
 };
 
-sqlite3* deschide(const QString& cale)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(cale.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    // As the program opens its database.
-    sqlite3_exec(h, "PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                 nullptr);
-    return h;
-}
-
-sqlite3_stmt* pregateste(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &s, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-    return s;
-}
-
 // Binds integers, steps to the end, touches every column; gives whether a row came.
 bool ruleaza(sqlite3_stmt* s, std::initializer_list<sqlite3_int64> parametri)
 {
@@ -112,34 +80,27 @@ bool ruleaza(sqlite3_stmt* s, std::initializer_list<sqlite3_int64> parametri)
     int i = 0;
     for (sqlite3_int64 p : parametri)
         sqlite3_bind_int64(s, ++i, p);
-    bool rand = false;
-    volatile qint64 suma = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        rand = true;
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
-            suma = suma + sqlite3_column_bytes(s, c);
-    }
-    return rand;
+    return bench::stepAll(s) > 0;
 }
 
 // The batch's reads, the template read and the document written, on the C library.
-void lotBare(sqlite3* h, const QString& sablon, const QString& iesire)
+void lotBare(bench::BareSqlite& h, const QString& sablon, const QString& iesire)
 {
     QFile f(sablon);
     f.open(QIODevice::ReadOnly);
     const QByteArray text = f.readAll();
     sqlite3_stmt* interval =
-        pregateste(h, "SELECT CerereID, NrCerere FROM Cereri WHERE NrCerere >= ? AND NrCerere <= ? "
+        h.prepare("SELECT CerereID, NrCerere FROM Cereri WHERE NrCerere >= ? AND NrCerere <= ? "
                       "ORDER BY NrCerere, CerereID");
-    sqlite3_stmt* primarie = pregateste(h, "SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie");
-    sqlite3_stmt* dateGen = pregateste(h, "SELECT Tip, DataID, Continut FROM DateGen WHERE Tip IN (12, 31)");
+    sqlite3_stmt* primarie = h.prepare("SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie");
+    sqlite3_stmt* dateGen = h.prepare("SELECT Tip, DataID, Continut FROM DateGen WHERE Tip IN (12, 31)");
     sqlite3_stmt* dispozitie =
-        pregateste(h, "SELECT Actiune, DinData, TipPlata, LocPlata, PerioadaPlata, Motiv, NrDisp, DataDisp, "
+        h.prepare("SELECT Actiune, DinData, TipPlata, LocPlata, PerioadaPlata, Motiv, NrDisp, DataDisp, "
                       "TipDomiciliu FROM Dispozitii WHERE CerereID = ? ORDER BY DispozitieID LIMIT 1");
     sqlite3_stmt* cerere =
-        pregateste(h, "SELECT NrCerere, DataCerere, Plata, MembruID1, FamilieID FROM Cereri WHERE CerereID = ?");
-    sqlite3_stmt* titular = pregateste(h, "SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?");
-    sqlite3_stmt* familie = pregateste(h, "SELECT Localitate, Strada, Nr, Sc, Ap FROM Familii WHERE FamilieID = ?");
+        h.prepare("SELECT NrCerere, DataCerere, Plata, MembruID1, FamilieID FROM Cereri WHERE CerereID = ?");
+    sqlite3_stmt* titular = h.prepare("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?");
+    sqlite3_stmt* familie = h.prepare("SELECT Localitate, Strada, Nr, Sc, Ap FROM Familii WHERE FamilieID = ?");
     ruleaza(primarie, {});
     ruleaza(dateGen, {});
     std::vector<sqlite3_int64> cereri;
@@ -167,10 +128,10 @@ void lotBare(sqlite3* h, const QString& sablon, const QString& iesire)
 
 // The generation's reads and writes for one kind, on the C library: one transaction, the
 // applications with their "already has one" test, the largest identifier once and an insert per row.
-int generareBare(sqlite3* h, int tip)
+int generareBare(bench::BareSqlite& h, int tip)
 {
-    sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* existente = pregateste(h, "SELECT CerereID FROM Dispozitii WHERE (An = ? AND Luna = ?) "
+    sqlite3_exec(h.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* existente = h.prepare("SELECT CerereID FROM Dispozitii WHERE (An = ? AND Luna = ?) "
                                             "OR (DinData >= ? AND DinData < ?)");
     sqlite3_bind_int64(existente, 1, 2010);
     sqlite3_bind_int64(existente, 2, 3);
@@ -180,7 +141,7 @@ int generareBare(sqlite3* h, int tip)
     while (sqlite3_step(existente) == SQLITE_ROW)
         auDeja.insert(sqlite3_column_int64(existente, 0));
     sqlite3_finalize(existente);
-    sqlite3_stmt* cereri = pregateste(h, "SELECT CerereID, NrCerere, Cuantum FROM Cereri WHERE TipCerere = ? "
+    sqlite3_stmt* cereri = h.prepare("SELECT CerereID, NrCerere, Cuantum FROM Cereri WHERE TipCerere = ? "
                                          "ORDER BY NrCerere, CerereID");
     sqlite3_bind_int64(cereri, 1, tip);
     struct Rand {
@@ -191,8 +152,8 @@ int generareBare(sqlite3* h, int tip)
         if (!auDeja.count(sqlite3_column_int64(cereri, 0)))
             randuri.push_back({sqlite3_column_int64(cereri, 0), sqlite3_column_int64(cereri, 2)});
     sqlite3_finalize(cereri);
-    sqlite3_stmt* maxim = pregateste(h, "SELECT MAX(DispozitieID) FROM Dispozitii");
-    sqlite3_stmt* insereaza = pregateste(h, "INSERT INTO Dispozitii (DispozitieID, CerereID, NrDisp, DataDisp, DinData, "
+    sqlite3_stmt* maxim = h.prepare("SELECT MAX(DispozitieID) FROM Dispozitii");
+    sqlite3_stmt* insereaza = h.prepare("INSERT INTO Dispozitii (DispozitieID, CerereID, NrDisp, DataDisp, DinData, "
                                             "Actiune, Cuantum, An, Luna) VALUES (?, ?, ?, ?, ?, 1, ?, 2010, 3)");
     sqlite3_int64 nr = 1;
     sqlite3_int64 id = 0;
@@ -212,96 +173,72 @@ int generareBare(sqlite3* h, int tip)
         sqlite3_bind_text(insereaza, 5, "2010-03-01", -1, SQLITE_STATIC);
         sqlite3_bind_int64(insereaza, 6, r.cuantum);
         if (sqlite3_step(insereaza) != SQLITE_DONE)
-            std::fprintf(stderr, "insert: %s\n", sqlite3_errmsg(h));
+            std::fprintf(stderr, "insert: %s\n", sqlite3_errmsg(h.handle()));
     }
     sqlite3_finalize(maxim);
     sqlite3_finalize(insereaza);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(h.handle(), "COMMIT", nullptr, nullptr, nullptr);
     return int(randuri.size());
-}
-
-void linie(const char* ce, double noi, double bare)
-{
-    std::printf("%-52s %9.1f ms   bare SQLite %9.1f ms   ratio %5.2f\n", ce, noi, bare, noi / bare);
-}
-
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // The file class that reads the template comes from the build's own registry.
-    if (!qEnvironmentVariableIsSet("TARVOLIN_CLASS_REGISTRY"))
-        qputenv("TARVOLIN_CLASS_REGISTRY", TARVOLIN_BENCH_REGISTRY);
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    const int numar = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    bench::BenchCoreApplication app(argc, argv);
+    const int numar = bench::applicationsArgument(argc, argv);
 
-    QTemporaryDir dir;
     QTemporaryDir dirBare;
     QTemporaryDir program;
-    const QString cale = dir.filePath(QStringLiteral("Tarvolin.mdb"));
+    bench::BenchDatabase file(true);
+    const QTemporaryDir& dir = file.dir;
+    std::printf("database of %d applications built in %.1f s\n", numar,
+                bench::millis([&] { genereaza(*file.database, numar); }) / 1000.0);
     const QString caleBare = dirBare.filePath(QStringLiteral("Tarvolin.mdb"));
-    {
-        auto baza = db::Database::create(cale);
-        core::schema::CreeazaSchemaCompleta(*baza);
-        core::schema::AdaugaRanduriDeStart(*baza);
-        QElapsedTimer t;
-        t.start();
-        genereaza(*baza, numar);
-        std::printf("database of %d applications built in %.1f s\n", numar, t.elapsed() / 1000.0);
-    }
-    QFile::copy(cale, caleBare);
-    auto baza = db::Database::open(cale);
+    file.database.reset();  // closed before the copy
+    QFile::copy(file.path, caleBare);
+    auto baza = db::Database::open(file.path);
     QDir(dir.path()).mkdir(QStringLiteral("acte"));
     QFile::copy(QStringLiteral(TARVOLIN_BENCH_ACTE "/acordare.rtf"), dir.filePath(QStringLiteral("acte/acordare.rtf")));
-    core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-    core::globale().CaleBD = dir.path();
-    core::globale().BazaDate = baza;
+    bench::pointGlobalsAt(baza, dir.path());
     core::setFolderProgram(program.path());
-    core::InitLuni();
     core::setari().AppWord = 0;  // the document is written and opened by nothing
     office::setLansator([](const QString&, const QStringList&, QString*) { return true; });
     Raspunde raspunde;
     ui::setResponder(&raspunde);
-    sqlite3* h = deschide(caleBare);
+    bench::BareSqlite h(caleBare, false);
 
     // Decisions in batch: warm once, then the mean of a few runs each.
     constexpr int Ori = 5;
     Fereastra f;
     documents::mnuToateDisp_Click(f, [] {});
-    lotBare(h, QStringLiteral(TARVOLIN_BENCH_ACTE "/acordare.rtf"), program.filePath(QStringLiteral("bare.rtf")));
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < Ori; ++i)
-        documents::mnuToateDisp_Click(f, [] {});
-    const double lot = ms(t) / Ori;
-    t.start();
-    for (int i = 0; i < Ori; ++i)
-        lotBare(h, QStringLiteral(TARVOLIN_BENCH_ACTE "/acordare.rtf"), program.filePath(QStringLiteral("bare.rtf")));
-    const double lotB = ms(t) / Ori;
+    const QString sablon = QStringLiteral(TARVOLIN_BENCH_ACTE "/acordare.rtf");
+    const QString iesireBare = program.filePath(QStringLiteral("bare.rtf"));
+    const double lot = bench::millis([&] {
+        for (int i = 0; i < Ori; ++i)
+            documents::mnuToateDisp_Click(f, [] {});
+    }) / Ori;
+    const double lotB = bench::millis([&] {
+        for (int i = 0; i < Ori; ++i)
+            lotBare(h, sablon, iesireBare);
+    }) / Ori;
     const qint64 marime = QFileInfo(program.filePath(QStringLiteral("Disp.rtf"))).size();
     std::printf("batch document: %lld bytes, %d messages answered per run\n", marime, raspunde.mesaje / (Ori + 1));
-    linie("decisions in batch, 1,000 applications (Disp.rtf)", lot, lotB);
+    bench::printRatio("decisions in batch, 1,000 applications (Disp.rtf)", lot, lotB);
 
     // Bulk generation over every application: both kinds, one run each.
     documents::DateGenerare date{1, 1, QDate(2010, 2, 20), 3, 2010};
-    t.start();
-    const documents::RezultatGenerare r1 = documents::GenereazaDispozitii(*baza, date);
-    date.tipCerere = 2;
-    const documents::RezultatGenerare r2 = documents::GenereazaDispozitii(*baza, date);
-    const double gen = ms(t);
-    t.start();
-    const int b = generareBare(h, 1) + generareBare(h, 2);
-    const double genB = ms(t);
+    documents::RezultatGenerare r1, r2;
+    const double gen = bench::millis([&] {
+        r1 = documents::GenereazaDispozitii(*baza, date);
+        date.tipCerere = 2;
+        r2 = documents::GenereazaDispozitii(*baza, date);
+    });
+    int b = 0;
+    const double genB = bench::millis([&] { b = generareBare(h, 1) + generareBare(h, 2); });
     std::printf("bulk generation: %d rows (bare %d)\n", r1.generate + r2.generate, b);
-    linie("bulk generation, every application", gen, genB);
+    bench::printRatio("bulk generation, every application", gen, genB);
 
-    sqlite3_close(h);
     ui::setResponder(nullptr);
     core::resetGlobale();
     return 0;

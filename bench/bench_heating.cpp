@@ -2,17 +2,12 @@
 // work done bare: the listing query stepped through SQLite's own API, and the same cells written
 // with libxlsxwriter alone. Run it by hand: bench_heating [applications]
 #include "BenchApplication.h"
-#include "core/schema/SchemaDefinition.h"
 #include "payments/heating/GridLemne.h"
 #include "payments/heating/RegistruLemne.h"
 #include "payments/heating/SituatieLemne.h"
 #include "platform/db/Database.h"
 
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -22,29 +17,12 @@ using namespace payments::heating;
 
 namespace {
 
-const char* const Surnames[] = {"Pop", "Popescu", "Ionescu", "Munteanu", "Stan", "Dumitru", "Constantin",
-                                "Marin", "Tudor", "Stoica", "Gheorghe", "Rusu", "Matei", "Ciobanu", "Florea"};
-
 void fill(db::Database& database, int applications)
 {
-    db::Transaction transaction(database);
-    database.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, Primar) "
-                                    "VALUES ('Primaria Banc', 'Hunedoara', 'Banc', 'Ion Popa')"));
-    for (int id = 1; id <= applications; ++id) {
-        const QString surname = QString::fromLatin1(Surnames[id % std::size(Surnames)]);
-        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, SerieBI, NrBI) "
-                                        "VALUES (?, ?, ?, ?, 'HD', ?)"),
-                         {id, surname, QStringLiteral("Prenume%1").arg(id),
-                          QStringLiteral("18%1").arg(id, 11, 10, QLatin1Char('0')), QString::number(100000 + id)});
-        database.execute(QStringLiteral("INSERT INTO Familii (FamilieID, Localitate, Strada, Nr, Sc, Ap) "
-                                        "VALUES (?, 'Banc', ?, ?, ?, ?)"),
-                         {id, QStringLiteral("Strada %1").arg(id % 200), QString::number(id % 97),
-                          id % 3 ? QString() : QStringLiteral("A"), QString::number(id % 40)});
-        database.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare) "
-                                        "VALUES (?, ?, ?, ?, ?)"),
-                         {id, id, id, id, id % 50 == 0 ? 4 : 2});
-    }
-    transaction.commit();
+    bench::generateApplications(database, applications, [](db::Database& d, const bench::GeneratedApplication& a) {
+        d.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare) VALUES (?, ?, ?, ?, ?)"),
+                  {a.id, a.id, a.id, a.titular, a.id % 50 == 0 ? 4 : 2});
+    });
 }
 
 const char* const ListingSql =
@@ -64,13 +42,11 @@ std::string column(sqlite3_stmt* st, int i)
 }
 
 // The bare query: stepped to the end, the texts read as the rows need them.
-std::vector<BareRow> bareQuery(const std::string& path)
+std::vector<BareRow> bareQuery(const QString& path)
 {
     std::vector<BareRow> rows;
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(handle, ListingSql, -1, &st, nullptr);
+    bench::BareSqlite bare(path, true);
+    sqlite3_stmt* st = bare.prepare(ListingSql);
     while (sqlite3_step(st) == SQLITE_ROW) {
         BareRow r;
         r.name = column(st, 1) + " " + column(st, 2);
@@ -79,7 +55,6 @@ std::vector<BareRow> bareQuery(const std::string& path)
         rows.push_back(std::move(r));
     }
     sqlite3_finalize(st);
-    sqlite3_close(handle);
     return rows;
 }
 
@@ -110,32 +85,17 @@ void bareWorkbook(const std::string& path, const std::vector<BareRow>& rows)
     workbook_close(wb);
 }
 
-// Best of three runs, in milliseconds.
-double best(const std::function<void()>& work)
-{
-    double ms = 1e12;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms = std::min(ms, t.nsecsElapsed() / 1e6);
-    }
-    return ms;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
-    const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    const int applications = bench::applicationsArgument(argc, argv);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Tarvolin.mdb"));
-    auto database = db::Database::create(path);
-    core::schema::CreeazaSchemaCompleta(*database);
+    bench::BenchDatabase file;
+    const QTemporaryDir& dir = file.dir;
+    auto& database = file.database;
     fill(*database, applications);
-    const std::string bareDb = path.toStdString();
     const QString book = dir.filePath(QStringLiteral("lemne.xlsx"));
     const std::string bareBook = dir.filePath(QStringLiteral("bare.xlsx")).toStdString();
 
@@ -144,25 +104,23 @@ int main(int argc, char** argv)
     };
     std::size_t listed = 0;
     grid::ReportGrid g;
-    const double ourList = best([&] { listed = listing().randuri.size(); });
-    const double ourGrid = best([&] {
+    const double ourList = bench::bestMs(3, [&] { listed = listing().randuri.size(); });
+    const double ourGrid = bench::bestMs(3, [&] {
         const SituatieLemne s = listing();
         initGridLemne(g);
         afisSituatieLemne(g, *modLemne(TipSituatie), s);
     });
-    const double ourBook = best([&] { scrieRegistruLemne(book, RaportSituatie, listing()); });
+    const double ourBook = bench::bestMs(3, [&] { scrieRegistruLemne(book, RaportSituatie, listing()); });
 
     std::vector<BareRow> bareRows;
-    const double bareList = best([&] { bareRows = bareQuery(bareDb); });
-    const double bareWrite = best([&] { bareWorkbook(bareBook, bareRows); });
+    const double bareList = bench::bestMs(3, [&] { bareRows = bareQuery(file.path); });
+    const double bareWrite = bench::bestMs(3, [&] { bareWorkbook(bareBook, bareRows); });
 
     std::printf("wood-heating situation, %d applications (%zu listed)\n", applications, listed);
-    std::printf("  listing and rows              %8.1f ms   bare SQLite query %8.1f ms   ratio %.2f\n", ourList,
-                bareList, ourList / bareList);
-    std::printf("  situation in the report grid  %8.1f ms   bare SQLite query %8.1f ms   ratio %.2f\n", ourGrid,
-                bareList, ourGrid / bareList);
-    std::printf("  workbook (query and write)    %8.1f ms   bare query + bare libxlsxwriter %8.1f ms   ratio %.2f\n",
-                ourBook, bareList + bareWrite, ourBook / (bareList + bareWrite));
+    bench::printRatio("  listing and rows", ourList, bareList, "ms", "bare SQLite query", 32);
+    bench::printRatio("  situation in the report grid", ourGrid, bareList, "ms", "bare SQLite query", 32);
+    bench::printRatio("  workbook (query and write)", ourBook, bareList + bareWrite, "ms",
+                      "bare query + bare libxlsxwriter", 32);
     std::printf("  (bare libxlsxwriter write alone %.1f ms; grid cells hold about %zu KB)\n", bareWrite,
                 g.approximateBytes() / 1024);
     return 0;

@@ -41,10 +41,6 @@
 
 namespace {
 
-const char* const Surnames[] = {"Pop", "Popescu", "Ionescu", "Munteanu", "Stan", "Dumitru", "Constantin", "Marin",
-                                "Tudor", "Stoica", "Gheorghe", "Rusu", "Matei", "Ciobanu", "Florea", "Popa",
-                                "Lungu", "Avram", "Barbu", "Moldovan"};
-
 // ---------------------------------------------------------------- bare SQLite
 
 class Bare {
@@ -105,23 +101,8 @@ public:
     int readAll(const mainwindow::SqlWithParams& q)
     {
         Stmt s = prepare(q.sql);
-        for (int i = 0; i < q.params.size(); ++i) {
-            const QVariant& p = q.params[i];
-            if (p.typeId() == QMetaType::QString)
-                s.bind(i + 1, p.toString().toUtf8());
-            else
-                s.bind(i + 1, qint64(p.toLongLong()));
-        }
-        int rows = 0;
-        qint64 bytes = 0;
-        while (s.step()) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(s.get()); ++c) {
-                sqlite3_column_text(s.get(), c);
-                bytes += sqlite3_column_bytes(s.get(), c);
-            }
-        }
-        return bytes >= 0 ? rows : 0;
+        bench::bindAll(s.get(), std::vector<QVariant>(q.params.begin(), q.params.end()));
+        return bench::stepAll(s.get());
     }
 
     sqlite3* db_ = nullptr;
@@ -181,7 +162,7 @@ void build(const QString& path, int applications)
         for (int m = 0; m < members; ++m) {
             ++person;
             membru.reset();
-            membru.bind(1, person).bind(2, Surnames[(id + m) % std::size(Surnames)])
+            membru.bind(1, person).bind(2, bench::surname(int(id + m)).toUtf8())
                 .bind(3, QStringLiteral("Prenume%1").arg(person).toUtf8()).bind(4, cnpOf(person)).run();
             legatura.reset();
             legatura.bind(1, id).bind(2, person).bind(3, qint64(m == 0 ? 1 : m == 1 ? 2 : 3)).run();
@@ -358,37 +339,10 @@ void bareSave(Bare& bare, const Save& s, qint64 cerereId)
 
 // ---------------------------------------------------------------- measuring
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double millis(const std::function<void()>& work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-void report(const char* what, double program, double bare)
-{
-    std::printf("%-52s %9.2f ms %9.2f ms %6.2fx\n", what, program, bare, program / bare);
-}
-
 QString loadAverage()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QStringLiteral("?");
-}
-
-void pointGlobalsAt(const std::shared_ptr<db::Database>& database, const QString& folder)
-{
-    core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-    core::globale().CaleBD = folder;
-    core::globale().BazaDate = database;
-    core::InitLuni();
 }
 
 // The memory probe: a process that opens the database, shows the main window (with or without
@@ -397,7 +351,7 @@ int memoryProbe(const QString& folder, bool list)
 {
     {
         auto database = db::Database::open(QDir(folder).filePath(QStringLiteral("Tarvolin.mdb")));
-        pointGlobalsAt(database, folder);
+        bench::pointGlobalsAt(database, folder);
         core::setari().AfisCereri = list ? 1 : 0;
         mainwindow::frmMain window;
         window.show();
@@ -418,19 +372,18 @@ int main(int argc, char** argv)
     bench::BenchApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--memory") == 0)
         return memoryProbe(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "1") == 0);
-    const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    const int applications = bench::applicationsArgument(argc, argv);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Tarvolin.mdb"));
     std::printf("load average before: %s\n", qPrintable(loadAverage()));
-    const double built = millis([&] { build(path, applications); });
+    const double built = bench::millis([&] { build(path, applications); });
     std::printf("built %d applications in %.0f ms (file %lld KB)\n\n", applications, built, QFileInfo(path).size() / 1024);
 
     auto database = db::Database::open(path);
-    pointGlobalsAt(database, dir.path());
+    bench::pointGlobalsAt(database, dir.path());
     Bare bare(path);
     constexpr int Runs = 7;
-    std::printf("%-52s %12s %12s %7s\n", "", "program", "bare SQLite", "ratio");
 
     {
         // The list: the window's load with and without its fill; the difference is the list.
@@ -438,16 +391,17 @@ int main(int argc, char** argv)
         int rows = 0, bareRows = 0;
         for (int i = 0; i < Runs; ++i) {
             core::setari().AfisCereri = 0;
-            withoutList.push_back(millis([] { mainwindow::frmMain window; }));
+            withoutList.push_back(bench::millis([] { mainwindow::frmMain window; }));
             core::setari().AfisCereri = 1;
-            withList.push_back(millis([&] {
+            withList.push_back(bench::millis([&] {
                 mainwindow::frmMain window;
                 rows = window.listModel()->rowCount();
             }));
-            bareJoin.push_back(millis([&] { bareRows = bare.readAll(mainwindow::listQuery()); }));
+            bareJoin.push_back(bench::millis([&] { bareRows = bare.readAll(mainwindow::listQuery()); }));
         }
-        report("first list load (window load less an empty one)", median(withList) - median(withoutList), median(bareJoin));
-        report("  the whole window load, for reference", median(withList), median(bareJoin));
+        bench::printRatio("first list load (window load less an empty one)",
+                          bench::median(withList) - bench::median(withoutList), bench::median(bareJoin));
+        bench::printRatio("  the whole window load, for reference", bench::median(withList), bench::median(bareJoin));
         std::printf("  rows: program %d, bare %d\n", rows, bareRows);
     }
     {
@@ -461,11 +415,11 @@ int main(int argc, char** argv)
         filter.stari = {2, 3};  // the default ticks: the second and third states
         for (int i = 0; i < Runs; ++i) {
             box->setText(QStringLiteral("Pop"));
-            program.push_back(millis([&] { search->click(); }));
+            program.push_back(bench::millis([&] { search->click(); }));
             rows = window.listModel()->rowCount();
-            bareRun.push_back(millis([&] { bareRows = bare.readAll(mainwindow::searchQuery(filter)); }));
+            bareRun.push_back(bench::millis([&] { bareRows = bare.readAll(mainwindow::searchQuery(filter)); }));
         }
-        report("search \"Pop\" with the default ticks", median(program), median(bareRun));
+        bench::printRatio("search \"Pop\" with the default ticks", bench::median(program), bench::median(bareRun));
         std::printf("  rows: program %d, bare %d\n", rows, bareRows);
     }
     {
@@ -475,20 +429,22 @@ int main(int argc, char** argv)
         for (int i = 0; i < Runs; ++i) {
             const Save ours = applicationToSave(nextPerson);
             nextPerson += 4;
-            addProgram.push_back(millis([&] { last = application::ScrieCerere(*database, 1, {}, ours.formular, ours.cerere, ours.cifre); }));
+            addProgram.push_back(bench::millis([&] { last = application::ScrieCerere(*database, 1, {}, ours.formular, ours.cerere, ours.cifre); }));
             const Save theirs = applicationToSave(nextPerson);
             nextPerson += 4;
-            addBare.push_back(millis([&] { bareSave(bare, theirs, 0); }));
+            addBare.push_back(bench::millis([&] { bareSave(bare, theirs, 0); }));
 
             // The rewrite of an application of the database with the four members of the one just added.
             const qint64 existing = 1 + (i * 4001) % (applications - 1);
-            rewriteProgram.push_back(millis([&] {
+            rewriteProgram.push_back(bench::millis([&] {
                 application::ScrieCerere(*database, 2, {int(existing), int(existing), {}}, ours.formular, ours.cerere, ours.cifre);
             }));
-            rewriteBare.push_back(millis([&] { bareSave(bare, ours, existing + 1); }));
+            rewriteBare.push_back(bench::millis([&] { bareSave(bare, ours, existing + 1); }));
         }
-        report("save of a new application (4 members, 10 incomes, 3 documents)", median(addProgram), median(addBare));
-        report("rewrite of an existing application", median(rewriteProgram), median(rewriteBare));
+        bench::printRatio("save of a new application (4 members, 10 incomes, 3 documents)", bench::median(addProgram),
+                          bench::median(addBare));
+        bench::printRatio("rewrite of an existing application", bench::median(rewriteProgram),
+                          bench::median(rewriteBare));
     }
 
     std::printf("\n");

@@ -3,13 +3,11 @@
 // of a page, and the memory the filled grid holds. Run it by hand: bench_payments [applications]
 #include "BenchApplication.h"
 #include "core/routines/Functii.h"
-#include "core/schema/SchemaDefinition.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "payments/BorderouOre.h"
 #include "payments/StatPlata.h"
 #include "platform/db/Database.h"
-#include "platform/db/RecordSet.h"
 #include "platform/db/Query.h"
 #include "platform/grid/GridPaint.h"
 
@@ -17,72 +15,32 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <sqlite3.h>
 
 namespace {
 
-const char* const Surnames[] = {"Pop", "Popescu", "Ionescu", "Munteanu", "Stan", "Dumitru", "Constantin",
-                                "Marin", "Tudor", "Stoica", "Gheorghe", "Rusu", "Matei", "Ciobanu", "Florea"};
-
+// Each application with its state, amounts and hours, and a child beside the titular (the
+// titular may be exempt from work).
 void fill(db::Database& database, int applications)
 {
-    db::Transaction transaction(database);
-    database.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, Primar, AsSocial) "
-                                    "VALUES ('Banc', 'Mures', 'Banc', 'Ion Primaru', 'Ana Asistenta')"));
-    int membru = 0;
-    for (int id = 1; id <= applications; ++id) {
-        const QString surname = QString::fromLatin1(Surnames[id % std::size(Surnames)]);
-        const int titular = ++membru;
-        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, SerieBI, NrBI) VALUES (?, ?, ?, ?, 'MS', ?)"),
-                         {titular, surname, QStringLiteral("Prenume%1").arg(id),
-                          QStringLiteral("18%1").arg(id, 11, 10, QLatin1Char('0')), QString::number(100000 + id)});
-        database.execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar, Strada, Nr, Ap) VALUES (?, ?, ?, ?, ?)"),
-                         {id, id, QStringLiteral("Strada %1").arg(id % 200), QString::number(id % 97),
-                          id % 3 ? QVariant() : QVariant(QString::number(id % 40))});
-        database.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, MembruID2, "
-                                        "Stare, NrMembrii, NrLucratori, Cuantum, DePlata, NrOreTeoretic, NrOreLucrate) "
-                                        "VALUES (?, ?, ?, ?, ?, 0, ?, 2, 1, ?, ?, ?, ?)"),
-                         {id, id, id, QStringLiteral("2008-%1-15").arg(id % 12 + 1, 2, 10, QLatin1Char('0')), titular,
-                          id % 4 == 3 ? 4 : (id % 4 == 2 ? 6 : 2), qlonglong(id % 500 + 1) * 10000 + 5000,
-                          id % 10 ? QVariant(qlonglong(id % 500 + 1) * 10000) : QVariant(), 5 + id % 60,
-                          double(id % 50) + 0.5});
-        database.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, Scutit) VALUES (?, ?, 1, ?)"),
-                         {id, titular, id % 2 == 0});
-        const int copil = ++membru;
-        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
-                         {copil, surname, QStringLiteral("Copil%1").arg(id), QStringLiteral("50%1").arg(id, 11, 10, QLatin1Char('0'))});
-        database.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, Scutit) VALUES (?, ?, 3, 0)"),
-                         {id, copil});
-    }
-    transaction.commit();
-}
-
-// The bare engine: prepare, step through every row reading every column as text.
-struct Bare {
-    sqlite3* db = nullptr;
-    explicit Bare(const QString& path) { sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr); }
-    ~Bare() { sqlite3_close(db); }
-    sqlite3_stmt* prepare(const char* sql)
-    {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(db));
-        return s;
-    }
-};
-
-size_t readRow(sqlite3_stmt* s)
-{
-    size_t bytes = 0;
-    for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        sqlite3_column_text(s, i);
-        bytes += size_t(sqlite3_column_bytes(s, i));
-    }
-    return bytes;
+    bench::generateApplications(database, applications, [applications](db::Database& d, const bench::GeneratedApplication& a) {
+        const int id = a.id;
+        d.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, DataCerere, MembruID1, MembruID2, "
+                                 "Stare, NrMembrii, NrLucratori, Cuantum, DePlata, NrOreTeoretic, NrOreLucrate) "
+                                 "VALUES (?, ?, ?, ?, ?, 0, ?, 2, 1, ?, ?, ?, ?)"),
+                  {id, id, id, QStringLiteral("2008-%1-15").arg(id % 12 + 1, 2, 10, QLatin1Char('0')), a.titular,
+                   id % 4 == 3 ? 4 : (id % 4 == 2 ? 6 : 2), qlonglong(id % 500 + 1) * 10000 + 5000,
+                   id % 10 ? QVariant(qlonglong(id % 500 + 1) * 10000) : QVariant(), 5 + id % 60, double(id % 50) + 0.5});
+        d.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, Scutit) VALUES (?, ?, 1, ?)"),
+                  {id, a.titular, id % 2 == 0});
+        const int copil = applications + id;
+        d.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
+                  {copil, a.surname, QStringLiteral("Copil%1").arg(id), QStringLiteral("50%1").arg(id, 11, 10, QLatin1Char('0'))});
+        d.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID, Scutit) VALUES (?, ?, 3, 0)"),
+                  {id, copil});
+    });
 }
 
 const char* const WorkHoursSql =
@@ -107,45 +65,15 @@ const char* const PayrollSql =
 
 // The work-hours lists read the members who can work of all their applications, then the
 // applications.
-int bareWorkHours(Bare& bare)
+int bareWorkHours(bench::BareSqlite& bare)
 {
-    sqlite3_stmt* members = bare.prepare(MembersSql);
-    while (sqlite3_step(members) == SQLITE_ROW)
-        readRow(members);
-    sqlite3_finalize(members);
-    sqlite3_stmt* main = bare.prepare(WorkHoursSql);
-    int rows = 0;
-    while (sqlite3_step(main) == SQLITE_ROW) {
-        readRow(main);
-        ++rows;
-    }
-    sqlite3_finalize(main);
-    return rows;
+    bare.readAll(MembersSql);
+    return bare.readAll(WorkHoursSql);
 }
 
-int barePayroll(Bare& bare, const char* order = "")
+int barePayroll(bench::BareSqlite& bare, const char* order = "")
 {
-    sqlite3_stmt* s = bare.prepare((QByteArray(PayrollSql) + order).constData());
-    sqlite3_bind_text(s, 1, "2009-01-01", -1, SQLITE_STATIC);
-    int rows = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        readRow(s);
-        ++rows;
-    }
-    sqlite3_finalize(s);
-    return rows;
-}
-
-double bestMs(int runs, const std::function<void()>& work)
-{
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return bare.readAll((QByteArray(PayrollSql) + order).constData(), {QStringLiteral("2009-01-01")});
 }
 
 long statusKb(const char* key)
@@ -164,19 +92,16 @@ long statusKb(const char* key)
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
-    const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Tarvolin.mdb"));
-    auto database = db::Database::create(path);
-    core::schema::CreeazaSchemaCompleta(*database);
-    core::globale().BazaDate = database;
-    core::InitLuni();
+    const int applications = bench::applicationsArgument(argc, argv);
+    bench::BenchDatabase file;
+    auto& database = file.database;
+    bench::pointGlobalsAt(database, file.dir.path());
     core::setari().LunaSetata = 1;
     core::setari().AnSetat = 2009;
     fill(*database, applications);
     std::printf("%d applications; working month 1/2009; best of 3 runs\n\n", applications);
 
-    Bare bare(path);
+    bench::BareSqlite bare(file.path, true);
     const auto quiet = [](const QString&) {};
     std::printf("%-28s %10s %10s %10s %8s\n", "list", "rows", "list ms", "bare ms", "ratio");
     struct List {
@@ -196,18 +121,18 @@ int main(int argc, char** argv)
     };
     for (const List& l : lists) {
         int rows = 0;
-        const double listMs = bestMs(3, [&] {
+        const double listMs = bench::bestMs(3, [&] {
             grid::ReportGrid g;
             l.build(g);
             rows = g.Rows() - 1;
         });
         int bareRows = 0;
-        const double bareMs = bestMs(3, [&] { bareRows = l.bareRun(); });
+        const double bareMs = bench::bestMs(3, [&] { bareRows = l.bareRun(); });
         std::printf("%-28s %10d %10.1f %10.1f %8.2f   (bare rows %d)\n", l.name, rows, listMs, bareMs, listMs / bareMs, bareRows);
     }
 
     {
-        const double ms = bestMs(3, [&] {
+        const double ms = bench::bestMs(3, [&] {
             db::Query q(*database, QString::fromLatin1(PayrollSql));
             q.exec({QDate(2009, 1, 1)});
             size_t n = 0;

@@ -34,15 +34,6 @@
 
 namespace {
 
-class PrintingResponder : public ui::Responder {
-public:
-    ui::Response respond(const ui::Prompt& prompt) override
-    {
-        std::printf("message: %s\n", qPrintable(prompt.text));
-        return ui::Response{ui::Answer::Ok, {}, {}};
-    }
-};
-
 // The grid as a workbook and as a printed PDF, by its current page setup.
 bool writeGrid(const grid::ReportGrid& g, const QString& folder, const QString& name)
 {
@@ -99,7 +90,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: export_grid_reports <database folder> <out folder> [county code] [fiscal code]\n");
         return 2;
     }
-    PrintingResponder responder;
+    bench::PrintingResponder responder;
     ui::setResponder(&responder);
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString out = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();

@@ -11,19 +11,6 @@
 #include <QPixmap>
 #include <cstdio>
 
-namespace {
-
-class PrintingResponder : public ui::Responder {
-public:
-    ui::Response respond(const ui::Prompt& prompt) override
-    {
-        std::printf("message: %s\n", qPrintable(prompt.text));
-        return ui::Response{ui::Answer::Ok, {}, {}};
-    }
-};
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
@@ -31,15 +18,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: grab_mainwindow <database folder> <png>\n");
         return 2;
     }
-    PrintingResponder responder;
+    bench::PrintingResponder responder;
     ui::setResponder(&responder);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-    core::globale().CaleBD = folder;
-    core::globale().BazaDate = db::Database::open(folder + QStringLiteral("/Tarvolin.mdb"));
-    core::InitLuni();
+    bench::pointGlobalsAt(db::Database::open(folder + QStringLiteral("/Tarvolin.mdb")), folder);
     {
         mainwindow::frmMain window;
         window.setWindowState(Qt::WindowNoState);
