@@ -17,6 +17,7 @@
 #include "mainwindow/ApplicationRows.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
+#include "platform/db/SearchFold.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ public:
         exec("PRAGMA journal_mode = DELETE");
         exec("PRAGMA synchronous = FULL");
         sqlite3_busy_timeout(db_, 5000);
+        db::detail::registerSearchFold(db_);  // the search's statement compares folded names
     }
     ~Bare() { sqlite3_close(db_); }
 
