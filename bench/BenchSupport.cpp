@@ -161,6 +161,15 @@ int stepAll(sqlite3_stmt* statement)
     return rows;
 }
 
+QString withControlDigit(const QString& twelveDigits)
+{
+    const char* weights = "279146358279";
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += (twelveDigits[i].unicode() - '0') * (weights[i] - '0');
+    return twelveDigits + QString::number(sum % 11 == 10 ? 1 : sum % 11);
+}
+
 ui::Response PrintingResponder::respond(const ui::Prompt& prompt)
 {
     std::printf("message: %s\n", qPrintable(prompt.text));

@@ -124,4 +124,18 @@ public:
     ui::Response respond(const ui::Prompt& prompt) override;
 };
 
+// Answers every message with OK and counts them, so that a run goes unattended.
+class CountingResponder : public ui::Responder {
+public:
+    ui::Response respond(const ui::Prompt&) override
+    {
+        ++count;
+        return {};
+    }
+    int count = 0;
+};
+
+// A valid CNP from its first twelve digits.
+QString withControlDigit(const QString& twelveDigits);
+
 }  // namespace bench

@@ -2,8 +2,6 @@
 // stand on: the same SQLite queries through the C library and the same records written with
 // shapelib alone. Also times the three grid layouts. Run it by hand: bench_health [applications]
 #include "BenchApplication.h"
-#include "core/routines/Functii.h"
-#include "core/schema/SchemaDefinition.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "health/ExportSanatate.h"
@@ -13,9 +11,8 @@
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,49 +22,30 @@
 
 namespace {
 
-class Silent : public ui::Responder {
-public:
-    ui::Response respond(const ui::Prompt&) override
-    {
-        ++count;
-        return {};
-    }
-    int count = 0;
-};
-
 // A CNP that passes the check, born in `an` (19xx), with a serial.
 QString cnp(int primaCifra, int an, int serial)
 {
-    QString s = QString::number(primaCifra) + QStringLiteral("%1").arg(an % 100, 2, 10, QLatin1Char('0'))
-                + QStringLiteral("010112") + QStringLiteral("%1").arg(serial % 1000, 3, 10, QLatin1Char('0'));
-    const char* ponderi = "279146358279";
-    int suma = 0;
-    for (int i = 0; i < 12; ++i)
-        suma += (s[i].unicode() - '0') * (ponderi[i] - '0');
-    return s + QString::number(suma % 11 == 10 ? 1 : suma % 11);
+    return bench::withControlDigit(QString::number(primaCifra) + QStringLiteral("%1").arg(an % 100, 2, 10, QLatin1Char('0'))
+                                   + QStringLiteral("010112") + QStringLiteral("%1").arg(serial % 1000, 3, 10, QLatin1Char('0')));
 }
 
+// The generated town with the contribution rate of March 2010; each titular with a CNP that
+// passes the check and a partner beside them, each application in the states 1 to 8 in turn
+// (2 is approved, 4 stopped).
 void fill(db::Database& database, int applications)
 {
-    db::Transaction transaction(database);
-    database.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, CodFiscal, CodJudet, Primar) "
-                                    "VALUES ('Primaria', 'Cluj', 'Apahida', '4567890', '12', 'Pop Ioan')"));
     database.execute(QStringLiteral("INSERT INTO StatePlata (An, Luna, ProcSanatate) VALUES (2010, 3, 5.5)"));
-    for (int id = 1; id <= applications; ++id) {
-        const int titular = 2 * id - 1, partener = 2 * id;
-        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
-                         {titular, QStringLiteral("Popescu%1").arg(id % 300), QStringLiteral("Ion %1").arg(id), cnp(1, 70 + id % 20, id)});
-        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
-                         {partener, QStringLiteral("Popescu%1").arg(id % 300), QStringLiteral("Ana %1").arg(id), cnp(2, 72 + id % 20, id)});
-        database.execute(QStringLiteral("INSERT INTO Familii (FamilieID, Strada) VALUES (?, ?)"), {id, QStringLiteral("Strada %1").arg(id % 97)});
-        // States 1 to 8 in turn: 2 is approved, 4 stopped.
-        database.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare, Cuantum, DePlata, DataCerere) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {id, id, id, titular, id % 8 + 1, qlonglong(1000000), qlonglong(id % 500) * 10000 + 2500, QDate(2009, 6, 1)});
-        database.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, 1)"), {id, titular});
-        database.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, 2)"), {id, partener});
-    }
-    transaction.commit();
+    bench::generateApplications(database, applications, [applications](db::Database& d, const bench::GeneratedApplication& a) {
+        const int id = a.id, partener = applications + id;
+        d.execute(QStringLiteral("UPDATE Membrii SET CNP = ? WHERE MembruID = ?"), {cnp(1, 70 + id % 20, id), a.titular});
+        d.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
+                  {partener, a.surname, QStringLiteral("Ana %1").arg(id), cnp(2, 72 + id % 20, id)});
+        d.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare, Cuantum, DePlata, DataCerere) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {id, id, id, a.titular, id % 8 + 1, qlonglong(1000000), qlonglong(id % 500) * 10000 + 2500, QDate(2009, 6, 1)});
+        d.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, 1)"), {id, a.titular});
+        d.execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, 2)"), {id, partener});
+    });
 }
 
 const char* text(sqlite3_stmt* st, int i)
@@ -84,7 +62,7 @@ double contributie(sqlite3_int64 dePlata)
 
 // The bare run of one annex: its query through SQLite's C library, the template copied, the
 // records written with shapelib's own writers.
-void bare(sqlite3* db, const QString& templatePath, const QString& target, int anexa)
+void bare(bench::BareSqlite& db, const QString& templatePath, const QString& target, int anexa)
 {
     static const char* const sql[] = {
         "SELECT M.CNP, M.Nume, M.Prenume, C.DataCerere, C.DePlata FROM (Cereri AS C INNER JOIN Familii AS F "
@@ -95,8 +73,7 @@ void bare(sqlite3* db, const QString& templatePath, const QString& target, int a
         "WHERE C.Stare = 2 AND CM.RudenieID IN (2, 2)",
         "SELECT DePlata FROM Cereri WHERE Stare = 2",
     };
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql[anexa], -1, &st, nullptr);
+    sqlite3_stmt* st = db.prepare(sql[anexa]);
     QFile::remove(target);
     QFile::copy(templatePath, target);
     DBFHandle h = DBFOpen(QFile::encodeName(target).constData(), "r+b");
@@ -120,16 +97,16 @@ void bare(sqlite3* db, const QString& templatePath, const QString& target, int a
             DBFWriteAttributeDirectly(h, row, 7, data.data());
             DBFWriteDoubleAttribute(h, row, 8, c);
             DBFWriteDoubleAttribute(h, row, 9, c);
-            DBFWriteStringAttribute(h, row, 10, "Pop");
-            DBFWriteStringAttribute(h, row, 11, "Ioan");
+            DBFWriteStringAttribute(h, row, 10, "Ion");
+            DBFWriteStringAttribute(h, row, 11, "Primarescu");
             ++row;
         } else if (anexa == 1) {
             comun(row);
             for (int f = 0; f < 4; ++f)
                 DBFWriteStringAttribute(h, row, 3 + f, text(st, f));
             DBFWriteStringAttribute(h, row, 7, "S");
-            DBFWriteStringAttribute(h, row, 8, "Pop");
-            DBFWriteStringAttribute(h, row, 9, "Ioan");
+            DBFWriteStringAttribute(h, row, 8, "Ion");
+            DBFWriteStringAttribute(h, row, 9, "Primarescu");
             ++row;
         } else {
             suma += contributie(sqlite3_column_int64(st, 0));
@@ -140,8 +117,8 @@ void bare(sqlite3* db, const QString& templatePath, const QString& target, int a
         DBFWriteStringAttribute(h, row, 3, "12");
         for (int f = 4; f < 8; ++f)
             DBFWriteDoubleAttribute(h, row, f, f < 6 ? suma : 0);
-        DBFWriteStringAttribute(h, row, 8, "Pop");
-        DBFWriteStringAttribute(h, row, 9, "Ioan");
+        DBFWriteStringAttribute(h, row, 8, "Ion");
+        DBFWriteStringAttribute(h, row, 9, "Primarescu");
     }
     DBFClose(h);
     sqlite3_finalize(st);
@@ -152,66 +129,56 @@ void bare(sqlite3* db, const QString& templatePath, const QString& target, int a
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
-    const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    const int applications = bench::applicationsArgument(argc, argv);
 
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("bd"));
-    QDir(dir.path()).mkpath(QStringLiteral("radacina"));
-    const QString caleBD = dir.filePath(QStringLiteral("bd"));
-    const QString radacina = dir.filePath(QStringLiteral("radacina")) + u'/';
-    const QString databasePath = caleBD + QStringLiteral("/Tarvolin.mdb");
-    auto database = db::Database::create(databasePath);
-    core::schema::CreeazaSchemaCompleta(*database);
-    core::globale().CaleBD = caleBD;
-    core::globale().BazaDate = database;
-    core::InitLuni();
+    bench::BenchDatabase file;
+    auto& database = file.database;
+    const QString caleBD = file.dir.path();
+    QDir(caleBD).mkpath(QStringLiteral("radacina"));
+    const QString radacina = file.dir.filePath(QStringLiteral("radacina")) + u'/';
+    bench::pointGlobalsAt(database, caleBD);
     core::setari().LunaSetata = 3;
     core::setari().AnSetat = 2010;
     const health::Anexa anexe[] = {health::Anexa::A2a, health::Anexa::A2b, health::Anexa::A2c};
     for (health::Anexa a : anexe)
         health::ScrieSablon(a, QDir(caleBD).filePath(health::NumeSablon(a)));
-    Silent silent;
+    bench::CountingResponder silent;
     ui::setResponder(&silent);
 
-    QElapsedTimer timer;
-    timer.start();
-    fill(*database, applications);
-    std::printf("fill of %d applications: %lld ms\n", applications, timer.elapsed());
+    std::printf("fill of %d applications: %.0f ms\n", applications, bench::millis([&] { fill(*database, applications); }));
 
     // The files alone: the layout handed to the export does nothing.
     health::ExportSanatate exportSanatate(*database, caleBD, health::Radacina{radacina, true});
-    qint64 program = 0;
+    double program = 0;
     bool ok = true;
     for (health::Anexa a : anexe) {
-        timer.restart();
-        ok = exportSanatate.Exporta(a, QStringLiteral("4567890"), [](const QString&) {}) == health::RezultatExport::Exportat && ok;
-        const qint64 ms = timer.elapsed();
+        const double ms = bench::millis([&] {
+            ok = exportSanatate.Exporta(a, QStringLiteral("4567890"), [](const QString&) {}) == health::RezultatExport::Exportat && ok;
+        });
         program += ms;
-        std::printf("  %s: %lld ms, %lld bytes\n", qPrintable(QFileInfo(exportSanatate.ultimulFisier()).fileName()), ms,
+        std::printf("  %s: %.0f ms, %lld bytes\n", qPrintable(QFileInfo(exportSanatate.ultimulFisier()).fileName()), ms,
                     QFileInfo(exportSanatate.ultimulFisier()).size());
     }
 
     grid::ReportGrid g;
-    timer.restart();
-    health::AfisAnexa2a(g, *database, QStringLiteral("4567890"));
-    const int rows2a = g.Rows();
-    health::AfisAnexa2b(g, *database, QStringLiteral("4567890"));
-    const int rows2b = g.Rows();
-    health::AfisAnexa2c(g, *database, QStringLiteral("4567890"), radacina + health::NumeCopieLucru);
-    const qint64 layouts = timer.elapsed();
+    int rows2a = 0, rows2b = 0;
+    const double layouts = bench::millis([&] {
+        health::AfisAnexa2a(g, *database, QStringLiteral("4567890"));
+        rows2a = g.Rows();
+        health::AfisAnexa2b(g, *database, QStringLiteral("4567890"));
+        rows2b = g.Rows();
+        health::AfisAnexa2c(g, *database, QStringLiteral("4567890"), radacina + health::NumeCopieLucru);
+    });
 
-    timer.restart();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (int i = 0; i < 3; ++i)
-        bare(db, QDir(caleBD).filePath(health::NumeSablon(anexe[i])), radacina + QStringLiteral("bare_%1.dbf").arg(i), i);
-    sqlite3_close(db);
-    const qint64 bareMs = timer.elapsed();
+    const double bareMs = bench::millis([&] {
+        bench::BareSqlite db(file.path, true);
+        for (int i = 0; i < 3; ++i)
+            bare(db, QDir(caleBD).filePath(health::NumeSablon(anexe[i])), radacina + QStringLiteral("bare_%1.dbf").arg(i), i);
+    });
 
-    std::printf("export of annexes 2a, 2b, 2c (%s): %lld ms; messages: %d\n", ok ? "written" : "FAILED", program, silent.count);
-    std::printf("  the three grid layouts (%d and %d rows): %lld ms\n", rows2a, rows2b, layouts);
-    std::printf("bare SQLite queries + shapelib writes: %lld ms\n", bareMs);
-    std::printf("ratio: %.2f\n", bareMs > 0 ? double(program) / double(bareMs) : 0.0);
+    std::printf("export of annexes 2a, 2b, 2c (%s); messages: %d\n", ok ? "written" : "FAILED", silent.count);
+    std::printf("  the three grid layouts (%d and %d rows): %.0f ms\n", rows2a, rows2b, layouts);
+    bench::printRatio("export of annexes 2a, 2b, 2c", program, bareMs, "ms", "bare SQLite + shapelib");
     ui::setResponder(nullptr);
     core::resetGlobale();
     return ok ? 0 : 1;

@@ -2,7 +2,6 @@
 // work it stands on: the same SQLite query through the C library and the same records written
 // with shapelib alone, on the same files. Run it by hand: bench_treasury [applications]
 #include "BenchApplication.h"
-#include "core/schema/SchemaDefinition.h"
 #include "core/startup/Globals.h"
 #include "payments/treasury/ExportTrezo.h"
 #include "payments/treasury/SablonTrezorerie.h"
@@ -10,66 +9,38 @@
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <shapefil.h>
 #include <sqlite3.h>
 
 namespace {
 
-// Answers every message with OK and counts them, so that the export runs unattended.
-class Silent : public ui::Responder {
-public:
-    ui::Response respond(const ui::Prompt&) override
-    {
-        ++count;
-        return {};
-    }
-    int count = 0;
-};
-
-// A CNP that passes the check: born 1 January 1980, county 12, the serial, the control digit.
-QString cnp(int serial)
-{
-    QString s = QStringLiteral("180010112%1").arg(serial % 1000, 3, 10, QLatin1Char('0'));
-    const char* weights = "279146358279";
-    int sum = 0;
-    for (int i = 0; i < 12; ++i)
-        sum += (s[i].unicode() - '0') * (weights[i] - '0');
-    const int control = sum % 11 == 10 ? 1 : sum % 11;
-    return s + QString::number(control);
-}
-
+// The generated town; each titular with a CNP that passes the check, each application in the
+// states 1 to 8 in turn: 2 goes into both files, 4 into neither.
 void fill(db::Database& database, int applications)
 {
-    db::Transaction transaction(database);
-    database.execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate) VALUES ('Primaria', 'Cluj', 'Apahida')"));
-    for (int id = 1; id <= applications; ++id) {
-        database.execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
-                         {id, QStringLiteral("Popescu%1").arg(id % 300), QStringLiteral("Prenume %1").arg(id), cnp(id)});
-        database.execute(QStringLiteral("INSERT INTO Familii (FamilieID) VALUES (?)"), {id});
-        // States 1 to 8 in turn: 2 goes into both files, 4 into neither.
-        database.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare, NrMembrii, DePlata) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                         {id, id, id, id, id % 8 + 1, id % 6 + 1, qlonglong(id % 500) * 10000 + 2500});
-    }
-    transaction.commit();
+    bench::generateApplications(database, applications, [](db::Database& d, const bench::GeneratedApplication& a) {
+        const int id = a.id;
+        d.execute(QStringLiteral("UPDATE Membrii SET CNP = ? WHERE MembruID = ?"),
+                  {bench::withControlDigit(QStringLiteral("180010112%1").arg(id % 1000, 3, 10, QLatin1Char('0'))), a.titular});
+        d.execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare, NrMembrii, DePlata) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {id, id, id, a.titular, id % 8 + 1, id % 6 + 1, qlonglong(id % 500) * 10000 + 2500});
+    });
 }
 
 // The bare run: the query through SQLite's C library, the template copied, the records
 // written with shapelib's own writers.
 void bare(const QString& databasePath, const QString& templatePath, const QString& target, bool s101)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
+    bench::BareSqlite db(databasePath, true);
     const char* sql = s101 ? "SELECT C.NrCerere, C.NrMembrii, C.DePlata, M.CNP, M.Nume, M.Prenume FROM Cereri AS C "
                              "LEFT JOIN Membrii AS M ON M.MembruID = C.MembruID1 WHERE C.Stare = 2 ORDER BY C.CerereID"
                            : "SELECT C.NrCerere, C.NrMembrii, C.DePlata, M.CNP, M.Nume, M.Prenume FROM Cereri AS C "
                              "LEFT JOIN Membrii AS M ON M.MembruID = C.MembruID1 WHERE C.Stare <> 4 ORDER BY C.CerereID";
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    sqlite3_stmt* st = db.prepare(sql);
     QFile::remove(target);
     QFile::copy(templatePath, target);
     DBFHandle h = DBFOpen(QFile::encodeName(target).constData(), "r+b");
@@ -92,7 +63,6 @@ void bare(const QString& databasePath, const QString& templatePath, const QStrin
     }
     DBFClose(h);
     sqlite3_finalize(st);
-    sqlite3_close(db);
 }
 
 }  // namespace
@@ -100,19 +70,14 @@ void bare(const QString& databasePath, const QString& templatePath, const QStrin
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
-    const int applications = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    const int applications = bench::applicationsArgument(argc, argv);
 
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("bd"));
-    QDir(dir.path()).mkpath(QStringLiteral("radacina"));
-    const QString caleBD = dir.filePath(QStringLiteral("bd"));
-    const QString radacina = dir.filePath(QStringLiteral("radacina")) + u'/';
-    const QString databasePath = caleBD + QStringLiteral("/Tarvolin.mdb");
-    auto database = db::Database::create(databasePath);
-    core::schema::CreeazaSchemaCompleta(*database);
-    core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-    core::globale().CaleBD = caleBD;
-    core::globale().BazaDate = database;
+    bench::BenchDatabase file;
+    auto& database = file.database;
+    const QString caleBD = file.dir.path();
+    QDir(caleBD).mkpath(QStringLiteral("radacina"));
+    const QString radacina = file.dir.filePath(QStringLiteral("radacina")) + u'/';
+    bench::pointGlobalsAt(database, caleBD);
     const QString templatePath = caleBD + u'/' + payments::NumeSablonTrezorerie;
     payments::ScrieSablonTrezorerie(templatePath);
     // The files go to a folder of the run, never to the real root of the disk.
@@ -120,39 +85,35 @@ int main(int argc, char** argv)
         r = radacina;
         ok = true;
     });
-    Silent silent;
+    bench::CountingResponder silent;
     ui::setResponder(&silent);
 
-    QElapsedTimer timer;
-    timer.start();
-    fill(*database, applications);
-    std::printf("fill of %d applications: %lld ms\n", applications, timer.elapsed());
+    std::printf("fill of %d applications: %.0f ms\n", applications, bench::millis([&] { fill(*database, applications); }));
 
     const payments::CampuriExport campuri{QStringLiteral("12"), QStringLiteral("4567890"), QDate(2024, 3, 5), QStringLiteral("5")};
     payments::ExportTrezo exportTrezo(*database, caleBD);
-    timer.restart();
-    const bool ok101 = exportTrezo.Exporta(payments::Situatie::Ajutor101, campuri) == payments::RezultatExport::Exportat;
-    const bool ok102 = exportTrezo.Exporta(payments::Situatie::Incalzire102, campuri) == payments::RezultatExport::Exportat;
-    const qint64 program = timer.elapsed();
-
-    timer.restart();
-    exportTrezo.RapAnexa2Trez(payments::Situatie::Ajutor101, campuri);
-    exportTrezo.RapAnexa2Trez(payments::Situatie::Incalzire102, campuri);
-    const qint64 annexes = timer.elapsed();
-
-    timer.restart();
-    bare(databasePath, templatePath, radacina + QStringLiteral("bare_101.dbf"), true);
-    bare(databasePath, templatePath, radacina + QStringLiteral("bare_102.dbf"), false);
-    const qint64 bareMs = timer.elapsed();
+    bool ok101 = false, ok102 = false;
+    const double program = bench::millis([&] {
+        ok101 = exportTrezo.Exporta(payments::Situatie::Ajutor101, campuri) == payments::RezultatExport::Exportat;
+        ok102 = exportTrezo.Exporta(payments::Situatie::Incalzire102, campuri) == payments::RezultatExport::Exportat;
+    });
+    const double annexes = bench::millis([&] {
+        exportTrezo.RapAnexa2Trez(payments::Situatie::Ajutor101, campuri);
+        exportTrezo.RapAnexa2Trez(payments::Situatie::Incalzire102, campuri);
+    });
+    const double bareMs = bench::millis([&] {
+        bare(file.path, templatePath, radacina + QStringLiteral("bare_101.dbf"), true);
+        bare(file.path, templatePath, radacina + QStringLiteral("bare_102.dbf"), false);
+    });
 
     const auto size = [&](const char* f) { return QFileInfo(radacina + QString::fromLatin1(f)).size(); };
-    std::printf("export 101 + 102 (%s): %lld ms; rows 101: %d, rows 102: %d; messages: %d\n",
-                ok101 && ok102 ? "written" : "FAILED", program, exportTrezo.Totaluri(payments::Situatie::Ajutor101).NrTitulari,
+    std::printf("export 101 + 102 (%s): rows 101: %d, rows 102: %d; messages: %d\n", ok101 && ok102 ? "written" : "FAILED",
+                exportTrezo.Totaluri(payments::Situatie::Ajutor101).NrTitulari,
                 exportTrezo.Totaluri(payments::Situatie::Incalzire102).NrTitulari, silent.count);
-    std::printf("  both Anexa nr. 2 read back from the files: %lld ms\n", annexes);
-    std::printf("bare SQLite query + shapelib writes: %lld ms (files %lld and %lld bytes; ours %lld and %lld)\n", bareMs,
-                size("bare_101.dbf"), size("bare_102.dbf"), size("Trez_101.dbf"), size("Trez_102.dbf"));
-    std::printf("ratio: %.2f\n", bareMs > 0 ? double(program) / double(bareMs) : 0.0);
+    std::printf("  both Anexa nr. 2 read back from the files: %.0f ms\n", annexes);
+    std::printf("  files %lld and %lld bytes; the bare run's %lld and %lld\n", size("Trez_101.dbf"), size("Trez_102.dbf"),
+                size("bare_101.dbf"), size("bare_102.dbf"));
+    bench::printRatio("export 101 + 102", program, bareMs, "ms", "bare SQLite + shapelib");
     ui::setResponder(nullptr);
     payments::ExportTrezo::setGasesteRadacina({});
     core::resetGlobale();  // the database closes before the application object goes

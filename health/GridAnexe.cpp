@@ -59,6 +59,18 @@ Primarie primaria(db::Database& baza)
     return p;
 }
 
+// "Reprezentant legal," over the representative's line, each merged from column 5 to `ultima`;
+// gives the first of the two rows.
+int reprezentantLegal(grid::ReportGrid& g, const QString& reprezentant, int ultima)
+{
+    g.addRow(QStringLiteral("\t\t\t\tReprezentant legal,"));
+    const int titlu = ultimul(g);
+    g.range(titlu, 5, titlu, ultima).merge();
+    g.addRow(QStringLiteral("\t\t\t\t") + reprezentant);
+    g.range(titlu + 1, 5, titlu + 1, ultima).merge();
+    return titlu;
+}
+
 // ---- Annex 2a --------------------------------------------------------------------------------
 
 void antet2a(grid::ReportGrid& g, const Primarie& p, const QString& codFiscal)
@@ -187,11 +199,7 @@ void subsol2b(grid::ReportGrid& g, const QString& reprezentant)
 {
     g.range(ultimul(g), 1, ultimul(g), 6).setBorder(Edge::Bottom, Line::Thick);
     g.addRow({});
-    g.addRow(QStringLiteral("\t\t\t\tReprezentant legal,"));
-    const int titlu = ultimul(g);
-    g.range(titlu, 5, titlu, 6).merge();
-    g.addRow(QStringLiteral("\t\t\t\t") + reprezentant);
-    g.range(titlu + 1, 5, titlu + 1, 6).merge();
+    const int titlu = reprezentantLegal(g, reprezentant, 6);
     g.addRow({});
     g.range(titlu, 1, titlu + 2, 6).setBold(true);
     g.addRow({});
@@ -309,11 +317,8 @@ void AfisAnexa2c(grid::ReportGrid& g, db::Database& baza, const QString& codFisc
         .setBorder(Edge::InsideHorizontal, Line::Thick)
         .setBorder(Edge::InsideVertical, Line::Thick);
     g.addRow({});
-    g.addRow(QStringLiteral("\t\t\t\tReprezentant legal,"));
-    g.range(14, 5, 14, 7).merge();
-    g.addRow(QStringLiteral("\t\t\t\t") + LinieReprezentant(p, s.SanatReprLegal));
-    g.range(15, 5, 15, 7).merge();
-    g.range(13, 1, 15, 7).setBold(true);
+    const int titlu = reprezentantLegal(g, LinieReprezentant(p, s.SanatReprLegal), 7);
+    g.range(titlu - 1, 1, titlu + 1, 7).setBold(true);
     g.addRow({});
     termina(g);
 }

@@ -3,6 +3,7 @@
 #include "core/routines/Functii.h"
 #include "health/GridAnexe.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
@@ -14,14 +15,6 @@
 
 namespace health {
 namespace {
-
-QPushButton* buton(QWidget* parent, const char* nume, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(nume));
-    b->setAutoDefault(false);
-    return b;
-}
 
 payments::ReportWindow::Config configSanatate()
 {
@@ -42,12 +35,12 @@ frmSanatate::frmSanatate(db::Database& baza, const QString& caleBD, const Radaci
     setObjectName(QStringLiteral("frmSanatate"));
     setWindowTitle(QStringLiteral("Rapoarte Sanatate"));
 
-    QPushButton* cmdAnexa2a = buton(this, "cmdAnexa2a", QStringLiteral("Anexa 2a"));
-    QPushButton* cmdAnexa2b = buton(this, "cmdAnexa2b", QStringLiteral("Anexa 2b"));
-    QPushButton* cmdAnexa2c = buton(this, "cmdAnexa2c", QStringLiteral("Anexa 2c"));
-    QPushButton* cmdLoad = buton(this, "cmdLoad", QStringLiteral("Load B..."));
-    QPushButton* cmdExit = buton(this, "cmdExit", QStringLiteral("Iesire"));
-    QPushButton* cmdLoadA = buton(this, "cmdLoadA", QStringLiteral("Load A..."));
+    QPushButton* cmdAnexa2a = ui::makeButton(this, "cmdAnexa2a", QStringLiteral("Anexa 2a"));
+    QPushButton* cmdAnexa2b = ui::makeButton(this, "cmdAnexa2b", QStringLiteral("Anexa 2b"));
+    QPushButton* cmdAnexa2c = ui::makeButton(this, "cmdAnexa2c", QStringLiteral("Anexa 2c"));
+    QPushButton* cmdLoad = ui::makeButton(this, "cmdLoad", QStringLiteral("Load B..."));
+    QPushButton* cmdExit = ui::makeButton(this, "cmdExit", QStringLiteral("Iesire"));
+    QPushButton* cmdLoadA = ui::makeButton(this, "cmdLoadA", QStringLiteral("Load A..."));
     for (QWidget* w : {cmdAnexa2a, cmdAnexa2b, cmdAnexa2c, cmdLoad, cmdLoadA, cmdExit})
         addToPanel(w);
 

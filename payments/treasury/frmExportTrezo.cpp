@@ -2,6 +2,7 @@
 
 #include "core/routines/TrimiteTaste.h"
 #include "payments/treasury/AnexeGrid.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 
@@ -14,14 +15,6 @@
 
 namespace payments {
 namespace {
-
-QPushButton* buton(QWidget* parent, const char* nume, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(nume));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* caseta(QWidget* parent, const char* nume)
 {
@@ -67,20 +60,20 @@ frmExportTrezo::frmExportTrezo(db::Database& bazaDate, const QString& caleBD, QW
     sus->addWidget(new QLabel(QStringLiteral("Data platii:"), this), 0, 2, Qt::AlignRight);
     sus->addWidget(dtpData_, 0, 3);
     sus->setColumnStretch(4, 1);
-    QPushButton* cmdExit = buton(this, "cmdExit", QStringLiteral("Iesire"));
+    QPushButton* cmdExit = ui::makeButton(this, "cmdExit", QStringLiteral("Iesire"));
     sus->addWidget(cmdExit, 0, 5);
     addAbovePanel(sus);
 
     // On the panel after the grid commands: the load, the two exports (the months beside 102)
     // and Anexa 3.
-    QPushButton* cmdLoad = buton(this, "cmdLoad", QStringLiteral("&Load DBF ..."));
-    QPushButton* cmd101 = buton(this, "cmdExportTre101", QStringLiteral("Export Trezorerie Raport 101"));
-    QPushButton* cmd102 = buton(this, "cmdExportTre102", QStringLiteral("Export Trezorerie Raport 102"));
+    QPushButton* cmdLoad = ui::makeButton(this, "cmdLoad", QStringLiteral("&Load DBF ..."));
+    QPushButton* cmd101 = ui::makeButton(this, "cmdExportTre101", QStringLiteral("Export Trezorerie Raport 101"));
+    QPushButton* cmd102 = ui::makeButton(this, "cmdExportTre102", QStringLiteral("Export Trezorerie Raport 102"));
     auto* lblNrLuni = new QLabel(QStringLiteral("Nr Luni"), this);
     txtNrLuni_ = caseta(this, "txtNrLuni");
     txtNrLuni_->setText(QStringLiteral("5"));
     txtNrLuni_->setMaximumWidth(50);
-    QPushButton* cmdExpRap2 = buton(this, "cmdExpRap2", QStringLiteral("Export Anexa 3"));
+    QPushButton* cmdExpRap2 = ui::makeButton(this, "cmdExpRap2", QStringLiteral("Export Anexa 3"));
     for (QWidget* w : std::initializer_list<QWidget*>{cmdLoad, cmd101, cmd102, lblNrLuni, txtNrLuni_, cmdExpRap2})
         addToPanel(w);
 

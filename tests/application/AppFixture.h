@@ -3,50 +3,33 @@
 #pragma once
 
 #include "core/routines/Azi.h"
-#include "core/schema/StarterDatabase.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "support/ScriptedPrompts.h"
+#include "support/StarterDbFixture.h"
 
-#include <QFile>
-
-#include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace app_test {
 
-class BazaTest : public ::testing::Test {
+class BazaTest : public testing_support::StarterDbTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        const QString model = bazaModel();
-        ASSERT_FALSE(model.isEmpty());
-        const QString cale = QDir(dir_.path()).filePath(QStringLiteral("Tarvolin.mdb"));
-        ASSERT_TRUE(QFile::copy(model, cale));
-        baza_ = db::Database::open(cale);
-        core::resetGlobale();
-        core::resetSetari();
-        core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-        core::globale().CaleBD = dir_.path();
-        core::globale().BazaDate = baza_;
+        ASSERT_NO_FATAL_FAILURE(testing_support::StarterDbTest::SetUp());
         core::setAzi(QDate(2008, 3, 14));
     }
 
     void TearDown() override
     {
         core::setAzi(QDate());
-        core::resetGlobale();
-        core::resetSetari();
+        testing_support::StarterDbTest::TearDown();
     }
 
-    db::Database& baza() { return *baza_; }
-    QString folder() const { return dir_.path(); }
+    QString folder() const { return caleBD(); }
 
     // Every row of a table, columns named, in a fixed order.
     QStringList randuri(const QString& tabel, const QString& coloane = QStringLiteral("*"),
@@ -56,7 +39,7 @@ protected:
         const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(coloane, tabel)
             + (ordine.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordine);
         try {
-            db::Query::forEach(*baza_, sql, {}, [&r](const db::Query& q) {
+            db::Query::forEach(baza(), sql, {}, [&r](const db::Query& q) {
                 QStringList campuri;
                 for (int i = 0; i < q.columnCount(); ++i)
                     campuri << (q.isNull(i) ? QStringLiteral("NULL") : q.stored(i).toString());
@@ -72,7 +55,7 @@ protected:
 
     int numar(const QString& tabel, const QString& conditie = QStringLiteral("1 = 1"))
     {
-        return baza_->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabel, conditie)).toInt();
+        return baza().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabel, conditie)).toInt();
     }
 
     // Every table an application touches, dumped.
@@ -86,28 +69,7 @@ protected:
     }
 
 private:
-    // The starter database is built once per test program and copied for every test.
-    static QString bazaModel()
-    {
-        static QTemporaryDir dir;
-        static QString cale;
-        if (cale.isEmpty()) {
-            testing_support::ScriptedPrompts prompts;
-            prompts.expectMessage(QStringLiteral("In tabela ListaVenituri exista 0 randuri"))
-                .expectMessage(QStringLiteral("In tabela Bife exista 0 randuri"));
-            QString eroare;
-            const QString seed = QDir(qEnvironmentVariable("TARVOLIN_SOURCE_DIR")).filePath(QStringLiteral("data"));
-            if (core::schema::CreeazaBazaDeStart(dir.path(), seed, &eroare))
-                cale = QDir(dir.path()).filePath(QStringLiteral("Tarvolin.mdb"));
-            else
-                ADD_FAILURE() << eroare.toStdString();
-        }
-        return cale;
-    }
-
     testing_support::ScriptedPrompts nimicNeasteptat_;  // any prompt a test does not expect fails it
-    QTemporaryDir dir_;
-    std::shared_ptr<db::Database> baza_;
 };
 
 }  // namespace app_test

@@ -10,19 +10,15 @@
 #pragma once
 
 #include "core/routines/Functii.h"
-#include "core/schema/StarterDatabase.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "health/SabloaneSanatate.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
-#include "support/ScriptedPrompts.h"
+#include "support/StarterDbFixture.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace health_test {
 
@@ -46,46 +42,35 @@ inline const QString kCnpPartener2 = cnp(QStringLiteral("172080812340"));
 inline const QString kCnpTitular4 = cnp(QStringLiteral("190111112341"));
 inline const QString kCnpMinor4 = cnp(QStringLiteral("615020212342"));
 
-class HealthTest : public ::testing::Test {
+class HealthTest : public testing_support::StarterDbTest {
 protected:
+    HealthTest() : StarterDbTest(QStringLiteral("bd")) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("bd")));
-        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("radacina")));
-        const QString model = bazaModel();
-        ASSERT_FALSE(model.isEmpty());
-        ASSERT_TRUE(QFile::copy(QDir(model).filePath(QStringLiteral("Tarvolin.mdb")), caleBD() + QStringLiteral("/Tarvolin.mdb")));
+        ASSERT_NO_FATAL_FAILURE(testing_support::StarterDbTest::SetUp());
+        ASSERT_TRUE(QDir().mkpath(temporar(QStringLiteral("radacina"))));
         for (health::Anexa a : {health::Anexa::A2a, health::Anexa::A2b, health::Anexa::A2c})
             health::ScrieSablon(a, QDir(caleBD()).filePath(health::NumeSablon(a)));
-        baza_ = db::Database::open(caleBD() + QStringLiteral("/Tarvolin.mdb"));
-        core::resetGlobale();
-        core::resetSetari();
         core::InitLuni();
-        core::globale().NumeBD = QStringLiteral("Tarvolin.mdb");
-        core::globale().CaleBD = caleBD();
-        core::globale().BazaDate = baza_;
         core::setari().LunaSetata = 3;
         core::setari().AnSetat = 2010;
-        baza_->execute(QStringLiteral("DELETE FROM StatePlata WHERE An = 2010 AND Luna = 3"));
-        baza_->execute(QStringLiteral("INSERT INTO StatePlata (An, Luna, ProcSanatate) VALUES (2010, 3, 5.5)"));
+        baza().execute(QStringLiteral("DELETE FROM StatePlata WHERE An = 2010 AND Luna = 3"));
+        baza().execute(QStringLiteral("INSERT INTO StatePlata (An, Luna, ProcSanatate) VALUES (2010, 3, 5.5)"));
     }
 
     void TearDown() override
     {
-        core::resetGlobale();
-        core::resetSetari();
+        testing_support::StarterDbTest::TearDown();
         core::resetNumeLuni();
     }
 
-    QString caleBD() const { return dir_.filePath(QStringLiteral("bd")); }
-    QString radacina() const { return dir_.filePath(QStringLiteral("radacina")) + u'/'; }
+    QString radacina() const { return temporar(QStringLiteral("radacina")) + u'/'; }
     QString fisier(const QString& nume) const { return radacina() + nume; }
-    db::Database& baza() { return *baza_; }
 
     void adaugaPrimaria()
     {
-        baza_->execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, CodFiscal, CodJudet, Primar, AsSocial) "
+        baza().execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire, Judet, Localitate, CodFiscal, CodJudet, Primar, AsSocial) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        {QStringLiteral("Primaria Test"), QStringLiteral("Cluj"), QStringLiteral("Apahida"),
                         QStringLiteral("4567890"), QStringLiteral("12"), QStringLiteral("Pop Ioan Vasile"),
@@ -94,15 +79,15 @@ protected:
 
     void persoana(int id, const QString& cnp, const QString& nume, const QString& prenume)
     {
-        baza_->execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
+        baza().execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),
                        {id, nume, prenume, cnp});
     }
 
     void cerere(int id, int stare, int cuantum, int dePlata, const QDate& data, int titular)
     {
-        baza_->execute(QStringLiteral("INSERT INTO Familii (FamilieID, Strada) VALUES (?, ?)"),
+        baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID, Strada) VALUES (?, ?)"),
                        {id, QStringLiteral("Strada %1").arg(7 - id)});
-        baza_->execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare, Cuantum, DePlata, DataCerere) "
+        baza().execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1, Stare, Cuantum, DePlata, DataCerere) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                        {id, id, 100 + id, titular, stare, db::Currency::fromUnits(cuantum).toVariant(),
                         db::Currency::fromUnits(dePlata).toVariant(), data});
@@ -110,7 +95,7 @@ protected:
 
     void membru(int cerere, int persoana, int rudenie)
     {
-        baza_->execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, ?)"),
+        baza().execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (?, ?, ?)"),
                        {cerere, persoana, rudenie});
     }
 
@@ -141,27 +126,6 @@ protected:
         membru(6, 11, 1);
     }
 
-private:
-    static QString bazaModel()
-    {
-        static QTemporaryDir dir;
-        static QString cale;
-        if (cale.isEmpty()) {
-            testing_support::ScriptedPrompts prompts;
-            prompts.expectMessage(QStringLiteral("In tabela ListaVenituri exista 0 randuri"))
-                .expectMessage(QStringLiteral("In tabela Bife exista 0 randuri"));
-            QString eroare;
-            const QString seed = QDir(qEnvironmentVariable("TARVOLIN_SOURCE_DIR")).filePath(QStringLiteral("data"));
-            if (core::schema::CreeazaBazaDeStart(dir.path(), seed, &eroare))
-                cale = dir.path();
-            else
-                ADD_FAILURE() << eroare.toStdString();
-        }
-        return cale;
-    }
-
-    QTemporaryDir dir_;
-    std::shared_ptr<db::Database> baza_;
 };
 
 }  // namespace health_test
