@@ -3,6 +3,7 @@
 #include "core/routines/Functii.h"
 #include "core/schema/SchemaDefinition.h"
 #include "core/schema/StarterDatabase.h"
+#include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 
 #include <QElapsedTimer>
@@ -66,6 +67,13 @@ void pointGlobalsAt(const std::shared_ptr<db::Database>& database, const QString
     core::globale().CaleBD = folder;
     core::globale().BazaDate = database;
     core::InitLuni();
+}
+
+WorkingMonthDatabase::WorkingMonthDatabase(int month, int year)
+{
+    pointGlobalsAt(database, dir.path());
+    core::setari().LunaSetata = uint8_t(month);
+    core::setari().AnSetat = int16_t(year);
 }
 
 double millis(const std::function<void()>& work)

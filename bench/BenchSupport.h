@@ -18,6 +18,10 @@
 #include <sqlite3.h>
 #include <vector>
 
+namespace grid {
+class ReportGrid;
+}
+
 namespace bench {
 
 namespace detail {
@@ -75,6 +79,19 @@ struct BenchDatabase {
 // The process-wide state pointed at `database` in `folder`: its name, folder and connection,
 // and the month names.
 void pointGlobalsAt(const std::shared_ptr<db::Database>& database, const QString& folder);
+
+// A fresh database made the program's, with the working month set.
+struct WorkingMonthDatabase : BenchDatabase {
+    WorkingMonthDatabase(int month, int year);
+};
+
+// A grid report built as its window builds it, beside the bare statement reading the same rows
+// (which gives the rows it read).
+struct GridReportRun {
+    const char* name;
+    std::function<void(grid::ReportGrid&)> build;
+    std::function<int()> bareRun;
+};
 
 // ---- timing and printing ------------------------------------------------------------------
 

@@ -93,23 +93,15 @@ int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
     const int applications = bench::applicationsArgument(argc, argv);
-    bench::BenchDatabase file;
+    bench::WorkingMonthDatabase file(1, 2009);
     auto& database = file.database;
-    bench::pointGlobalsAt(database, file.dir.path());
-    core::setari().LunaSetata = 1;
-    core::setari().AnSetat = 2009;
     fill(*database, applications);
     std::printf("%d applications; working month 1/2009; best of 3 runs\n\n", applications);
 
     bench::BareSqlite bare(file.path, true);
     const auto quiet = [](const QString&) {};
     std::printf("%-28s %10s %10s %10s %8s\n", "list", "rows", "list ms", "bare ms", "ratio");
-    struct List {
-        const char* name;
-        std::function<void(grid::ReportGrid&)> build;
-        std::function<int()> bareRun;
-    };
-    const List lists[] = {
+    const bench::GridReportRun lists[] = {
         {"BORDEROU ORE DE MUNCA", [&](grid::ReportGrid& g) { payments::RapBorderouOre(g, *database, -1, -1, quiet); },
          [&] { return bareWorkHours(bare); }},
         {"ANEXA Nr. 10", [&](grid::ReportGrid& g) { payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet); },
@@ -119,7 +111,7 @@ int main(int argc, char** argv)
         {"STAT DE PLATA by Nume", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, 2, -1, quiet); },
          [&] { return barePayroll(bare, " ORDER BY Membrii.Nume"); }},
     };
-    for (const List& l : lists) {
+    for (const bench::GridReportRun& l : lists) {
         int rows = 0;
         const double listMs = bench::bestMs(3, [&] {
             grid::ReportGrid g;

@@ -76,11 +76,8 @@ int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
     const int applications = bench::applicationsArgument(argc, argv);
-    bench::BenchDatabase file;
+    bench::WorkingMonthDatabase file(3, 2009);
     auto& database = file.database;
-    bench::pointGlobalsAt(database, file.dir.path());
-    core::setari().LunaSetata = 3;
-    core::setari().AnSetat = 2009;
     fill(*database, applications);
     std::printf("%d applications; working month 3/2009; best of 3 runs\n\n", applications);
 
@@ -90,12 +87,7 @@ int main(int argc, char** argv)
     const QByteArray borderou14 = QString::fromLatin1(BorderouSql).arg(QStringLiteral("?, ?, ?, ?")).toUtf8();
     const QByteArray listaLuna = QString::fromLatin1(ListaSql).arg(QStringLiteral(" AND C.DataStare >= ? AND C.DataStare < ?")).toUtf8();
     const QByteArray listaToate = QString::fromLatin1(ListaSql).arg(QString()).toUtf8();
-    struct Report {
-        const char* name;
-        std::function<void(grid::ReportGrid&)> build;
-        std::function<int()> bareRun;
-    };
-    const Report reports[] = {
+    const bench::GridReportRun reports[] = {
         {"Anexa 7", [&](grid::ReportGrid& g) { reports::RapBorderou(g, *database, reports::TipBorderou::Anexa7, quiet); },
          [&] { return bare.readAll(borderou7.constData(), {2, 6, QStringLiteral("2009-04-01"), QStringLiteral("2009-05-01")}); }},
         {"Anexa 8", [&](grid::ReportGrid& g) { reports::RapAnexa8(g, *database, quiet); },
@@ -110,7 +102,7 @@ int main(int argc, char** argv)
          [&] { return bare.readAll(listaToate.constData(), {2, 3}); }},
     };
     std::printf("%-22s %8s %10s %10s %8s\n", "report", "rows", "report ms", "bare ms", "ratio");
-    for (const Report& r : reports) {
+    for (const bench::GridReportRun& r : reports) {
         int gridRows = 0;
         const double reportMs = bench::bestMs(3, [&] {
             grid::ReportGrid g;
