@@ -6,6 +6,7 @@
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +60,12 @@ BenchDatabase::BenchDatabase(bool starterRows)
     core::schema::CreeazaSchemaCompleta(*database);
     if (starterRows)
         core::schema::AdaugaRanduriDeStart(*database);
+}
+
+QString BenchDatabase::diskRoot() const
+{
+    QDir(dir.path()).mkpath(QStringLiteral("radacina"));
+    return dir.filePath(QStringLiteral("radacina")) + u'/';
 }
 
 void pointGlobalsAt(const std::shared_ptr<db::Database>& database, const QString& folder)

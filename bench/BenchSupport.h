@@ -71,6 +71,9 @@ void generateApplications(db::Database& database, int applications,
 // temporary folder.
 struct BenchDatabase {
     explicit BenchDatabase(bool starterRows = false);
+    // A folder of the run standing in for the root of the disk (made on first use), with its
+    // trailing slash: exports never go to the real root.
+    QString diskRoot() const;
     QTemporaryDir dir;
     QString path;
     std::shared_ptr<db::Database> database;

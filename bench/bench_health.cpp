@@ -131,14 +131,10 @@ int main(int argc, char** argv)
     bench::BenchApplication app(argc, argv);
     const int applications = bench::applicationsArgument(argc, argv);
 
-    bench::BenchDatabase file;
+    bench::WorkingMonthDatabase file(3, 2010);
     auto& database = file.database;
     const QString caleBD = file.dir.path();
-    QDir(caleBD).mkpath(QStringLiteral("radacina"));
-    const QString radacina = file.dir.filePath(QStringLiteral("radacina")) + u'/';
-    bench::pointGlobalsAt(database, caleBD);
-    core::setari().LunaSetata = 3;
-    core::setari().AnSetat = 2010;
+    const QString radacina = file.diskRoot();
     const health::Anexa anexe[] = {health::Anexa::A2a, health::Anexa::A2b, health::Anexa::A2c};
     for (health::Anexa a : anexe)
         health::ScrieSablon(a, QDir(caleBD).filePath(health::NumeSablon(a)));

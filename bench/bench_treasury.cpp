@@ -75,8 +75,7 @@ int main(int argc, char** argv)
     bench::BenchDatabase file;
     auto& database = file.database;
     const QString caleBD = file.dir.path();
-    QDir(caleBD).mkpath(QStringLiteral("radacina"));
-    const QString radacina = file.dir.filePath(QStringLiteral("radacina")) + u'/';
+    const QString radacina = file.diskRoot();
     bench::pointGlobalsAt(database, caleBD);
     const QString templatePath = caleBD + u'/' + payments::NumeSablonTrezorerie;
     payments::ScrieSablonTrezorerie(templatePath);
