@@ -1,8 +1,10 @@
 #include "printforms/Anch1.h"
 
 #include "core/cnp/Cnp.h"
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
+#include "printforms/FillIdentitate.h"
 #include "printforms/FillValues.h"
 #include "printforms/PrintInCasute.h"
 #include "printforms/SectiuniSolicitant.h"
@@ -148,40 +150,7 @@ void FillA1Ancheta(DrawTarget& t, db::Database& baza, const db::RecordSet& titul
     else if (sex == QLatin1String("f"))
         mark(t, 14, x + 155, y + 1);
 
-    t.setFontSize(9);
-    boxes(t, TextCamp(titular, QStringLiteral("Nume")), x + 17, y + 15);
-    boxes(t, TextCamp(titular, QStringLiteral("Prenume")), x + 22, y + 20);
-    boxes(t, cnp, x + 22, y + 25);
-
-    // One mark for the citizenship; the country only for the EU and the others.
-    const std::optional<int> cetatenie = Cod(titular, QStringLiteral("CetatenieID"));
-    if (cetatenie == 1) {
-        mark(t, 14, x + 25, y + 30);
-    } else if (cetatenie == 2 || cetatenie == 3) {
-        mark(t, 14, x + 57, y + (cetatenie == 2 ? 30 : 34));
-        t.setFontSize(9);
-        PrintInCasute(t, TextCamp(titular, QStringLiteral("TaraCetatenie")), x + 114, y + 34, 3, false);
-    }
-
-    t.setFontSize(9);
-    const QVariant tipAct = titular.value(QStringLiteral("TipAct"));
-    if (!tipAct.isNull()) {
-        db::RecordSet act(baza, QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"),
-                          {core::codes::Tip::TipActIdentitate, tipAct});
-        if (act.isEmpty()) {
-            message(QStringLiteral("Pentru TipAct = ") + tipAct.toString() +
-                    QStringLiteral(" nu exista date in tabela DateGen. Sunati la 0700-000000"));
-        } else {
-            act.MoveFirst();
-            boxes(t, TextCamp(act, QStringLiteral("Continut")), x + 26, y + 39);
-        }
-    }
-    boxes(t, TextCamp(titular, QStringLiteral("SerieBI")), x + 50, y + 39);
-    boxes(t, TextCamp(titular, QStringLiteral("NrBI")), x + 67, y + 39);
-    boxes(t, TextCamp(titular, QStringLiteral("Eliberat")), x + 21, y + 44);
-    const QDate eliberat = titular.value(QStringLiteral("DataElib")).toDate();
-    if (eliberat.isValid())
-        boxes(t, DataEliberare(eliberat), x + 113, y + 44);
+    FillA1Identitate(t, baza, titular, x, y, DataNula::Tipareste);
 }
 
 void FillAnchetaPag1(DrawTarget& t, const FormContext& context, double left, double top)

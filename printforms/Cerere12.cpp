@@ -1,8 +1,10 @@
 #include "printforms/Cerere12.h"
 
 #include "core/cnp/Cnp.h"
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
+#include "printforms/FillIdentitate.h"
 #include "printforms/FillValues.h"
 #include "printforms/PrintInCasute.h"
 #include "printforms/SectiuniSolicitant.h"
@@ -215,41 +217,7 @@ void FillA1DatePersonale(DrawTarget& t, db::Database& baza, const db::RecordSet&
     else if (sex == QLatin1String("f"))
         Marcheaza(t, QStringLiteral("X"), x + 20, y + 10);
 
-    t.setFontSize(9);
-    PrintInCasute(t, TextCamp(titular, QStringLiteral("Nume")), x + 17, y + 15, 4.5, false);
-    PrintInCasute(t, TextCamp(titular, QStringLiteral("Prenume")), x + 22, y + 20, 4.5, false);
-    PrintInCasute(t, cnp, x + 22, y + 25, 4.5, false);
-
-    t.setFontSize(14);
-    const std::optional<int> cetatenie = Cod(titular, QStringLiteral("CetatenieID"));
-    if (cetatenie == 1) {
-        Marcheaza(t, QStringLiteral("X"), x + 25, y + 30);
-    } else if (cetatenie == 2 || cetatenie == 3) {
-        // The UE mark stands at its box's top.
-        Marcheaza(t, QStringLiteral("X"), x + 57, y + (cetatenie == 2 ? 30 : 34));
-        t.setFontSize(9);
-        PrintInCasute(t, TextCamp(titular, QStringLiteral("TaraCetatenie")), x + 114, y + 34, 3, false);
-    }
-
-    t.setFontSize(9);
-    const QVariant tipAct = titular.value(QStringLiteral("TipAct"));
-    if (!tipAct.isNull()) {
-        db::RecordSet act(baza, QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"),
-                          {core::codes::Tip::TipActIdentitate, tipAct});
-        if (act.isEmpty()) {
-            message(QStringLiteral("Pentru TipAct = ") + tipAct.toString() +
-                    QStringLiteral(" nu exista date in tabela DateGen. Sunati la 0700-000000"));
-        } else {
-            act.MoveFirst();
-            PrintInCasute(t, TextCamp(act, QStringLiteral("Continut")), x + 26, y + 39, 4.5, false);
-        }
-    }
-    PrintInCasute(t, TextCamp(titular, QStringLiteral("SerieBI")), x + 50, y + 39, 4.5, false);
-    PrintInCasute(t, TextCamp(titular, QStringLiteral("NrBI")), x + 67, y + 39, 4.5, false);
-    PrintInCasute(t, TextCamp(titular, QStringLiteral("Eliberat")), x + 21, y + 44, 4.5, false);
-    const QDate eliberat = titular.value(QStringLiteral("DataElib")).toDate();
-    if (eliberat.isValid() && eliberat > QDate(1899, 12, 30))
-        PrintInCasute(t, DataEliberare(eliberat), x + 113, y + 44, 4.5, false);
+    FillA1Identitate(t, baza, titular, x, y, DataNula::Omite);
 }
 
 }  // namespace printforms

@@ -1,5 +1,6 @@
 #include "printforms/CererePag5.h"
 
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "platform/db/RecordSet.h"
 #include "printforms/FillValues.h"
@@ -136,10 +137,8 @@ void DrawFStareLocativa(DrawTarget& t, double left, double top, int thin, int th
 QStringList TipuriLocuinta(db::Database& baza)
 {
     QStringList tipuri;
-    db::RecordSet rs(baza, QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine"),
-                     {core::codes::Tip::CategorieLocuinta});
-    for (; !rs.EOF(); rs.MoveNext())
-        tipuri << TextCamp(rs, QStringLiteral("Continut"));
+    for (const core::codes::CodDateGen& c : core::codes::ListaDateGen(baza, core::codes::Tip::CategorieLocuinta))
+        tipuri << c.text;
     return tipuri;
 }
 

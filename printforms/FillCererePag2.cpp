@@ -2,7 +2,9 @@
 // partner (the member with relation 2) in sections D1 to D7.
 #include "printforms/CererePag2.h"
 
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
+#include "printforms/FillIdentitate.h"
 #include "printforms/FillValues.h"
 #include "printforms/PrintInCasute.h"
 #include "platform/ui/Prompts.h"
@@ -79,30 +81,13 @@ void fillTitular(DrawTarget& t, const db::RecordSet& titular, double left, doubl
 
 void fillD1(DrawTarget& t, db::Database& baza, const db::RecordSet& partener, double left, double top)
 {
-    boxes(t, TextCamp(partener, QStringLiteral("Nume")), left + 17, top + 71.5);
-    boxes(t, TextCamp(partener, QStringLiteral("Prenume")), left + 22, top + 76.5);
-    boxes(t, TextCamp(partener, QStringLiteral("CNP")), left + 22, top + 81.5);
+    FillNumeCnp(t, partener, left, top + 71.5);
     const std::optional<int> cetatenie = Cod(partener, QStringLiteral("CetatenieID"));
     markCode(t, cetatenie, Cetatenie, left, top);
     if (cetatenie == 2 || cetatenie == 3)
         boxes(t, TextCamp(partener, QStringLiteral("TaraCetatenie")), left + 105, top + 90);
 
-    const QVariant tipAct = partener.value(QStringLiteral("TipAct"));
-    if (!tipAct.isNull()) {
-        const auto act = firstRow(baza, QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"),
-                                  {core::codes::Tip::TipActIdentitate, tipAct});
-        if (act)
-            boxes(t, TextCamp(*act, QStringLiteral("Continut")), left + 26, top + 95.5);
-        else
-            message(QStringLiteral("Pentru TipAct = ") + tipAct.toString() +
-                    QStringLiteral(" nu exista date in tabela DateGen. Sunati la 0700-000000"));
-    }
-    boxes(t, TextCamp(partener, QStringLiteral("SerieBI")), left + 50, top + 95.5);
-    boxes(t, TextCamp(partener, QStringLiteral("NrBI")), left + 67, top + 95.5);
-    boxes(t, TextCamp(partener, QStringLiteral("Eliberat")), left + 21, top + 100.5);
-    const QDate eliberat = partener.value(QStringLiteral("DataElib")).toDate();
-    if (eliberat.isValid() && eliberat > QDate(1899, 12, 30))
-        boxes(t, DataEliberare(eliberat), left + 113, top + 100.5);
+    FillActIdentitate(t, baza, partener, left, top + 95.5, DataNula::Omite);
 }
 
 // D2 takes the family's address; its locality comb stays empty, as the form is filled.

@@ -1,6 +1,7 @@
 // The data of pages 3 and 4: the children of the application, one block each.
 #include "printforms/Cerere34.h"
 
+#include "core/codes/CodeLists.h"
 #include "core/codes/CodeSets.h"
 #include "platform/db/RecordSet.h"
 #include "printforms/FillValues.h"
@@ -38,14 +39,7 @@ void fillBlocks(DrawTarget& t, const FormContext& context, int from)
 std::vector<Copil> CopiiCererii(db::Database& baza, int cerereId)
 {
     // The document kinds, the first row of each code.
-    QHash<int, QString> acte;
-    db::RecordSet tipuri(baza, QStringLiteral("SELECT DataID, Continut FROM DateGen WHERE Tip = ? ORDER BY Ordine, DataID"),
-                         {core::codes::Tip::TipActIdentitate});
-    for (; !tipuri.EOF(); tipuri.MoveNext()) {
-        const std::optional<int> cod = Cod(tipuri, QStringLiteral("DataID"));
-        if (cod && !acte.contains(*cod))
-            acte.insert(*cod, TextCamp(tipuri, QStringLiteral("Continut")));
-    }
+    const QHash<int, QString> acte = core::codes::TexteDateGen(baza, core::codes::Tip::TipActIdentitate);
 
     std::vector<Copil> copii;
     db::RecordSet rs(baza,

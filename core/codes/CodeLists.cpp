@@ -19,6 +19,15 @@ QString TextDateGen(db::Database& baza, int tip, int cod)
     return v.isNull() ? QString() : v.toString();
 }
 
+std::optional<QString> TextDateGenGasit(db::Database& baza, int tip, int cod)
+{
+    db::Query q(baza, QStringLiteral("SELECT Continut FROM DateGen WHERE Tip = ? AND DataID = ?"));
+    q.exec({tip, cod});
+    if (!q.next())
+        return std::nullopt;
+    return q.text(0);
+}
+
 QHash<int, QString> TexteDateGen(db::Database& baza, int tip, bool litereMici)
 {
     QHash<int, QString> texte;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <utility>
 
 namespace core::codes {
@@ -22,6 +23,10 @@ QList<CodDateGen> ListaDateGen(db::Database& baza, int tip);
 
 // The text of one code of a set; empty when the code has no row.
 QString TextDateGen(db::Database& baza, int tip, int cod);
+
+// The text of one code of a set, or nothing when the code has no row: for a caller that tells a
+// missing code from one whose text is empty.
+std::optional<QString> TextDateGenGasit(db::Database& baza, int tip, int cod);
 
 // The texts of a whole set by code, for a list that looks up many codes: a code's first row in
 // display order; rows without a code are left out, as a lookup of one code never finds them.
