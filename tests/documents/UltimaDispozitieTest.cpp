@@ -78,12 +78,7 @@ TEST_F(UltimaDispozitieTest, AfterTheGenerationTheDocumentAndTheBatchPrintTheNew
 {
     adaugaDispozitie(1, 1, {{"Actiune", 3}, {"NrDisp", 31}, {"DataDisp", "2008-02-10"}, {"DinData", "2008-02-15"},
                             {"TipPlata", 3}, {"TipDomiciliu", 1}, {"Motiv", "venit nou"}});
-    DateGenerare martie;
-    martie.tipCerere = 1;
-    martie.start = 77;
-    martie.dataDisp = QDate(2008, 2, 25);
-    martie.luna = 3;
-    martie.an = 2008;
+    const DateGenerare martie{.tipCerere = 1, .start = 77, .dataDisp = QDate(2008, 2, 25), .luna = 3, .an = 2008};
     ASSERT_EQ(GenereazaDispozitii(baza(), martie).generate, 1);
 
     cmdPrintDisp_Click({1, 1, QDate(2008, 3, 20)});

@@ -125,12 +125,7 @@ TEST_F(EditorTest, AfterTheGenerationTheNewDecisionIsTheOneEditedAndPrinted)
     adaugaDispozitie(5, 1, {{"NrDisp", 31}, {"DataDisp", "2008-02-10"}, {"DinData", "2008-02-15"}, {"Actiune", 3},
                             {"Cuantum", 1500000}, {"BeneficiarID", 1}, {"TipDomiciliu", 1}, {"TipPlata", 3}});
     baza().execute(QStringLiteral("UPDATE Cereri SET TipCerere = 1"));
-    DateGenerare martie;
-    martie.tipCerere = 1;
-    martie.start = 77;
-    martie.dataDisp = QDate(2008, 2, 25);
-    martie.luna = 3;
-    martie.an = 2008;
+    const DateGenerare martie{.tipCerere = 1, .start = 77, .dataDisp = QDate(2008, 2, 25), .luna = 3, .an = 2008};
     ASSERT_EQ(GenereazaDispozitii(baza(), martie).generate, 2);
     const QString februarie = randuri().value(0);
 
