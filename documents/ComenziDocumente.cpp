@@ -10,6 +10,7 @@
 #include "documents/RaportStatistic.h"
 #include "documents/Sablon.h"
 #include "documents/TextDocument.h"
+#include "documents/UltimaDispozitie.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Prompts.h"
 
@@ -73,7 +74,7 @@ void cmdPrintDisp_Click(const SelectieLista& selectie)
         return;
     const int32_t cerereId = *selectie.cerereSelectata;
     QVariant actiune;
-    if (!PrimaDispozitie(core::BazaDate(), cerereId, &actiune)) {
+    if (!UltimaDispozitie(core::BazaDate(), cerereId, &actiune)) {
         ui::message(QStringLiteral("Cererea ") + textNumarColoana(*nrCerere) + QStringLiteral(" nu are dispozitie!"));
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/startup/Globals.h"
 #include "core/townhall/DatePrimarie.h"
 #include "documents/TextDocument.h"
+#include "documents/UltimaDispozitie.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
@@ -29,18 +30,6 @@ QString AdresaDispozitie(const QVariant& localitate, const QVariant& strada, con
     return adresa;
 }
 
-std::optional<int> PrimaDispozitie(db::Database& baza, int32_t CerereID, QVariant* actiune)
-{
-    db::Query q(baza, QStringLiteral("SELECT DispozitieID, Actiune FROM Dispozitii WHERE CerereID = ? "
-                                     "ORDER BY DispozitieID LIMIT 1"));
-    q.exec({CerereID});
-    if (!q.next())
-        return std::nullopt;
-    if (actiune)
-        *actiune = q.value(1);
-    return int(q.integer(0));
-}
-
 struct UmplereDispozitie::Impl {
     explicit Impl(db::Database& baza)
         : cerere(baza, QStringLiteral("SELECT NrCerere, DataCerere, Plata, MembruID1, FamilieID FROM Cereri "
@@ -48,8 +37,8 @@ struct UmplereDispozitie::Impl {
           titular(baza, QStringLiteral("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?")),
           familie(baza, QStringLiteral("SELECT Localitate, Strada, Nr, Sc, Ap FROM Familii WHERE FamilieID = ?")),
           dispozitie(baza, QStringLiteral("SELECT Actiune, DinData, TipPlata, LocPlata, PerioadaPlata, Motiv, NrDisp, "
-                                          "DataDisp, TipDomiciliu FROM Dispozitii WHERE CerereID = ? "
-                                          "ORDER BY DispozitieID LIMIT 1"))
+                                          "DataDisp, TipDomiciliu FROM Dispozitii WHERE ")
+                               + ConditieUltimaDispozitie())
     {
         primarie = core::CitesteDatePrimarie(baza);
         plati = core::codes::TexteDateGen(baza, core::codes::Tip::ModalitatePlata, true);

@@ -1,5 +1,5 @@
 // The decision document of one application: the town hall, the application, the titular, the
-// family's address and the application's first decision row.
+// family's address and the application's decision row (UltimaDispozitie.h).
 #pragma once
 
 #include "documents/Inlocuire.h"
@@ -22,10 +22,6 @@ inline constexpr char PrefixStrada[] = "str.";
 // each part that is not empty (a missing locality leaves the address starting with a comma).
 QString AdresaDispozitie(const QVariant& localitate, const QVariant& strada, const QVariant& nr,
                          const QVariant& sc, const QVariant& ap);
-
-// The application's first decision row (the lowest DispozitieID) and its action; nothing when
-// the application has no decision.
-std::optional<int> PrimaDispozitie(db::Database& baza, int32_t CerereID, QVariant* actiune = nullptr);
 
 // The decision's placeholders with their values, in the order they are replaced. Empty columns,
 // codes without their DateGen row and missing rows give the empty text.

@@ -5,6 +5,7 @@
 #include "core/routines/Functii.h"
 #include "core/routines/Val.h"
 #include "documents/TextDocument.h"
+#include "documents/UltimaDispozitie.h"
 #include "platform/db/Query.h"
 
 namespace documents {
@@ -53,8 +54,8 @@ AfisareDispozitie LoadDispozitie(db::Database& baza, const CerereDispozitie& cer
     AfisareDispozitie afisare;
     afisare.adresa = adresaFamilie(baza, cerere.FamilieID);
     db::Query q(baza, QStringLiteral("SELECT NrDisp, DataDisp, DinData, Actiune, Cuantum, BeneficiarID, TipDomiciliu, "
-                                     "Motiv, TipPlata, LocPlata, PerioadaPlata FROM Dispozitii WHERE CerereID = ? "
-                                     "ORDER BY DispozitieID LIMIT 1"));
+                                     "Motiv, TipPlata, LocPlata, PerioadaPlata FROM Dispozitii WHERE ")
+                          + ConditieUltimaDispozitie());
     q.exec({cerere.CerereID});
     CampuriDispozitie& c = afisare.campuri;
     if (!q.next()) {
@@ -110,7 +111,7 @@ std::optional<EroareDispozitie> VerificaDispozitie(const CampuriDispozitie& c)
 int SalveazaDispozitie(db::Database& baza, const CerereDispozitie& cerere, const CampuriDispozitie& c)
 {
     db::Transaction tranzactie(baza);
-    db::RecordSet rs(baza, QStringLiteral("SELECT * FROM Dispozitii WHERE CerereID = ? ORDER BY DispozitieID LIMIT 1"),
+    db::RecordSet rs(baza, QStringLiteral("SELECT * FROM Dispozitii WHERE ") + ConditieUltimaDispozitie(),
                      {cerere.CerereID});
     int id = 0;
     if (rs.isEmpty()) {

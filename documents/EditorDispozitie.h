@@ -57,8 +57,8 @@ inline constexpr int LungimePerioadaPlata = 5;
 // The rows of a DateGen code set in display order: (DataID, Continut in lower case).
 QList<std::pair<QVariant, QString>> listaDispozitie(db::Database& baza, int tip);
 
-// The application's first decision (the lowest DispozitieID), or a new one: action 1, domicile
-// wording 1, payment 3, both dates `azi`, the application's amount and titular.
+// The application's decision (UltimaDispozitie.h), or a new one: action 1, domicile wording 1,
+// payment 3, both dates `azi`, the application's amount and titular.
 AfisareDispozitie LoadDispozitie(db::Database& baza, const CerereDispozitie& cerere, const QDate& azi);
 
 // The field that a failed check puts the focus on.
@@ -70,8 +70,8 @@ struct EroareDispozitie {
 // The first failed check, in the form's order; nothing when the decision may be saved.
 std::optional<EroareDispozitie> VerificaDispozitie(const CampuriDispozitie& campuri);
 
-// Writes the application's first decision row, or adds one with the next DispozitieID, in one
-// transaction. The amount and the beneficiary come from the application. Returns the row's
+// Writes the application's decision row (the one LoadDispozitie shows), or adds one with the next
+// DispozitieID, in one transaction. The amount and the beneficiary come from the application. Returns the row's
 // DispozitieID. Throws db::DbException.
 int SalveazaDispozitie(db::Database& baza, const CerereDispozitie& cerere, const CampuriDispozitie& campuri);
 

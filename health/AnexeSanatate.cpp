@@ -32,10 +32,10 @@ bool CodFiscalNenul(const QString& codFiscal)
 
 bool CodFiscalPentruNume(const QString& codFiscal)
 {
-    if (codFiscal.isEmpty())
+    if (codFiscal.contains(QLatin1String("..")))
         return false;
     for (QChar c : codFiscal)
-        if (c.unicode() > 127 || !c.isLetterOrNumber())
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
             return false;
     return true;
 }

@@ -27,8 +27,11 @@ QString NumeFisierAnexa(Anexa anexa, int luna, int an, const QString& codFiscal)
 
 // The tax code is taken when the number it begins with is not 0 ("123abc" passes).
 bool CodFiscalNenul(const QString& codFiscal);
-// It goes into a file name: digits and letters only, so it can name no other folder.
+// It goes into the annex's file name as typed, blanks included: refused only when it could lead
+// the name into another folder (a slash or a backslash, "..") or holds a control character.
 bool CodFiscalPentruNume(const QString& codFiscal);
+inline const QString MesajCodFiscalNume =
+    QStringLiteral("Codul fiscal nu poate contine \"/\", \"\\\", \"..\" sau caractere de control!");
 
 inline const QString MesajFaraProcent =
     QStringLiteral("Adaugati Procentul pentru Sanatate pentru luna si anul setat!");

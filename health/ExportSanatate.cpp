@@ -189,7 +189,7 @@ RezultatExport ExportSanatate::Exporta(Anexa anexa, const QString& codFiscal,
     }
     // The code names the annex file: nothing that could lead it into another folder.
     if (!CodFiscalPentruNume(codFiscal)) {
-        spune(QStringLiteral("Codul fiscal poate contine doar cifre si litere!"));
+        spune(MesajCodFiscalNume);
         return RezultatExport::CodFiscalRefuzat;
     }
     const dbf::Folder folderBD(caleBD_);

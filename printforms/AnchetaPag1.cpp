@@ -150,7 +150,7 @@ void FillA1Ancheta(DrawTarget& t, db::Database& baza, const db::RecordSet& titul
     else if (sex == QLatin1String("f"))
         mark(t, 14, x + 155, y + 1);
 
-    FillA1Identitate(t, baza, titular, x, y, DataNula::Tipareste);
+    FillA1Identitate(t, baza, titular, x, y);
 }
 
 void FillAnchetaPag1(DrawTarget& t, const FormContext& context, double left, double top)
@@ -161,13 +161,7 @@ void FillAnchetaPag1(DrawTarget& t, const FormContext& context, double left, dou
     t.setFontSize(11);
 
     db::Database& baza = context.BazaDate();
-    // The town hall's row is read without a test: without one the page ends with the error.
-    db::RecordSet primarie(baza, QStringLiteral("SELECT Localitate FROM DatePrimarie"));
-    if (!primarie.isNull(QStringLiteral("Localitate"))) {
-        t.setCurrentX(left + 75);
-        t.setCurrentY(top + 9);
-        t.Print(primarie.value(QStringLiteral("Localitate")).toString());
-    }
+    FillLocalitatePrimarie(t, baza, left + 75, top + 9);
 
     db::RecordSet cerere(baza,
                          QStringLiteral("SELECT CerereID, FamilieID, MembruID1, NrCerere, DataCerere FROM Cereri "

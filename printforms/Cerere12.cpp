@@ -144,6 +144,18 @@ QString SqlTitular()
         "WHERE CereriMembrii.MembruID = ? AND CereriMembrii.CerereID = ?");
 }
 
+void FillLocalitatePrimarie(DrawTarget& t, db::Database& baza, double x, double y)
+{
+    db::RecordSet primarie(baza, QStringLiteral("SELECT Localitate FROM DatePrimarie"));
+    if (primarie.isEmpty()) {
+        message(QStringLiteral("Introduceti datele primariei!"));
+        return;
+    }
+    primarie.MoveFirst();
+    if (!primarie.isNull(QStringLiteral("Localitate")))
+        printText(t, primarie.value(QStringLiteral("Localitate")).toString(), x, y);
+}
+
 void PrintCererePag1(DrawTarget& t, const FormContext& context)
 {
     const LineWidths w = IncepePagina(t);
@@ -161,14 +173,7 @@ void FillCererePag1(DrawTarget& t, const FormContext& context, double left, doub
     t.setFontName(QStringLiteral("MS Sans Serif"));
 
     db::Database& baza = context.BazaDate();
-    db::RecordSet primarie(baza, QStringLiteral("SELECT Localitate FROM DatePrimarie"));
-    if (primarie.isEmpty()) {
-        message(QStringLiteral("Introduceti datele primariei!"));
-    } else {
-        primarie.MoveFirst();
-        if (!primarie.isNull(QStringLiteral("Localitate")))
-            printText(t, primarie.value(QStringLiteral("Localitate")).toString(), left + 75, top + 8);
-    }
+    FillLocalitatePrimarie(t, baza, left + 75, top + 8);
 
     const int cerereId = context.CerereID();
     db::RecordSet cerere(baza,
@@ -217,7 +222,7 @@ void FillA1DatePersonale(DrawTarget& t, db::Database& baza, const db::RecordSet&
     else if (sex == QLatin1String("f"))
         Marcheaza(t, QStringLiteral("X"), x + 20, y + 10);
 
-    FillA1Identitate(t, baza, titular, x, y, DataNula::Omite);
+    FillA1Identitate(t, baza, titular, x, y);
 }
 
 }  // namespace printforms

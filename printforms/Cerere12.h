@@ -39,6 +39,11 @@ void FillCererePag1(DrawTarget& target, const FormContext& context, double left,
 void FillA1DatePersonale(DrawTarget& target, db::Database& database, const db::RecordSet& titular, double left,
                          double top);
 
+// The town hall's locality as text at (x, y), on the council line of the form's and the inquiry's
+// first page; a Null locality prints nothing. Without the town hall's row the clerk is told to
+// enter it and the page goes on without the locality.
+void FillLocalitatePrimarie(DrawTarget& target, db::Database& database, double x, double y);
+
 // The titular's row of an application (Membrii joined with CereriMembrii), with every column the
 // applicant's sections read; parameters: MembruID, CerereID.
 QString SqlTitular();

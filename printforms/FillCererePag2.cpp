@@ -87,7 +87,7 @@ void fillD1(DrawTarget& t, db::Database& baza, const db::RecordSet& partener, do
     if (cetatenie == 2 || cetatenie == 3)
         boxes(t, TextCamp(partener, QStringLiteral("TaraCetatenie")), left + 105, top + 90);
 
-    FillActIdentitate(t, baza, partener, left, top + 95.5, DataNula::Omite);
+    FillActIdentitate(t, baza, partener, left, top + 95.5);
 }
 
 // D2 takes the family's address; its locality comb stays empty, as the form is filled.

@@ -26,8 +26,7 @@ void FillNumeCnp(DrawTarget& t, const db::RecordSet& persoana, double x, double 
     boxes(t, TextCamp(persoana, QStringLiteral("CNP")), x + 22, y + 10);
 }
 
-void FillActIdentitate(DrawTarget& t, db::Database& baza, const db::RecordSet& persoana, double x, double y,
-                       DataNula dataNula)
+void FillActIdentitate(DrawTarget& t, db::Database& baza, const db::RecordSet& persoana, double x, double y)
 {
     const QVariant tipAct = persoana.value(QStringLiteral("TipAct"));
     if (!tipAct.isNull()) {
@@ -44,12 +43,11 @@ void FillActIdentitate(DrawTarget& t, db::Database& baza, const db::RecordSet& p
     boxes(t, TextCamp(persoana, QStringLiteral("NrBI")), x + 67, y);
     boxes(t, TextCamp(persoana, QStringLiteral("Eliberat")), x + 21, y + 5);
     const QDate eliberat = persoana.value(QStringLiteral("DataElib")).toDate();
-    if (eliberat.isValid() && (dataNula == DataNula::Tipareste || eliberat > QDate(1899, 12, 30)))
+    if (eliberat.isValid() && eliberat > QDate(1899, 12, 30))
         boxes(t, DataEliberare(eliberat), x + 113, y + 5);
 }
 
-void FillA1Identitate(DrawTarget& t, db::Database& baza, const db::RecordSet& titular, double x, double y,
-                      DataNula dataNula)
+void FillA1Identitate(DrawTarget& t, db::Database& baza, const db::RecordSet& titular, double x, double y)
 {
     t.setFontSize(9);
     FillNumeCnp(t, titular, x, y + 15);
@@ -67,7 +65,7 @@ void FillA1Identitate(DrawTarget& t, db::Database& baza, const db::RecordSet& ti
     }
 
     t.setFontSize(9);
-    FillActIdentitate(t, baza, titular, x, y + 39, dataNula);
+    FillActIdentitate(t, baza, titular, x, y + 39);
 }
 
 }  // namespace printforms

@@ -116,16 +116,6 @@ RezultatExport ExportTrezo::VerificaCoduri(const CampuriExport& campuri)
 
 RezultatExport ExportTrezo::Exporta(Situatie s, const CampuriExport& campuri)
 {
-    // The number of months is read and checked before anything else.
-    int luni = 0;
-    if (s == Situatie::Incalzire102) {
-        const int64_t citit = core::ValIntreg(campuri.nrLuni);
-        if (citit < 0 || citit > kMaxLuni) {
-            ui::message(QStringLiteral("Numarul de luni trebuie sa fie intre 0 si 255!"));
-            return RezultatExport::NrLuniGresit;
-        }
-        luni = int(citit);
-    }
     if (!radacinaOK_) {
         ui::message(QStringLiteral("Corectati CALEA si abia apoi puteti face exportul!"));
         return RezultatExport::Oprit;
@@ -152,6 +142,17 @@ RezultatExport ExportTrezo::Exporta(Situatie s, const CampuriExport& campuri)
     if (!fisierExista(sablon)) {
         ui::message(QStringLiteral("Nu exista baza de date FoxPro pt export"));
         return RezultatExport::Oprit;
+    }
+    // The number of months comes last, once the template is known to be there; it is still
+    // checked before anything is written.
+    int luni = 0;
+    if (s == Situatie::Incalzire102) {
+        const int64_t citit = core::ValIntreg(campuri.nrLuni);
+        if (citit < 0 || citit > kMaxLuni) {
+            ui::message(QStringLiteral("Numarul de luni trebuie sa fie intre 0 si 255!"));
+            return RezultatExport::NrLuniGresit;
+        }
+        luni = int(citit);
     }
 
     const QString codJudet = core::Trim(campuri.codJudet);

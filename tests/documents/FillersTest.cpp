@@ -124,9 +124,9 @@ protected:
     }
 };
 
-TEST_F(DispozitieTest, FillsEveryPlaceholderFromTheFirstDecisionRow)
+TEST_F(DispozitieTest, FillsEveryPlaceholderFromTheDecisionRow)
 {
-    // Two rows: the lowest identifier is the decision.
+    // Two rows: the dated one is the decision, not the undated one added after it.
     adaugaDispozitie(9, 1, {{"Actiune", 2}, {"NrDisp", 99}});
     adaugaDispozitie(4, 1, {{"Actiune", 1}, {"NrDisp", 31}, {"DataDisp", "2008-03-10"}, {"DinData", "2008-04-01"},
                             {"TipPlata", 1}, {"LocPlata", "la oficiul postal 2"}, {"PerioadaPlata", "1-10"},

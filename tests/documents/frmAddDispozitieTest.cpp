@@ -2,6 +2,8 @@
 // on the faulty field, and the save of a new row and of an existing one.
 #include "DocumentsFixture.h"
 
+#include "documents/Dispozitie.h"
+#include "documents/GenerareDispozitii.h"
 #include "documents/frmAddDispozitie.h"
 #include "platform/db/Query.h"
 #include "platform/db/RecordSet.h"
@@ -93,12 +95,12 @@ TEST_F(EditorTest, NewDecisionShowsDefaultsAndSavesWithTheNextId)
     EXPECT_EQ(randuri(), QStringList{"1|1|12|2008-03-14|2008-03-14|1|231.5|1|1||3||"});
 }
 
-TEST_F(EditorTest, ExistingDecisionIsShownAndItsFirstRowRewritten)
+TEST_F(EditorTest, ExistingDecisionIsShownAndItsRowRewritten)
 {
     adaugaDispozitie(5, 1, {{"NrDisp", 31}, {"DataDisp", "2008-02-01"}, {"DinData", "2008-02-15"}, {"Actiune", 4},
                             {"Cuantum", 1500000}, {"BeneficiarID", 2}, {"TipDomiciliu", 3}, {"Motiv", "venit"},
                             {"TipPlata", 2}, {"LocPlata", "cont"}, {"PerioadaPlata", "1-5"}});
-    adaugaDispozitie(8, 1, {{"NrDisp", 40}, {"Actiune", 1}});  // a later row of the bulk generation
+    adaugaDispozitie(8, 1, {{"NrDisp", 40}, {"Actiune", 1}});  // added later, but undated: not the decision
     auto f = deschide(1);
     EXPECT_EQ(control<QLineEdit>(f.get(), "txtDispoz_0")->text(), QStringLiteral("31"));
     EXPECT_EQ(control<ui::NullableDateEdit>(f.get(), "dtpDispoz2")->date(), QDate(2008, 2, 15));
@@ -114,6 +116,40 @@ TEST_F(EditorTest, ExistingDecisionIsShownAndItsFirstRowRewritten)
     // ... and the save takes the application's current ones; the later row stays as it was.
     EXPECT_EQ(randuri(), (QStringList{"5|1|31|2008-02-01|2008-02-15|4|231.5|1|3|venit {nou} \u0219i|2|cont|1-5",
                                       "8|1|40|NULL|NULL|1|NULL|NULL|NULL|NULL|NULL|NULL|NULL"}));
+}
+
+// A decision recorded by hand, then the generation adds March's: the editor shows and changes
+// March's row, the one the decision document prints, and leaves February's as it was.
+TEST_F(EditorTest, AfterTheGenerationTheNewDecisionIsTheOneEditedAndPrinted)
+{
+    adaugaDispozitie(5, 1, {{"NrDisp", 31}, {"DataDisp", "2008-02-10"}, {"DinData", "2008-02-15"}, {"Actiune", 3},
+                            {"Cuantum", 1500000}, {"BeneficiarID", 1}, {"TipDomiciliu", 1}, {"TipPlata", 3}});
+    baza().execute(QStringLiteral("UPDATE Cereri SET TipCerere = 1"));
+    const DateGenerare martie{.tipCerere = 1, .start = 77, .dataDisp = QDate(2008, 2, 25), .luna = 3, .an = 2008};
+    ASSERT_EQ(GenereazaDispozitii(baza(), martie).generate, 2);
+    const QString februarie = randuri().value(0);
+
+    auto f = deschide(1);
+    EXPECT_EQ(control<QLineEdit>(f.get(), "txtDispoz_0")->text(), QStringLiteral("77"));
+    EXPECT_EQ(control<ui::NullableDateEdit>(f.get(), "dtpDispoz2")->date(), QDate(2008, 3, 1));
+    EXPECT_EQ(control<ui::CodeCombo>(f.get(), "cboDispoz_0")->currentText(), QStringLiteral("acordare"));
+    control<ui::CodeCombo>(f.get(), "cboDispoz_1")->setCurrentCode(2);
+    control<ui::CodeCombo>(f.get(), "cboDispoz_2")->setCurrentCode(1);
+    control<QLineEdit>(f.get(), "txtDispoz_1")->setText(QStringLiteral("venit sub nivel"));
+    control<QPushButton>(f.get(), "cmdOK")->click();
+    ASSERT_EQ(f->result(), QDialog::Accepted);
+
+    const QStringList dupa = randuri();
+    ASSERT_EQ(dupa.size(), 3);
+    EXPECT_EQ(dupa[0], februarie);
+    EXPECT_TRUE(dupa[1].startsWith(QStringLiteral("6|1|77|2008-02-25|2008-03-01|1|231.5|1|2|venit sub nivel|1|")))
+        << dupa[1].toStdString();
+    QStringList tiparit;
+    for (const Inlocuire& i : valoriDispozitie(baza(), 1)) {
+        if (i.marcaj == QLatin1String("#Nr#") || i.marcaj == QLatin1String("#Motiv#"))
+            tiparit << i.valoare;
+    }
+    EXPECT_EQ(tiparit, (QStringList{QStringLiteral("venit sub nivel"), QStringLiteral("77")}));
 }
 
 TEST_F(EditorTest, ChecksInOrderWithTheFocusOnTheFaultyField)

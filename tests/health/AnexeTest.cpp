@@ -46,16 +46,19 @@ TEST(NumeFisierTest, AnnexMonthYearAndTaxCode)
     EXPECT_EQ(health::NumeFisierAnexa(Anexa::A2c, 1, 2500, "RO12"), "1C_0100_RO12.dbf");
 }
 
-TEST(CodFiscalTest, ANumberFirstAndOnlyDigitsAndLettersInAFileName)
+TEST(CodFiscalTest, ANumberFirstAndNothingThatLeadsTheFileNameElsewhere)
 {
     struct Caz {
         const char* cod;
         bool nenul, pentruNume;
     };
     const Caz cazuri[] = {
-        {"4567890", true, true}, {"123abc", true, true}, {"0", false, true}, {"", false, false},
-        {"abc", false, true},    {"12 3", true, false},  {"1/../x", true, false}, {"1\\x", true, false},
-        {"12.", true, false},    {"1ă", true, false},
+        {"4567890", true, true},  {"123abc", true, true},  {"0", false, true},     {"", false, true},
+        {"abc", false, true},     {"12 3", true, true},    {" 4567890", true, true}, {"RO 4567890", false, true},
+        {"12.", true, true},      {"1-2_3", true, true},   {"1ă", true, true},
+        {"../x", false, false},   {"a/b", false, false},   {"1/../x", true, false}, {"1\\x", true, false},
+        {"12..3", true, false},   {"..", false, false},    {"12\t3", true, false},  {"12\n", true, false},
+        {"1\x7f", true, false},  {"1\u0085", true, false},
     };
     for (const Caz& c : cazuri) {
         EXPECT_EQ(health::CodFiscalNenul(QString::fromUtf8(c.cod)), c.nenul) << c.cod;
@@ -287,14 +290,17 @@ TEST_F(ExportTest, RefusalsTouchNoFile)
     struct Caz {
         const char* cod;
         bool radacinaBuna;
-        const char* mesaj;
+        QString mesaj;
         RezultatExport rezultat;
     };
     const Caz cazuri[] = {
         {"4567890", false, "Corectati CALEA si abia apoi puteti face exportul!", RezultatExport::Oprit},
         {"abc", true, "Introduceti codul fiscal!", RezultatExport::CodFiscalRefuzat},
         {"0", true, "Introduceti codul fiscal!", RezultatExport::CodFiscalRefuzat},
-        {"1/../../x", true, "Codul fiscal poate contine doar cifre si litere!", RezultatExport::CodFiscalRefuzat},
+        {"../x", true, "Introduceti codul fiscal!", RezultatExport::CodFiscalRefuzat},
+        {"1/../../x", true, health::MesajCodFiscalNume, RezultatExport::CodFiscalRefuzat},
+        {"12/b", true, health::MesajCodFiscalNume, RezultatExport::CodFiscalRefuzat},
+        {"12\x01", true, health::MesajCodFiscalNume, RezultatExport::CodFiscalRefuzat},
     };
     for (const Caz& c : cazuri) {
         ScriptedPrompts p;
@@ -327,6 +333,21 @@ TEST_F(ExportTest, RefusalsTouchNoFile)
     ASSERT_TRUE(dupa.open(QIODevice::ReadOnly));
     EXPECT_EQ(dupa.readAll(), "vechi");
     EXPECT_EQ(QDir(radacina()).entryList(QDir::Files), QStringList{"1A_0310_4567890.dbf"});
+}
+
+// A tax code typed with a blank inside is taken as typed: the blank stays in cF and in the name.
+TEST_F(ExportTest, ATaxCodeWithABlankInsideNamesTheAnnexAsTyped)
+{
+    ScriptedPrompts p;
+    p.expectMessage("Cererea 106")
+        .expectMessage("Au fost parcurse 3 cereri")
+        .expectMessage("Suma: 16")
+        .expectMessage("Fisierul 1A_0310_45 67890.dbf a fost exportat pe discul ");
+    ASSERT_EQ(exporta(Anexa::A2a, "45 67890"), RezultatExport::Exportat);
+    const RawDbf d = RawDbf::read(fisier("1A_0310_45 67890.dbf"));
+    ASSERT_EQ(d.recordCount, 3);
+    EXPECT_EQ(text(d, 0, "cF"), "45 67890");
+    EXPECT_EQ(QDir(radacina()).entryList({"1A_*"}, QDir::Files), QStringList{"1A_0310_45 67890.dbf"});
 }
 
 TEST_F(ExportTest, NoBeneficiariesFor2bAnd2c)

@@ -8,11 +8,14 @@
 
 #include "printforms/Anch1.h"
 #include "printforms/CererePag9.h"
+#include "printforms/PageTable.h"
+#include "printforms/PrintCommands.h"
 #include "printforms/RecordingTarget.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <map>
+#include <numeric>
 
 using namespace printforms;
 using pftest::dataTexts;
@@ -266,6 +269,62 @@ TEST_F(AnchetaPag1, TheFormOfAddressFollowsTheCnpAndTheRequestFillsTheHeaderBoxe
         }
         EXPECT_EQ(lineAt(page, 57, 60), QStringLiteral("125") + QStringLiteral("050310"));
     }
+}
+
+// The issue date's six boxes after A1's "la data de": a date prints ddmmyy; no date, or the zero
+// date that older databases keep for one, prints nothing, as on the application form.
+TEST_F(AnchetaPag1, AnEmptyIssueDateLeavesItsBoxesEmpty)
+{
+    const struct {
+        const char* name;
+        QVariant dataElib;
+        const char* printed;
+    } cases[] = {
+        {"a date", QStringLiteral("2004-03-07"), "070304"},
+        {"Null", QVariant(), ""},
+        {"the zero date", QStringLiteral("1899-12-30"), ""},
+        {"the zero date with its time", QStringLiteral("1899-12-30 00:00:00"), ""},
+        {"the day after the zero date", QStringLiteral("1899-12-31"), "311299"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPersoana(QStringLiteral("DataElib"), c.dataElib);
+        const std::vector<Primitive> page = drawPage(PrintAnchetaPag1, context());
+        EXPECT_EQ(lineAt(page, 55 + 44, 112), QLatin1String(c.printed));
+        EXPECT_EQ(lineAt(page, 55 + 44, 0), QStringLiteral("SPCLEP DORNA") + QLatin1String(c.printed));
+    }
+}
+
+// Without the town hall's row the page says so, as the application form's page 1 does, and fills
+// the rest; the print command goes on with the pages after it.
+TEST_F(AnchetaPag1, WithoutTheTownHallTheMessageComesAndThePageIsFilled)
+{
+    db().execute(QStringLiteral("DELETE FROM DatePrimarie"));
+    prompts_.expectMessage(QStringLiteral("Introduceti datele primariei!"));
+    std::vector<Primitive> page;
+    ASSERT_NO_THROW(page = drawPage(PrintAnchetaPag1, context()));
+    EXPECT_EQ(lineAt(page, 9), QString());                       // no locality
+    EXPECT_EQ(lineAt(page, 57, 60), QStringLiteral("125050310"));  // the request's number and date
+    EXPECT_EQ(lineAt(page, 55 + 15), QStringLiteral("POPESCU"));
+
+    // Printing the whole inquiry: the message once more, and all ten sheets go to the printer.
+    struct Job : PrintJob {
+        RecordingTarget target_{DrawTarget::Kind::Printer};
+        int sheets = 0;
+        bool ended = false, aborted = false;
+        DrawTarget& target() override { return target_; }
+        void StartSheet() override { ++sheets; }
+        void EndDoc() override { ended = true; }
+        void Abort() override { aborted = true; }
+    } job;
+    prompts_.expectMessage(QStringLiteral("Introduceti datele primariei!"));
+    std::vector<int> all(size_t(PageTable::NumarPagini(Formular::Ancheta)));
+    std::iota(all.begin(), all.end(), 0);
+    ASSERT_NO_THROW(TiparestePagini(job, PageTable::standard(), Formular::Ancheta, all, context()));
+    EXPECT_EQ(job.sheets, 10);
+    EXPECT_TRUE(job.ended);
+    EXPECT_FALSE(job.aborted);
+    EXPECT_TRUE(prompts_.done());
 }
 
 TEST(AnchetaPag10, IsTheSameForEveryApplicationAndLeavesTheThinWidth)

@@ -168,6 +168,66 @@ TEST_F(ExportTrezoTest, TheChecksComeInOrderAndTouchNoFile)
     EXPECT_EQ(faraRadacina.Exporta(Situatie::Ajutor101, campuri()), RezultatExport::Oprit);
 }
 
+// Faults together: the message is that of the first in the order path, applications, county
+// code, fiscal code, template, number of months; and no file is made.
+TEST_F(ExportTrezoTest, OfSeveralFaultsTheFirstInTheirOrderIsTold)
+{
+    enum Defect { Radacina = 1, Cereri = 2, Judet = 4, Fiscal = 8, Sablon = 16, Luni = 32 };
+    const struct {
+        const char* name;
+        int defecte;
+        const char* mesaj;
+        RezultatExport rezultat;
+    } cazuri[] = {
+        {"all", Radacina | Cereri | Judet | Fiscal | Sablon | Luni, "Corectati CALEA si abia apoi puteti face exportul!",
+         RezultatExport::Oprit},
+        {"all but the path", Cereri | Judet | Fiscal | Sablon | Luni, "Nu exista beneficiari ai legii 416",
+         RezultatExport::Oprit},
+        {"codes, template, months", Judet | Fiscal | Sablon | Luni, "Introduceti codul judetului!",
+         RezultatExport::LipsaCodJudet},
+        {"fiscal code, template, months", Fiscal | Sablon | Luni, "Introduceti codul fiscal al primariei!",
+         RezultatExport::LipsaCodFiscal},
+        {"template and months", Sablon | Luni, "Nu exista baza de date FoxPro pt export", RezultatExport::Oprit},
+        {"months alone", Luni, "Numarul de luni trebuie sa fie intre 0 si 255!", RezultatExport::NrLuniGresit},
+        {"path and months", Radacina | Luni, "Corectati CALEA si abia apoi puteti face exportul!", RezultatExport::Oprit},
+        {"applications and months", Cereri | Luni, "Nu exista beneficiari ai legii 416", RezultatExport::Oprit},
+        {"county code and months", Judet | Luni, "Introduceti codul judetului!", RezultatExport::LipsaCodJudet},
+        {"fiscal code and months", Fiscal | Luni, "Introduceti codul fiscal al primariei!", RezultatExport::LipsaCodFiscal},
+        {"path and template", Radacina | Sablon, "Corectati CALEA si abia apoi puteti face exportul!", RezultatExport::Oprit},
+    };
+    adaugaCerere(1, 4, 1, db::Currency(), kCnpBun, "Oprit", "Patru");  // in neither file
+    adaugaCerere(2, 1, 1, db::Currency(), kCnpBun2, "C", "D");
+    const QString sablon = caleBD() + QStringLiteral("/tbltrez.dbf");
+    const QString mutat = caleBD() + QStringLiteral("/tbltrez.mutat");
+    const QString radacina = this->radacina();
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.name);
+        baza().execute(QStringLiteral("UPDATE Cereri SET Stare = ? WHERE CerereID = 2"), {c.defecte & Cereri ? 4 : 1});
+        if (c.defecte & Sablon) {
+            ASSERT_TRUE(QFile::rename(sablon, mutat));
+        }
+        ExportTrezo::setGasesteRadacina([&c, radacina](const QString&, QString& r, bool& ok) {
+            r = radacina;
+            ok = !(c.defecte & Radacina);
+        });
+        payments::CampuriExport campuri = this->campuri(c.defecte & Luni ? QStringLiteral("256") : QStringLiteral("5"));
+        if (c.defecte & Judet)
+            campuri.codJudet.clear();
+        if (c.defecte & Fiscal)
+            campuri.codFiscal.clear();
+        {
+            ExportTrezo e(baza(), caleBD());
+            ScriptedPrompts p;
+            p.expectMessage(QLatin1String(c.mesaj));
+            EXPECT_EQ(e.Exporta(Situatie::Incalzire102, campuri), c.rezultat);
+        }
+        if (c.defecte & Sablon) {
+            ASSERT_TRUE(QFile::rename(mutat, sablon));
+        }
+        EXPECT_EQ(QDir(radacina).entryList(QDir::Files), QStringList());
+    }
+}
+
 TEST_F(ExportTrezoTest, TheTemplateIsFoundWithoutRegardToCaseAndASecondExportReplacesTheFirst)
 {
     ASSERT_TRUE(QFile::rename(caleBD() + QStringLiteral("/tbltrez.dbf"), caleBD() + QStringLiteral("/TBLTREZ.DBF")));

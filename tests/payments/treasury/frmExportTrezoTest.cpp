@@ -133,6 +133,7 @@ TEST_F(frmExportTrezoTest, AMissingCodeTakesTheFocusToItsBox)
     p.expectMessage("Introduceti codul fiscal al primariei!");
     apasa("cmdExportTre101");
     EXPECT_EQ(f->focusWidget(), control<QLineEdit>("txtCodFiscal"));
+    scrie("txtCodFiscal", "4567890");
     scrie("txtNrLuni", "300");
     p.expectMessage("Numarul de luni trebuie sa fie intre 0 si 255!");
     apasa("cmdExportTre102");
