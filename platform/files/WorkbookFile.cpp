@@ -25,8 +25,12 @@ QString libraryReason(lxw_error result)
         return QStringLiteral("textul are mai mult de 32767 de caractere");
     case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
         return QStringLiteral("o foaie are cel mult %1 de randuri si %2 de coloane").arg(LXW_ROW_MAX).arg(LXW_COL_MAX);
-    default:
-        return QString::fromUtf8(lxw_strerror(result));
+    default: {
+        QString text = QString::fromUtf8(lxw_strerror(result));
+        while (text.endsWith(u'.'))  // the message goes on after it
+            text.chop(1);
+        return text;
+    }
     }
 }
 
