@@ -1,8 +1,11 @@
 #include "platform/files/ZipCheck.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
-#include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cctype>
 #include <zlib.h>
 
 namespace files {
@@ -42,23 +45,79 @@ struct Entry {
     quint32 localOffset = 0;
 };
 
-// What the parts inflate to: counted, checksummed and, for XML, parsed as it comes.
+// Whether an XML part reaches the end of its root element, seen from its first and last bytes
+// only: a part cut short anywhere lacks that end. (Parsing the whole part would tell no more about
+// a cut and takes twenty times as long as inflating it.)
+class XmlEnd {
+public:
+    void take(const uchar* data, qint64 length)
+    {
+        const QByteArrayView chunk(data, length);
+        if (head_.size() < Keep)
+            head_ += chunk.first(std::min(length, Keep - head_.size()));
+        tail_ += chunk.last(std::min(length, Keep));
+        if (tail_.size() > Keep)
+            tail_.remove(0, tail_.size() - Keep);
+        total_ += length;
+    }
+
+    bool reached() const
+    {
+        // The root element's start: after the declaration, comments and blanks.
+        qsizetype at = 0;
+        for (;;) {
+            while (at < head_.size() && std::isspace(uchar(head_[at])))
+                ++at;
+            qsizetype after = -1;
+            if (head_.mid(at, 4) == "<!--")
+                after = head_.indexOf("-->", at) + 3;
+            else if (head_.mid(at, 2) == "<?" || head_.mid(at, 2) == "<!")
+                after = head_.indexOf('>', at) + 1;
+            else
+                break;
+            if (after <= at)
+                return false;
+            at = after;
+        }
+        if (head_.mid(at, 1) != "<")
+            return false;
+        qsizetype nameEnd = at + 1;
+        while (nameEnd < head_.size() && !std::isspace(uchar(head_[nameEnd])) && head_[nameEnd] != '/'
+               && head_[nameEnd] != '>')
+            ++nameEnd;
+        const QByteArray name = head_.mid(at + 1, nameEnd - at - 1);
+
+        qsizetype lastByte = tail_.size() - 1;  // the last one that is not blank
+        while (lastByte >= 0 && std::isspace(uchar(tail_[lastByte])))
+            --lastByte;
+        if (name.isEmpty() || lastByte < 0)
+            return false;
+        if (tail_.left(lastByte + 1).endsWith("</" + name + '>'))
+            return true;
+        // A root with no content closes itself, and nothing follows it.
+        const qsizetype startEnd = head_.indexOf('>', nameEnd);
+        return startEnd > 0 && head_[startEnd - 1] == '/' && startEnd == total_ - tail_.size() + lastByte;
+    }
+
+private:
+    static constexpr qsizetype Keep = 4096;
+    QByteArray head_;
+    QByteArray tail_;
+    qint64 total_ = 0;
+};
+
+// What the parts inflate to: counted, checksummed and, for XML, watched for the root's end.
 class PartReader {
 public:
     explicit PartReader(bool xml) : xml_(xml) {}
-    bool take(const uchar* data, qint64 length)
+    void take(const uchar* data, qint64 length)
     {
         crc_ = crc32(crc_, data, uInt(length));
         size_ += length;
-        if (!xml_)
-            return true;
-        reader_.addData(QByteArray(reinterpret_cast<const char*>(data), length));
-        do
-            reader_.readNext();
-        while (!reader_.atEnd());
-        return !reader_.hasError() || reader_.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+        if (xml_)
+            end_.take(data, length);
     }
-    bool whole() const { return !xml_ || (!reader_.hasError() && reader_.tokenType() == QXmlStreamReader::EndDocument); }
+    bool whole() const { return !xml_ || end_.reached(); }
     quint32 crc() const { return quint32(crc_); }
     qint64 size() const { return size_; }
 
@@ -66,7 +125,7 @@ private:
     bool xml_;
     uLong crc_ = crc32(0, nullptr, 0);
     qint64 size_ = 0;
-    QXmlStreamReader reader_;
+    XmlEnd end_;
 };
 
 bool inflatePart(const uchar* packed, quint32 length, PartReader& part)
@@ -86,7 +145,7 @@ bool inflatePart(const uchar* packed, quint32 length, PartReader& part)
         if (result != Z_OK && result != Z_STREAM_END)
             ok = false;  // damaged data, or data that ends before its stream does
         else
-            ok = part.take(chunk, qint64(sizeof chunk - stream.avail_out));
+            part.take(chunk, qint64(sizeof chunk - stream.avail_out));
     }
     inflateEnd(&stream);
     return ok && stream.avail_in == 0;
@@ -104,9 +163,10 @@ std::optional<QString> entryFault(const Bytes& zip, const Entry& e, qint64 conte
     const bool xml = e.name.endsWith(QLatin1String(".xml")) || e.name.endsWith(QLatin1String(".rels"));
     PartReader part(xml);
     bool read = false;
-    if (e.method == Stored)
-        read = part.take(zip.at(start), e.packed);
-    else if (e.method == Deflated)
+    if (e.method == Stored) {
+        part.take(zip.at(start), e.packed);
+        read = true;
+    } else if (e.method == Deflated)
         read = inflatePart(zip.at(start), e.packed, part);
     if (!read || part.size() != e.size || part.crc() != e.crc)
         return damaged;

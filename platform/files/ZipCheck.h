@@ -1,8 +1,8 @@
 // Reads a finished zip archive (a workbook) back whole before it may replace a file: the end
 // record and the table of contents agree, every part inflates to its recorded size and checksum,
-// and every XML part is a complete document. libxlsxwriter builds each part in a scratch file
-// whose failed writes it does not notice, so a disk that fills up part-way gives a zip that is
-// sound as a zip but holds a cut sheet; only reading it back tells.
+// and every XML part reaches the end of its root element. libxlsxwriter builds each part in a
+// scratch file whose failed writes it does not notice, so a disk that fills up part-way gives a
+// zip that is sound as a zip but holds a cut sheet; only reading it back tells.
 #pragma once
 
 #include <QString>

@@ -116,6 +116,11 @@ TEST_F(ZipCheck, AWholeWorkbookPassesAndAnyDamageIsNamed)
          "partea xl/worksheets/sheet1.xml este incompleta"},
         {"a sound zip with a cut part list", storedZip({{"_rels/.rels", "<Relationships><Rel"}}),
          "partea _rels/.rels este incompleta"},
+        {"a part cut inside its last end tag",
+         storedZip({{"xl/workbook.xml", "<?xml version=\"1.0\"?>\n<workbook><sheets/></workb"}}),
+         "partea xl/workbook.xml este incompleta"},
+        {"a part cut before its root", storedZip({{"docProps/app.xml", "<?xml version=\"1.0\"?>\n"}}),
+         "partea docProps/app.xml este incompleta"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,8 +128,12 @@ TEST_F(ZipCheck, AWholeWorkbookPassesAndAnyDamageIsNamed)
         ASSERT_TRUE(fault);
         EXPECT_TRUE(fault->contains(QString::fromUtf8(c.fault))) << fault->toStdString();
     }
-    // The hand-made zip itself is read as sound when its parts are whole.
-    EXPECT_EQ(files::zipArchiveFault(write(storedZip({{"a.xml", "<a><b/></a>"}, {"b.bin", "\x01\x02"}}))), std::nullopt);
+    // The hand-made zip itself is read as sound when its parts are whole, whatever comes before
+    // the root and however the root ends.
+    EXPECT_EQ(files::zipArchiveFault(write(storedZip({{"a.xml", "<?xml version=\"1.0\"?>\n<!-- <x> -->\n<a><b/></a>\r\n"},
+                                                      {"e.xml", "<e attr=\"1\"/>\n"},
+                                                      {"b.bin", "\x01\x02"}}))),
+              std::nullopt);
 }
 
 }  // namespace
