@@ -3,8 +3,10 @@
 #include "core/routines/Functii.h"
 #include "core/routines/Val.h"
 #include "core/settings/Setari.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <limits>
 
@@ -107,6 +109,14 @@ QString FisierExportPropus(const QString& stem, const QDate& today)
 {
     return QDir(FolderExport()).filePath(stem + core::DouaCifre(int16_t(today.month())) + QStringLiteral("_")
                                          + QString::number(today.year()) + QStringLiteral(".xlsx"));
+}
+
+bool InlocuireAcceptata(const QString& path, QObject* parent)
+{
+    return !QFileInfo::exists(path)
+        || ui::message(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(path) + QStringLiteral(" exista deja. Il inlocuiti?"),
+                       ui::Buttons::YesNo, {}, ui::Icon::Question, parent)
+        == ui::Answer::Yes;
 }
 
 namespace {

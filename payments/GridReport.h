@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace payments {
 
 // How a window styles its grid.
@@ -74,6 +76,10 @@ QString FisierExportFix(const QString& name);
 // The name proposed by the save dialog: folder, stem, today's month as two digits, "_", the
 // year, ".xlsx".
 QString FisierExportPropus(const QString& stem, const QDate& today);
+// Whether a fixed export may be written to `path`: yes when no file is there, else the clerk's
+// answer to "Fisierul <path> exista deja. Il inlocuiti?" (the file there may hold what the clerk
+// added to it in the spreadsheet program since).
+bool InlocuireAcceptata(const QString& path, QObject* parent);
 inline const QString FiltruExcel = QStringLiteral("Fisier excel (*.xlsx)");
 inline const QString TitluExport = QStringLiteral("Export Excel ...");
 

@@ -160,12 +160,7 @@ void ReportWindow::saveTo(const QString& path, bool messageAfter)
 void ReportWindow::cmdExport_Click()
 {
     if (config_.exportForm == ExportForm::FixedFileMessageAfter) {
-        // The fixed name replaces a file of the same name only when the clerk agrees.
-        if (QFileInfo::exists(config_.fixedFile)
-            && ui::message(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(config_.fixedFile)
-                               + QStringLiteral(" exista deja. Il inlocuiti?"),
-                           ui::Buttons::YesNo, {}, ui::Icon::Question, this)
-                != ui::Answer::Yes)
+        if (!InlocuireAcceptata(config_.fixedFile, this))
             return;
         saveTo(config_.fixedFile, true);
         return;

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
-  libsqlite3-dev libssl-dev libxlsxwriter-dev libshp-dev libcups2-dev
+  libsqlite3-dev libssl-dev libxlsxwriter-dev zlib1g-dev libshp-dev libcups2-dev
   libgtest-dev googletest
   fonts-liberation fonts-urw-base35
   poppler-utils unzip locales

@@ -1,5 +1,6 @@
 #include "payments/heating/ExportLemne.h"
 
+#include "payments/GridReport.h"
 #include "payments/heating/FoaieCalcul.h"
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/RegistruLemne.h"
@@ -41,6 +42,9 @@ QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, cons
         return {};
     }
     const QString cale = caleRegistruLemne(folder, campuri.tip);
+    // The fixed name would replace a workbook the clerk may have signed or annotated since.
+    if (!InlocuireAcceptata(cale, parinte))
+        return {};
     try {
         const SituatieLemne s = construiesteSituatie(baza, *luni, campuri.nrDispozitie, campuri.dataDispozitie,
                                                      campuri.ordonare1, campuri.ordonare2);
@@ -51,9 +55,7 @@ QString comandaExportLemne(db::Database& baza, const CampuriLemne& campuri, cons
         ui::reportError(e, parinte);
         return {};
     } catch (const RegistruError& e) {
-        spune(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(cale) + QStringLiteral(" nu a putut fi scris: ")
-                  + QString::fromUtf8(e.what()),
-              ui::Icon::Critical);
+        spune(e.description(), ui::Icon::Critical);
         return {};
     }
     if (!deschideInCalcul(cale)) {

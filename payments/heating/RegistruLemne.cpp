@@ -3,11 +3,7 @@
 #include "payments/heating/LemneLayout.h"
 
 #include <QByteArray>
-#include <array>
-#include <clocale>
-#include <locale.h>
 #include <vector>
-#include <xlsxwriter.h>
 
 namespace payments::heating {
 namespace {
@@ -38,27 +34,6 @@ const std::vector<Coloana>& coloane(int raport)
     return raport == RaportStatPlata ? stat : situatie;
 }
 
-// libxlsxwriter formats numbers with the C library's printf: the thread's numeric locale is "C"
-// while the workbook is written, so 13.3 never becomes 13,3.
-class LocalNumericC {
-public:
-    LocalNumericC()
-        : c_(newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(nullptr)))), vechi_(uselocale(c_))
-    {
-    }
-    ~LocalNumericC()
-    {
-        uselocale(vechi_);
-        freelocale(c_);
-    }
-    LocalNumericC(const LocalNumericC&) = delete;
-    LocalNumericC& operator=(const LocalNumericC&) = delete;
-
-private:
-    locale_t c_;
-    locale_t vechi_;
-};
-
 // Column letters for the sum formulas: 0 -> "A".
 QString litera(int coloana)
 {
@@ -68,92 +43,62 @@ QString litera(int coloana)
     return s;
 }
 
+// The sheet's cells, rows and columns counted from 1, each call checked by the workbook file.
 class Scriitor {
 public:
-    explicit Scriitor(const QString& cale) : cale_(cale.toUtf8())
-    {
-        lxw_workbook_options optiuni{};
-        workbook_ = workbook_new_opt(cale_.constData(), &optiuni);
-        if (!workbook_)
-            throw RegistruError("nu se poate crea registrul");
-        foaie_ = workbook_add_worksheet(workbook_, nullptr);
-        if (!foaie_) {
-            workbook_close(workbook_);
-            workbook_ = nullptr;
-            throw RegistruError("nu se poate adauga foaia");
-        }
-    }
-    ~Scriitor()
-    {
-        if (workbook_)
-            workbook_close(workbook_);
-    }
-    Scriitor(const Scriitor&) = delete;
-    Scriitor& operator=(const Scriitor&) = delete;
+    explicit Scriitor(const QString& cale) : fisier_(cale), foaie_(fisier_.addWorksheet()) {}
 
-    lxw_format* format() { return workbook_add_format(workbook_); }
+    lxw_format* format() { return fisier_.addFormat(); }
 
-    // Rows and columns counted from 1, as on the sheet.
     void text(int rand, int coloana, const QString& valoare, lxw_format* f = nullptr)
     {
         if (valoare.isEmpty()) {
             if (f)
-                verifica(worksheet_write_blank(foaie_, rand - 1, coloana - 1, f));
+                fisier_.checkCell(worksheet_write_blank(foaie_, rand - 1, coloana - 1, f), rand - 1, coloana - 1);
             return;
         }
         const QByteArray utf8 = valoare.toUtf8();
-        verifica(worksheet_write_string(foaie_, rand - 1, coloana - 1, utf8.constData(), f));
+        fisier_.checkCell(worksheet_write_string(foaie_, rand - 1, coloana - 1, utf8.constData(), f), rand - 1,
+                          coloana - 1);
     }
     void numar(int rand, int coloana, double valoare, lxw_format* f = nullptr)
     {
-        verifica(worksheet_write_number(foaie_, rand - 1, coloana - 1, valoare, f));
+        fisier_.checkCell(worksheet_write_number(foaie_, rand - 1, coloana - 1, valoare, f), rand - 1, coloana - 1);
     }
     // The sum of the `n` cells above, in the same column, with its result.
     void suma(int rand, int coloana, int n, double rezultat, lxw_format* f)
     {
         const QString c = litera(coloana - 1);
         const QByteArray formula = QStringLiteral("=SUM(%1%2:%1%3)").arg(c).arg(rand - n).arg(rand - 1).toUtf8();
-        verifica(worksheet_write_formula_num(foaie_, rand - 1, coloana - 1, formula.constData(), f, rezultat));
+        fisier_.checkCell(worksheet_write_formula_num(foaie_, rand - 1, coloana - 1, formula.constData(), f, rezultat),
+                          rand - 1, coloana - 1);
     }
     void uneste(int rand1, int col1, int rand2, int col2, const QString& valoare, lxw_format* f)
     {
         const QByteArray utf8 = valoare.toUtf8();
-        verifica(worksheet_merge_range(foaie_, rand1 - 1, col1 - 1, rand2 - 1, col2 - 1, utf8.constData(), f));
+        fisier_.checkCell(worksheet_merge_range(foaie_, rand1 - 1, col1 - 1, rand2 - 1, col2 - 1, utf8.constData(), f),
+                          rand1 - 1, col1 - 1);
     }
     void latime(int coloana, double latime)
     {
         lxw_row_col_options ascunsa{};
         ascunsa.hidden = 1;
-        verifica(worksheet_set_column_opt(foaie_, coloana - 1, coloana - 1, latime, nullptr,
-                                          latime == 0 ? &ascunsa : nullptr));
+        fisier_.check(worksheet_set_column_opt(foaie_, coloana - 1, coloana - 1, latime, nullptr,
+                                               latime == 0 ? &ascunsa : nullptr));
     }
-    void inaltime(int rand, double puncte) { verifica(worksheet_set_row(foaie_, rand - 1, puncte, nullptr)); }
+    void inaltime(int rand, double puncte) { fisier_.check(worksheet_set_row(foaie_, rand - 1, puncte, nullptr)); }
 
-    void inchide()
-    {
-        const lxw_error e = workbook_close(workbook_);
-        workbook_ = nullptr;
-        if (e != LXW_NO_ERROR)
-            throw RegistruError(lxw_strerror(e));
-    }
+    void inchide() { fisier_.close(); }
 
 private:
-    static void verifica(lxw_error e)
-    {
-        if (e != LXW_NO_ERROR)
-            throw RegistruError(lxw_strerror(e));
-    }
-
-    QByteArray cale_;
-    lxw_workbook* workbook_ = nullptr;
-    lxw_worksheet* foaie_ = nullptr;
+    files::WorkbookFile fisier_;
+    lxw_worksheet* foaie_;
 };
 
 }  // namespace
 
 void scrieRegistruLemne(const QString& cale, int raport, const SituatieLemne& s)
 {
-    const LocalNumericC numericC;
     const std::vector<Coloana>& cols = coloane(raport);
     const int ultima = static_cast<int>(cols.size());
     const ModLemne mod = *modLemne(raport == RaportStatPlata ? TipStatPlata : TipSituatie);

@@ -4,24 +4,23 @@
 #pragma once
 
 #include "payments/heating/SituatieLemne.h"
+#include "platform/files/WorkbookFile.h"
 
 #include <QString>
-#include <stdexcept>
 
 namespace payments::heating {
 
-class RegistruError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Its description names the file, the reason (or the cell refused) and whether an old file stayed.
+using RegistruError = files::WorkbookError;
 
 // Fixed rows of the sheet (counted from 1).
 inline constexpr int RandTitluriRegistru = 12;
 inline constexpr int PrimulRandDateRegistru = 13;
 
 // Writes the workbook of report kind `raport` (1 situation, 11 payroll) to `cale`, replacing
-// a file of that name. Numbers are written with a decimal point whatever the locale. Throws
-// RegistruError when the file cannot be written.
+// a file of that name once the new one is complete. Numbers are written with a decimal point
+// whatever the locale. Throws RegistruError when the file cannot be written; a file there
+// before is then kept byte for byte, whatever was thrown.
 void scrieRegistruLemne(const QString& cale, int raport, const SituatieLemne& situatie);
 
 }  // namespace payments::heating

@@ -1,39 +1,12 @@
 #include "platform/grid/XlsxExport.h"
 
-#include <xlsxwriter.h>
+#include "platform/files/WorkbookFile.h"
 
-#include <QFile>
 #include <QHash>
-#include <clocale>
-#include <locale.h>
 
 namespace grid {
 
 namespace {
-
-// The C numeric locale for this thread while the writer formats its numbers.
-class CNumericLocale {
-public:
-    CNumericLocale()
-    {
-        c_ = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-        if (c_)
-            previous_ = uselocale(c_);
-    }
-    ~CNumericLocale()
-    {
-        if (c_) {
-            uselocale(previous_);
-            freelocale(c_);
-        }
-    }
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
-
-private:
-    locale_t c_ = static_cast<locale_t>(nullptr);
-    locale_t previous_ = static_cast<locale_t>(nullptr);
-};
 
 uint8_t xlsxBorder(Line line)
 {
@@ -58,7 +31,7 @@ uint8_t xlsxAlign(Align align)
 // One workbook format per distinct look of a cell: its format and its four lines.
 class Formats {
 public:
-    Formats(lxw_workbook* book, const ReportGrid& grid) : book_(book), grid_(grid) {}
+    Formats(files::WorkbookFile& file, const ReportGrid& grid) : file_(file), grid_(grid) {}
 
     lxw_format* at(int row, int col)
     {
@@ -69,7 +42,7 @@ public:
         auto it = cache_.find(key);
         if (it != cache_.end())
             return it.value();
-        lxw_format* f = workbook_add_format(book_);
+        lxw_format* f = file_.addFormat();
         const QFont font = grid_.effectiveFont(row, col);
         fontNames_.push_back(font.family().toUtf8());
         format_set_font_name(f, fontNames_.back().constData());
@@ -92,25 +65,17 @@ public:
     }
 
 private:
-    lxw_workbook* book_;
+    files::WorkbookFile& file_;
     const ReportGrid& grid_;
     QHash<uint64_t, lxw_format*> cache_;
     std::vector<QByteArray> fontNames_;  // the writer keeps the pointers until it closes
 };
 
-}  // namespace
-
-bool exportXlsx(const ReportGrid& grid, const QString& path, ExportError* error)
+// The sheet: grid cell (r, c) is sheet cell (r - 1, c - 1).
+void writeWorkbook(const ReportGrid& grid, files::WorkbookFile& file)
 {
-    CNumericLocale cLocale;
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* book = workbook_new(file.constData());
-    if (!book) {
-        if (error) *error = ExportError{int(LXW_ERROR_MEMORY_MALLOC_FAILED), QStringLiteral("Nu se poate crea fisierul ") + path};
-        return false;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    Formats formats(book, grid);
+    lxw_worksheet* sheet = file.addWorksheet();
+    Formats formats(file, grid);
 
     // Page setup.
     const PageSetup& page = grid.pageSetup();
@@ -126,27 +91,31 @@ bool exportXlsx(const ReportGrid& grid, const QString& path, ExportError* error)
 
     // Widths, hidden columns, heights.
     for (int c = 1; c < grid.Cols(); ++c) {
+        const lxw_col_t col = lxw_col_t(c - 1);
         const int w = grid.colWidth(c);
         if (w == 0) {
             lxw_row_col_options hidden{};
             hidden.hidden = 1;
-            worksheet_set_column_opt(sheet, lxw_col_t(c - 1), lxw_col_t(c - 1), LXW_DEF_COL_WIDTH, nullptr, &hidden);
+            file.check(worksheet_set_column_opt(sheet, col, col, LXW_DEF_COL_WIDTH, nullptr, &hidden));
         } else {
-            worksheet_set_column_pixels(sheet, lxw_col_t(c - 1), lxw_col_t(c - 1), uint32_t(w), nullptr);
+            file.check(worksheet_set_column_pixels(sheet, col, col, uint32_t(w), nullptr));
         }
     }
     worksheet_set_default_row(sheet, grid.defaultRowHeight() * 0.75, LXW_FALSE);
     for (int r = 1; r < grid.Rows(); ++r)
         if (grid.rowHeight(r) != grid.defaultRowHeight())
-            worksheet_set_row_pixels(sheet, lxw_row_t(r - 1), uint32_t(grid.rowHeight(r)), nullptr);
+            file.check(worksheet_set_row_pixels(sheet, lxw_row_t(r - 1), uint32_t(grid.rowHeight(r)), nullptr));
 
     // Merged blocks first; the cells below then write each cell's own look over the block.
     for (const QRect& m : grid.merges()) {
         if (m.top() < 1 || m.left() < 1)
             continue;
         const QByteArray text = grid.text(m.top(), m.left()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
-        worksheet_merge_range(sheet, lxw_row_t(m.top() - 1), lxw_col_t(m.left() - 1), lxw_row_t(m.bottom() - 1),
-                              lxw_col_t(m.right() - 1), text.constData(), formats.at(m.top(), m.left()));
+        const lxw_row_t row = lxw_row_t(m.top() - 1);
+        const lxw_col_t col = lxw_col_t(m.left() - 1);
+        file.checkCell(worksheet_merge_range(sheet, row, col, lxw_row_t(m.bottom() - 1), lxw_col_t(m.right() - 1),
+                                             text.constData(), formats.at(m.top(), m.left())),
+                       row, col);
     }
     auto mergedNotFirst = [&](int r, int c) {
         const QRect m = grid.mergedArea(r, c);
@@ -155,31 +124,41 @@ bool exportXlsx(const ReportGrid& grid, const QString& path, ExportError* error)
 
     for (int r = 1; r < grid.Rows(); ++r)
         for (int c = 1; c < grid.Cols(); ++c) {
+            const lxw_row_t row = lxw_row_t(r - 1);
+            const lxw_col_t col = lxw_col_t(c - 1);
             const QString text = grid.text(r, c);
             const bool plain = grid.formatId(r, c) == 0 && grid.border(r, c, Edge::Left) == Line::None
                 && grid.border(r, c, Edge::Right) == Line::None && grid.border(r, c, Edge::Top) == Line::None
                 && grid.border(r, c, Edge::Bottom) == Line::None;
             if (mergedNotFirst(r, c)) {
-                worksheet_write_blank(sheet, lxw_row_t(r - 1), lxw_col_t(c - 1), formats.at(r, c));
+                file.checkCell(worksheet_write_blank(sheet, row, col, formats.at(r, c)), row, col);
                 continue;
             }
             if (text.isEmpty()) {
                 if (!plain || grid.mergedArea(r, c).width() * grid.mergedArea(r, c).height() > 1)
-                    worksheet_write_blank(sheet, lxw_row_t(r - 1), lxw_col_t(c - 1), formats.at(r, c));
+                    file.checkCell(worksheet_write_blank(sheet, row, col, formats.at(r, c)), row, col);
                 continue;
             }
             // A line break of the grid (CR LF) is the workbook's line feed inside a cell.
             const QByteArray utf8 = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
-            worksheet_write_string(sheet, lxw_row_t(r - 1), lxw_col_t(c - 1), utf8.constData(), formats.at(r, c));
+            file.checkCell(worksheet_write_string(sheet, row, col, utf8.constData(), formats.at(r, c)), row, col);
         }
+}
 
-    const lxw_error result = workbook_close(book);
-    if (result != LXW_NO_ERROR) {
+}  // namespace
+
+bool exportXlsx(const ReportGrid& grid, const QString& path, ExportError* error)
+{
+    try {
+        files::WorkbookFile file(path);
+        writeWorkbook(grid, file);
+        file.close();
+        return true;
+    } catch (const files::WorkbookError& e) {
         if (error)
-            *error = ExportError{int(result), QString::fromUtf8(lxw_strerror(result)) + QStringLiteral(": ") + path};
+            *error = ExportError{e.number(), e.description()};
         return false;
     }
-    return true;
 }
 
 }  // namespace grid

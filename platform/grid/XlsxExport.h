@@ -5,7 +5,8 @@
 // column are not written.
 //
 // Numbers inside the file (widths, margins) are written with a decimal point whatever the
-// process's numeric locale is.
+// process's numeric locale is. The file is written whole or not at all (files::WorkbookFile): a
+// failure keeps the file there before byte for byte.
 #pragma once
 
 #include "platform/grid/ReportGrid.h"
@@ -19,7 +20,9 @@ struct ExportError {
     QString description;  // its text
 };
 
-// Replaces `path` when it exists. False with `error` filled when the file cannot be written.
+// Replaces `path` when it exists, once the new workbook is complete. False with `error` filled
+// (its description names the file and the reason, or the cell the library refused) when the file
+// cannot be written; `path` is then as it was.
 bool exportXlsx(const ReportGrid& grid, const QString& path, ExportError* error = nullptr);
 
 }  // namespace grid

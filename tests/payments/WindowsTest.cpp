@@ -4,15 +4,20 @@
 #include "XlsxReaderPayments.h"
 #include "payments/frmBorderou.h"
 #include "payments/frmStatPlata.h"
+#include "payments/treasury/frmExportTrezo.h"
+#include "platform/files/WorkbookFile.h"
 #include "platform/grid/GridPrinting.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 using namespace payments_test;
 
@@ -184,6 +189,55 @@ TEST_F(ReportWindowsTest, ThePayrollExportGoesToItsFixedFileAndAsksBeforeReplaci
             .expectMessage(QStringLiteral("Fisierul a fost exportat in "));
         f.cmdExport_Click();
     }
+}
+
+// Every report window saves its workbook through the one export command, in one of its three
+// forms: a workbook that cannot be written is said, with its reason, where the success message
+// would be, and the workbook there before stays as it was.
+TEST_F(ReportWindowsTest, AWorkbookThatCannotBeWrittenIsSaidInsteadOfSuccessAndTheOldOneKept)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<payments::ReportWindow>()> open;
+        QString file;
+        std::function<void(testing_support::ScriptedPrompts&)> before;  // the prompts before the save
+    };
+    const QString chosen = home_.filePath(QStringLiteral("ales.xlsx"));
+    const Case cases[] = {
+        {"fixed file, message after", [this] { return std::make_unique<payments::frmStatPlata>(baza()); },
+         home_.filePath(QStringLiteral("StatPlata416.xlsx")),
+         [](testing_support::ScriptedPrompts& p) { p.expectMessage(QStringLiteral("exista deja. Il inlocuiti?"), ui::Answer::Yes); }},
+        {"save dialog", [this] { return std::make_unique<payments::frmBorderou>(baza()); }, chosen,
+         [&chosen](testing_support::ScriptedPrompts& p) { p.expectFile(ui::PromptKind::SaveFile, chosen); }},
+        {"fixed file, message before",
+         [this] { return std::make_unique<payments::frmExportTrezo>(baza(), caleBD()); },
+         home_.filePath(QStringLiteral("Trezo.xlsx")),
+         [this](testing_support::ScriptedPrompts& p) {
+             p.expectMessage(QStringLiteral("Se va exporta pe ") + home_.path() + QStringLiteral(" in fisierul Trezo.xlsx"));
+         }},
+    };
+    files::WorkbookFile::setFaultHook([](int) { return LXW_ERROR_ZIP_FILE_OPERATION; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile old(c.file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("semnat de primar");
+        }
+        std::unique_ptr<payments::ReportWindow> window = c.open();
+        testing_support::ScriptedPrompts prompts;
+        c.before(prompts);
+        prompts.expectMessage(QString::number(LXW_ERROR_ZIP_FILE_OPERATION) + QStringLiteral(" Fisierul ") + c.file
+                              + QStringLiteral(" nu a putut fi scris: Zip generic error ZIP_ERRNO while creating the xlsx "
+                                               "file. Fisierul existent a ramas neschimbat. Export Excel"));
+        window->cmdExport_Click();
+        EXPECT_EQ(prompts.seen().back().icon, ui::Icon::Critical);
+        QFile old(c.file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "semnat de primar");
+        EXPECT_EQ(QDir(home_.path()).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+    files::WorkbookFile::setFaultHook({});
 }
 
 TEST_F(ReportWindowsTest, AFailedBuildIsReportedAndTheWindowKeepsItsGrid)

@@ -5,7 +5,9 @@
 #include "payments/heating/FoaieCalcul.h"
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/RegistruLemne.h"
+#include "platform/files/WorkbookFile.h"
 #include "platform/office/OfficeLauncher.h"
+#include "support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,6 +197,104 @@ TEST_F(RegistruTest, NumbersKeepTheirDecimalPointUnderARomanianLocale)
     EXPECT_EQ(x.valoare("H16"), "870");
 }
 
+namespace {
+
+QByteArray octeti(const QString& cale)
+{
+    QFile f(cale);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The temporary files a write leaves beside its target (none, once it is over).
+QStringList temporare(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden);
+}
+
+}  // namespace
+
+// An error thrown while the workbook is written, by the library, by the disk or by anything else,
+// keeps the workbook there before byte for byte and leaves no temporary file.
+TEST_F(RegistruTest, AnErrorWhileTheWorkbookIsWrittenKeepsTheOldOne)
+{
+    treiCereri();
+    const SituatieLemne s = situatie();
+    const QString fisier = cale("SituatieLemne.xlsx");
+    scrieRegistruLemne(fisier, RaportSituatie, situatie(2));
+    const QByteArray vechi = octeti(fisier);
+    int apeluri = 0;
+    files::WorkbookFile::setFaultHook([&apeluri](int apel) {
+        apeluri = apel;
+        return LXW_NO_ERROR;
+    });
+    scrieRegistruLemne(cale("proba.xlsx"), RaportSituatie, s);
+    files::WorkbookFile::setFaultHook({});
+    ASSERT_GT(apeluri, 50);
+
+    enum class Eroare { Apel, Exceptie, Disc, Celula };
+    struct Caz {
+        const char* nume;
+        Eroare eroare;
+        int la;             // the failing call, or the file-size limit
+        const char* spune;  // in the error
+    };
+    const Caz cazuri[] = {
+        {"the first library call fails", Eroare::Apel, 1, "nu a putut fi scris: Memory error"},
+        {"a cell in the middle fails", Eroare::Apel, apeluri / 2, "nu poate fi scrisa: Memory error"},
+        {"the close fails", Eroare::Apel, apeluri, "nu a putut fi scris: Memory error"},
+        {"something else throws mid-write", Eroare::Exceptie, apeluri / 2, "altceva"},
+        {"the disk fills up", Eroare::Disc, 2000, "nu a putut fi scris"},
+        {"a decision number too long for a cell", Eroare::Celula, 0,
+         "celula D13 (randul 13, coloana 4) nu poate fi scrisa: textul are mai mult de 32767 de caractere"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        QString eroare;
+        const auto scrie = [&](const SituatieLemne& situatie) {
+            try {
+                scrieRegistruLemne(fisier, RaportSituatie, situatie);
+                return QStringLiteral("scris");
+            } catch (const RegistruError& e) {
+                EXPECT_NE(e.number(), 0);
+                EXPECT_TRUE(e.description().contains(QStringLiteral("Fisierul existent a ramas neschimbat.")));
+                return e.description();
+            } catch (const std::exception& e) {
+                return QString::fromUtf8(e.what());
+            }
+        };
+        switch (c.eroare) {
+        case Eroare::Apel:
+            files::WorkbookFile::setFaultHook([&c](int apel) { return apel == c.la ? LXW_ERROR_MEMORY_MALLOC_FAILED : LXW_NO_ERROR; });
+            eroare = scrie(s);
+            break;
+        case Eroare::Exceptie:
+            files::WorkbookFile::setFaultHook([&c](int apel) {
+                if (apel == c.la)
+                    throw std::runtime_error("altceva");
+                return LXW_NO_ERROR;
+            });
+            eroare = scrie(s);
+            break;
+        case Eroare::Disc: {
+            const std::optional<QByteArray> dinCopil =
+                test_support::runInChild({rlim_t(c.la), false}, [&] { return scrie(s).toUtf8(); });
+            ASSERT_TRUE(dinCopil) << "the child did not finish";
+            eroare = QString::fromUtf8(*dinCopil);
+            break;
+        }
+        case Eroare::Celula: {
+            SituatieLemne lunga = construiesteSituatie(baza(), 5, QString(33000, u'7'), QDate(2009, 3, 5), {}, {});
+            eroare = scrie(lunga);
+            break;
+        }
+        }
+        files::WorkbookFile::setFaultHook({});
+        EXPECT_TRUE(eroare.contains(QString::fromUtf8(c.spune))) << eroare.toStdString();
+        EXPECT_TRUE(octeti(fisier) == vechi) << "the old workbook changed";
+        EXPECT_EQ(temporare(folder()), QStringList());
+    }
+}
+
 class ExportTest : public RegistruTest {
 protected:
     void SetUp() override
@@ -289,6 +389,75 @@ TEST_F(ExportTest, ASpreadsheetProgramThatDoesNotStartIsSaidWithThePath)
         .expectMessage(QStringLiteral("nu a putut fi pornit. Registrul a fost salvat in ")
                        + QDir::toNativeSeparators(caleRegistruLemne(folder(), TipSituatie)));
     EXPECT_EQ(comandaExportLemne(baza(), campuri(), folder()), QString());
+}
+
+// The fixed name may hold a workbook the clerk signed or annotated in the spreadsheet program.
+TEST_F(ExportTest, AnExistingWorkbookIsReplacedOnlyWhenTheClerkSaysYes)
+{
+    treiCereri();
+    const QString fisier = caleRegistruLemne(folder(), TipStatPlata);
+    const QString intrebare = QStringLiteral("Fisierul ") + QDir::toNativeSeparators(fisier)
+        + QStringLiteral(" exista deja. Il inlocuiti?");
+    {
+        ScriptedPrompts prompts;  // no file yet: no question
+        prompts.expectMessage(IntrebareExport, ui::Answer::Yes);
+        ASSERT_EQ(comandaExportLemne(baza(), campuri(TipStatPlata, "2"), folder()), fisier);
+    }
+    const QByteArray semnat = octeti(fisier);
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(IntrebareExport, ui::Answer::Yes).expectMessage(intrebare, ui::Answer::No);
+        QStringList ocupat;
+        EXPECT_EQ(comandaExportLemne(baza(), campuri(TipStatPlata, "5"), folder(), nullptr,
+                                     [&](bool on) { ocupat << (on ? "on" : "off"); }),
+                  QString());
+        ASSERT_EQ(prompts.seen().size(), 2u);
+        EXPECT_EQ(prompts.seen()[1].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.seen()[1].icon, ui::Icon::Question);
+        EXPECT_EQ(ocupat, (QStringList{"on", "off"}));
+    }
+    EXPECT_TRUE(octeti(fisier) == semnat) << "No replaced the workbook";
+    EXPECT_EQ(pornite_.size(), 1);  // the spreadsheet program did not start again
+    EXPECT_EQ(temporare(folder()), QStringList());
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(IntrebareExport, ui::Answer::Yes).expectMessage(intrebare, ui::Answer::Yes);
+        EXPECT_EQ(comandaExportLemne(baza(), campuri(TipStatPlata, "5"), folder()), fisier);
+    }
+    XlsxCitit x;
+    ASSERT_TRUE(x.citeste(fisier));
+    EXPECT_EQ(x.valoare("H13"), "5");
+    EXPECT_EQ(pornite_.size(), 2);
+    // The situation has a name of its own: the payroll's file does not make it ask.
+    ScriptedPrompts prompts;
+    prompts.expectMessage(IntrebareExport, ui::Answer::Yes);
+    EXPECT_EQ(comandaExportLemne(baza(), campuri(TipSituatie), folder()), caleRegistruLemne(folder(), TipSituatie));
+}
+
+TEST_F(ExportTest, AWorkbookThatCannotBeWrittenIsSaidAndTheOldOneKept)
+{
+    treiCereri();
+    const QString fisier = caleRegistruLemne(folder(), TipSituatie);
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(IntrebareExport, ui::Answer::Yes);
+        ASSERT_EQ(comandaExportLemne(baza(), campuri(), folder()), fisier);
+    }
+    const QByteArray vechi = octeti(fisier);
+    files::WorkbookFile::setFaultHook([](int) { return LXW_ERROR_ZIP_FILE_OPERATION; });
+    ScriptedPrompts prompts;
+    prompts.expectMessage(IntrebareExport, ui::Answer::Yes)
+        .expectMessage(QStringLiteral("exista deja. Il inlocuiti?"), ui::Answer::Yes)
+        .expectMessage(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(fisier) + QStringLiteral(" nu a putut fi scris: ")
+                       + QString::fromUtf8(lxw_strerror(LXW_ERROR_ZIP_FILE_OPERATION)).chopped(1)
+                       + QStringLiteral(". Fisierul existent a ramas neschimbat."));
+    EXPECT_EQ(comandaExportLemne(baza(), campuri(TipSituatie, "3"), folder()), QString());
+    files::WorkbookFile::setFaultHook({});
+    ASSERT_EQ(prompts.seen().size(), 3u);
+    EXPECT_EQ(prompts.seen()[2].icon, ui::Icon::Critical);
+    EXPECT_TRUE(octeti(fisier) == vechi) << "the old workbook changed";
+    EXPECT_EQ(temporare(folder()), QStringList());
+    EXPECT_EQ(pornite_.size(), 1);  // nothing half written is opened
 }
 
 TEST_F(ExportTest, AFolderThatCannotBeWrittenIsSaid)
