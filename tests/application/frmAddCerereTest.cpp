@@ -608,6 +608,37 @@ TEST_F(frmAddCerereTest, DouaCalculatoareSalveazaAceeasiCerereACelDeAlDoileaEste
               QStringLiteral("0265222222/0744333333"));
 }
 
+TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiADouaSalvareEsteRefuzata)
+{
+    // Two editors, each with a new application, both with the same new person.
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant1, apelant2;
+    frmAddCerere primul(apelant1);
+    frmAddCerere alDoilea(apelant2);
+    completeazaCerereNoua(primul, editor);
+    editor.deAdaugat = {membru("Ionescu", "1690101123459", 1, 7, false), membru("Vasile", "2800101123451", 2, 7, false)};
+    alDoilea.cmdAdd_Click();
+    alDoilea.cmdAdd_Click();
+    txt(alDoilea, 0)->setText(QStringLiteral("18"));
+    txt(alDoilea, 1)->setText(QStringLiteral("106"));
+    cbo(alDoilea, 4)->setCurrentCode(2);
+
+    primul.SaveCerere();
+    ASSERT_EQ(primul.result(), QDialog::Accepted);
+    const QStringList inainte = toateTabelele();
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la Popescu P, cererea nr: 105"));
+        alDoilea.SaveCerere();
+    }
+    EXPECT_EQ(toateTabelele(), inainte);
+    EXPECT_NE(alDoilea.result(), QDialog::Accepted);
+    EXPECT_FALSE(apelant2.esteOk.has_value());
+    EXPECT_EQ(alDoilea.cerere().MatMembrii.size(), 2u);  // the clerk's entries stay
+    EXPECT_EQ(txt(alDoilea, 1)->text(), QStringLiteral("106"));
+}
+
 // The name of the control that has the focus (an inner box of a combo or date picker counts
 // as its control).
 QString numeFocus()
