@@ -725,6 +725,7 @@ void frmAddCerere::focusPe(CampValidare camp)
     case CampValidare::DataStare: w = dtpData_[1]; break;
     case CampValidare::AdaugaMembru: w = cmdAdd_; break;
     case CampValidare::ListaMembri: w = lvw_; break;
+    case CampValidare::DePlata: w = txtCerere_[Caseta::DePlata]; break;
     case CampValidare::Niciunul: break;
     }
     if (w)
@@ -750,6 +751,24 @@ void frmAddCerere::SaveCerere()
     if (!v.ok)
         return;
 
+    // The figures are stored from the save's own computation; an amount to pay above that aid
+    // is refused before the clerk is asked anything more.
+    CifreAjutor cifre;
+    try {
+        cifre.Cuantum = calc_->CalcCuantum();
+        cifre.VenitMinim = calc_->VenitMinim();
+        cifre.Plata = calc_->Plata();
+        cifre.Salar = calc_->Salar();
+    } catch (const std::exception& e) {
+        ui::reportError(e);
+        return;
+    }
+    sincronizeazaCasete();
+    const RezultatValidare plata = VerificaDePlata(txtCerere_[Caseta::DePlata]->text(), calc_->DePlataMaxima());
+    focusPe(plata.focus);
+    if (!plata.ok)
+        return;
+
     std::optional<BlocareRetea> blocare;
     if (core::setari().ReteaSetat != 0) {
         blocare.emplace(core::globale().CaleBD);
@@ -768,12 +787,6 @@ void frmAddCerere::SaveCerere()
 
     CheiCerere salvata;
     try {
-        CifreAjutor cifre;
-        cifre.Cuantum = calc_->CalcCuantum();
-        cifre.VenitMinim = calc_->VenitMinim();
-        cifre.Plata = calc_->Plata();
-        cifre.Salar = calc_->Salar();
-        sincronizeazaCasete();
         if (lvw_->topLevelItemCount() != static_cast<int>(cerere_.MatMembrii.size()))
             ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
                                        "matrice. Sunati la 0700-000000"));

@@ -639,6 +639,91 @@ TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiADouaSalvareEsteRefuz
     EXPECT_EQ(txt(alDoilea, 1)->text(), QStringLiteral("106"));
 }
 
+TEST_F(frmAddCerereTest, AjutorulScazutLaZeroLasaDePlataZero)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    txt(e, 18)->clear();
+    QTest::keyClicks(txt(e, 18), QStringLiteral("15"));
+    ASSERT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
+    ASSERT_EQ(txt(e, 17)->text(), QStringLiteral("59"));  // 15 x 117.3 / 30 = 58.65
+
+    // The income raised above the minimum, key by key.
+    txt(e, 12)->clear();
+    QTest::keyClicks(txt(e, 12), QStringLiteral("500"));
+    EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("0"));
+    EXPECT_EQ(gaseste<QLabel>(e, QStringLiteral("lblNrOre"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("0"));
+
+    e.SaveCerere();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("Cuantum, NrOreTeoretic, NrOreLucrate, DePlata")),
+              QStringList{QStringLiteral("0|0|15|0")});
+}
+
+TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
+{
+    // Typed by the clerk above the aid of 117.
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    e.show();
+    QApplication::setActiveWindow(&e);
+    txt(e, 17)->clear();
+    QTest::keyClicks(txt(e, 17), QStringLiteral("118"));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Suma de plata (118 lei) nu poate fi mai mare decat cuantumul ajutorului (117 lei). "
+                                       "Corectati suma de plata"));
+        e.SaveCerere();
+    }
+    EXPECT_EQ(numar(QStringLiteral("Cereri")), 0);
+    EXPECT_NE(e.result(), QDialog::Accepted);
+    EXPECT_EQ(QApplication::focusWidget(), txt(e, 17));
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("118"));
+    txt(e, 17)->setText(QStringLiteral("117"));
+    e.SaveCerere();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+
+    // Kept from a stored application whose income has since risen above the minimum.
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "1690101123459", 1, 7, true)};
+    DateFormular df;
+    df.NrDosar = QStringLiteral("18");
+    df.NrCerere = QStringLiteral("106");
+    df.DataCerere = df.DataStare = QDate(2008, 3, 1);
+    df.Localitate = df.Judet = QStringLiteral("X");
+    df.ReprLegal = 1;
+    df.ModPlata = 3;
+    df.Stare = 1;
+    df.VenitTotal = QStringLiteral("500");
+    df.NrLucratori = QStringLiteral("1");
+    df.NrOreLucrate = QStringLiteral("15");
+    df.DePlata = QStringLiteral("58");
+    const CheiCerere chei = ScrieCerere(baza(), 1, {}, df, stocata, {});
+    Apelant apelant2;
+    apelant2.adaug = 2;
+    apelant2.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{chei.CerereID});
+    frmAddCerere deschisa(apelant2);
+    deschisa.show();
+    QApplication::setActiveWindow(&deschisa);
+    ASSERT_EQ(txt(deschisa, 17)->text(), QStringLiteral("58"));
+    const QStringList inainte = toateTabelele();
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Suma de plata (58 lei) nu poate fi mai mare decat cuantumul ajutorului (0 lei)"));
+        deschisa.SaveCerere();
+    }
+    EXPECT_EQ(toateTabelele(), inainte);
+    EXPECT_NE(deschisa.result(), QDialog::Accepted);
+    EXPECT_EQ(QApplication::focusWidget(), txt(deschisa, 17));
+}
+
 // The name of the control that has the focus (an inner box of a combo or date picker counts
 // as its control).
 QString numeFocus()
