@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QValidator>
@@ -45,21 +46,26 @@ DialoguriCerere& dialoguri()
 }
 
 // Limits what the clerk types; texts the program writes are shown whole, and such a text can
-// still be shortened by typing.
+// still be shortened by typing. The box's own check of what it takes (a number box's digits)
+// still applies.
 class LimitaLungime : public QValidator {
 public:
-    LimitaLungime(int maxim, QLineEdit* camp) : QValidator(camp), maxim_(maxim), lungime_(camp->text().size())
+    LimitaLungime(int maxim, QLineEdit* camp)
+        : QValidator(camp), maxim_(maxim), lungime_(camp->text().size()), anterior_(camp->validator())
     {
         connect(camp, &QLineEdit::textChanged, this, [this](const QString& t) { lungime_ = t.size(); });
     }
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pozitie) const override
     {
+        if (anterior_ && anterior_->validate(input, pozitie) == Invalid)
+            return Invalid;
         return input.size() > maxim_ && input.size() > lungime_ ? Invalid : Acceptable;
     }
 
 private:
     int maxim_;
     int lungime_;
+    QPointer<const QValidator> anterior_;
 };
 
 int cod(const QVariant& v)

@@ -11,6 +11,7 @@
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -179,6 +180,12 @@ TEST_F(frmAddCerereTest, TastareaEsteLimitataLaColoanaDarSumeleScriseDeProgramRa
     EXPECT_EQ(txt(e, 11)->text().size(), 30);  // Cereri.Banca
     QTest::keyClicks(txt(e, 0), QStringLiteral("1a2"));
     EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("12"));
+    // Pasted, a number box keeps both its digits and its length.
+    for (const char* lipit : {"3b", "3456789012", "345"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(lipit));
+        txt(e, 0)->paste();
+    }
+    EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("12345"));
 
     e.cerere().MatVenituri[0] = db::Currency::fromRaw(10005000);
     e.cerere().MatVenituri[7] = db::Currency::fromRaw(2340600);
