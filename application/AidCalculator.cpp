@@ -114,7 +114,7 @@ void CalculAjutor::Calcule(int randuriLista)
 // figures in the boxes; without workers there are no hours and the whole aid is paid.
 void CalculAjutor::scrieCuantumSiPlata()
 {
-    setText(Caseta::Cuantum, textSuma(CalcCuantum()));
+    const bool faraAjutor = scrieCuantum();
     lblCuantum_ = textSuma(plata_);
     if (valoareSuma(text(Caseta::NrLucratori)) <= db::Currency()) {
         lblNrOre_ = QStringLiteral("0");
@@ -122,12 +122,30 @@ void CalculAjutor::scrieCuantumSiPlata()
         return;
     }
     scrieOreCalculate();
-    scrieDePlata();
+    if (!faraAjutor)
+        scrieDePlata();
+}
+
+// Writes the aid box; true when the aid is 0. Nothing is paid without an aid: an amount to pay
+// kept from an earlier aid would be paid, and listed for payment, all the same.
+bool CalculAjutor::scrieCuantum()
+{
+    const db::Currency cuantum = CalcCuantum();
+    setText(Caseta::Cuantum, textSuma(cuantum));
+    if (cuantum != db::Currency())
+        return false;
+    setText(Caseta::DePlata, QStringLiteral("0"));
+    return true;
 }
 
 void CalculAjutor::LaParasireStatut()
 {
-    setText(Caseta::Cuantum, textSuma(CalcCuantum()));
+    scrieCuantum();
+}
+
+db::Currency CalculAjutor::DePlataMaxima() const
+{
+    return db::Currency::fromUnits(rotunjireInSus(cuantum_.raw(), Scara));
 }
 
 void CalculAjutor::laSchimbare(int index)

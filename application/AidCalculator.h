@@ -86,6 +86,9 @@ public:
 
     // The aid with the increase, rounded to whole lei (halves to even).
     db::Currency CalcCuantum();
+    // The most the amount to pay may be: the aid with the increase, rounded half up to whole lei
+    // as the amount for every hour worked is; from the last run of CalcCuantum.
+    db::Currency DePlataMaxima() const;
     // Everything again after the member list changed; `randuriLista` is the list's row count.
     void Calcule(int randuriLista);
     // Leaving the status list: only the aid box is rewritten.
@@ -93,6 +96,7 @@ public:
 
 private:
     void laSchimbare(int index);
+    bool scrieCuantum();
     void scrieCuantumSiPlata();
     void scrieOreCalculate();
     void scrieDePlata();

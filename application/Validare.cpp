@@ -46,6 +46,21 @@ bool VerificaNrCerere(db::Database& baza, int mod, int cerereId, const QString& 
                              cerereId, nrCerere, QStringLiteral("altei cereri"));
 }
 
+RezultatValidare VerificaDePlata(const QString& dePlata, db::Currency maxim)
+{
+    RezultatValidare r;
+    const db::Currency suma = valoareSuma(dePlata);
+    if (suma > maxim) {
+        ui::message(QStringLiteral("Suma de plata (%1 lei) nu poate fi mai mare decat cuantumul ajutorului (%2 lei). "
+                                   "Corectati suma de plata")
+                        .arg(textSuma(suma), textSuma(maxim)));
+        r.focus = CampValidare::DePlata;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
 RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& f, const core::ListaMembri& membri)
 {
     RezultatValidare r;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/routines/Membru.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ enum class CampValidare {
     DataStare,    // dtpData(1)
     AdaugaMembru, // cmdAdd
     ListaMembri,  // lvw
+    DePlata,      // txtCerere(17)
 };
 
 struct FormularValidare {
@@ -51,6 +53,11 @@ struct RezultatValidare {
 // Runs the checks in order and stops at the first failure, after its message.
 RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& formular,
                                    const core::ListaMembri& membri);
+
+// The amount to pay ("De plata:"), typed or kept from an earlier computation, may not be more
+// than the aid pays: `maxim`, from the save's own computation of the aid. Above it the clerk is
+// told and the focus goes to the box.
+RezultatValidare VerificaDePlata(const QString& dePlata, db::Currency maxim);
 
 // Warn when the number is used by another application; true when the warning was shown.
 bool VerificaNrDosar(db::Database& baza, int mod, int familieId, const QString& nrDosar);

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QValidator>
@@ -45,21 +46,26 @@ DialoguriCerere& dialoguri()
 }
 
 // Limits what the clerk types; texts the program writes are shown whole, and such a text can
-// still be shortened by typing.
+// still be shortened by typing. The box's own check of what it takes (a number box's digits)
+// still applies.
 class LimitaLungime : public QValidator {
 public:
-    LimitaLungime(int maxim, QLineEdit* camp) : QValidator(camp), maxim_(maxim), lungime_(camp->text().size())
+    LimitaLungime(int maxim, QLineEdit* camp)
+        : QValidator(camp), maxim_(maxim), lungime_(camp->text().size()), anterior_(camp->validator())
     {
         connect(camp, &QLineEdit::textChanged, this, [this](const QString& t) { lungime_ = t.size(); });
     }
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pozitie) const override
     {
+        if (anterior_ && anterior_->validate(input, pozitie) == Invalid)
+            return Invalid;
         return input.size() > maxim_ && input.size() > lungime_ ? Invalid : Acceptable;
     }
 
 private:
     int maxim_;
     int lungime_;
+    QPointer<const QValidator> anterior_;
 };
 
 int cod(const QVariant& v)
@@ -725,6 +731,7 @@ void frmAddCerere::focusPe(CampValidare camp)
     case CampValidare::DataStare: w = dtpData_[1]; break;
     case CampValidare::AdaugaMembru: w = cmdAdd_; break;
     case CampValidare::ListaMembri: w = lvw_; break;
+    case CampValidare::DePlata: w = txtCerere_[Caseta::DePlata]; break;
     case CampValidare::Niciunul: break;
     }
     if (w)
@@ -750,6 +757,24 @@ void frmAddCerere::SaveCerere()
     if (!v.ok)
         return;
 
+    // The figures are stored from the save's own computation; an amount to pay above that aid
+    // is refused before the clerk is asked anything more.
+    CifreAjutor cifre;
+    try {
+        cifre.Cuantum = calc_->CalcCuantum();
+        cifre.VenitMinim = calc_->VenitMinim();
+        cifre.Plata = calc_->Plata();
+        cifre.Salar = calc_->Salar();
+    } catch (const std::exception& e) {
+        ui::reportError(e);
+        return;
+    }
+    sincronizeazaCasete();
+    const RezultatValidare plata = VerificaDePlata(txtCerere_[Caseta::DePlata]->text(), calc_->DePlataMaxima());
+    focusPe(plata.focus);
+    if (!plata.ok)
+        return;
+
     std::optional<BlocareRetea> blocare;
     if (core::setari().ReteaSetat != 0) {
         blocare.emplace(core::globale().CaleBD);
@@ -768,12 +793,6 @@ void frmAddCerere::SaveCerere()
 
     CheiCerere salvata;
     try {
-        CifreAjutor cifre;
-        cifre.Cuantum = calc_->CalcCuantum();
-        cifre.VenitMinim = calc_->VenitMinim();
-        cifre.Plata = calc_->Plata();
-        cifre.Salar = calc_->Salar();
-        sincronizeazaCasete();
         if (lvw_->topLevelItemCount() != static_cast<int>(cerere_.MatMembrii.size()))
             ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
                                        "matrice. Sunati la 0700-000000"));

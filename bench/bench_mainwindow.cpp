@@ -436,12 +436,18 @@ int main(int argc, char** argv)
             nextPerson += 4;
             addBare.push_back(bench::millis([&] { bareSave(bare, theirs, 0); }));
 
-            // The rewrite of an application of the database with the four members of the one just added.
+            // The rewrite of an application of the database with four new members: persons who
+            // already belong to another application would be refused.
             const qint64 existing = 1 + (i * 4001) % (applications - 1);
+            const Save ourRewrite = applicationToSave(nextPerson);
+            nextPerson += 4;
             rewriteProgram.push_back(bench::millis([&] {
-                application::ScrieCerere(*database, 2, {int(existing), int(existing), {}}, ours.formular, ours.cerere, ours.cifre);
+                application::ScrieCerere(*database, 2, {int(existing), int(existing), {}}, ourRewrite.formular,
+                                         ourRewrite.cerere, ourRewrite.cifre);
             }));
-            rewriteBare.push_back(bench::millis([&] { bareSave(bare, ours, existing + 1); }));
+            const Save theirRewrite = applicationToSave(nextPerson);
+            nextPerson += 4;
+            rewriteBare.push_back(bench::millis([&] { bareSave(bare, theirRewrite, existing + 1); }));
         }
         bench::printRatio("save of a new application (4 members, 10 incomes, 3 documents)", bench::median(addProgram),
                           bench::median(addBare));

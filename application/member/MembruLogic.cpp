@@ -78,6 +78,14 @@ std::optional<PersoanaBD> PersoanaDupaCNP(db::Database& baza, const QString& cnp
     return p;
 }
 
+QString MesajCnpExistent(const QString& nume, const QString& prenume, const std::optional<QString>& nrCerere)
+{
+    QString mesaj = QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la ") + nume + u' ' + prenume;
+    if (nrCerere)
+        mesaj += QStringLiteral(", cererea nr: ") + *nrCerere;
+    return mesaj;
+}
+
 bool VerificaCNPMembru(db::Database& baza, const QString& cnp, uint8_t mod, int membruAles)
 {
     const QString cod = core::Trim(cnp);
@@ -91,15 +99,15 @@ bool VerificaCNPMembru(db::Database& baza, const QString& cnp, uint8_t mod, int 
                      {cod});
     if (rs.EOF())
         return true;
-    const QString persoana = textSau(rs.value(QStringLiteral("Nume"))) + u' ' + textSau(rs.value(QStringLiteral("Prenume")));
-    const QString inceput = QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la ");
+    const QString nume = textSau(rs.value(QStringLiteral("Nume")));
+    const QString prenume = textSau(rs.value(QStringLiteral("Prenume")));
     if (mod == 2) {
         if (rs.value(QStringLiteral("MembruID")).toInt() == membruAles)
             return true;
-        ui::message(inceput + persoana);
+        ui::message(MesajCnpExistent(nume, prenume));
         return false;
     }
-    ui::message(inceput + persoana + QStringLiteral(", cererea nr: ") + textSau(rs.value(QStringLiteral("NrCerere"))));
+    ui::message(MesajCnpExistent(nume, prenume, textSau(rs.value(QStringLiteral("NrCerere")))));
     return false;
 }
 

@@ -43,6 +43,12 @@ struct PersoanaBD {
 // The first stored person with the CNP, if any.
 std::optional<PersoanaBD> PersoanaDupaCNP(db::Database& baza, const QString& cnp);
 
+// The notice that a person with this CNP belongs to an application: "CNP-ul acestei persoane
+// exista in Baza de Date la " with the person's name and, when given, ", cererea nr: " and the
+// application's number.
+QString MesajCnpExistent(const QString& nume, const QString& prenume,
+                         const std::optional<QString>& nrCerere = std::nullopt);
+
 // The core check of the code with its messages, then, when the person belongs to an
 // application, the notice "CNP-ul acestei persoane exista in Baza de Date la ..." (with the
 // application's number when adding). In modify mode the person being modified (`membruAles`,

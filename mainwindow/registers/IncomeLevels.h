@@ -26,8 +26,27 @@ void loadIncomeLevels(db::Database& database, IncomeLevelTexts& texts);
 // ignored ("12.5.3" reads 12.5; empty text or a lone point read 0).
 db::Currency readLevel(const QString& text);
 
-// The first box whose value is 0, or -1.
-int firstZeroLevel(const IncomeLevels& levels);
+inline const char* const kIncomeLevelZero = "Nivelul de venit trebuie sa fie diferit de 0 (zero)";
+inline const char* const kIncomeLevelNotANumber = "Nivelul de venit trebuie sa fie un numar (cifre si punctul zecimal)";
+
+enum class LevelFault { None, NotANumber, Zero, TooLarge };
+
+// The first box, in box order, whose value cannot be saved, and why.
+struct LevelCheck {
+    int box = -1;                // -1 when every box is sound
+    LevelFault fault = LevelFault::None;
+    db::Currency largest;        // TooLarge: the largest level the box's column keeps
+    QString message() const;     // what the clerk is told
+};
+
+// Reads the seven boxes into `levels` and checks each in box order: its text is a number
+// (digits with at most one decimal point; empty or a lone point reads 0), not 0, and no larger
+// than its column keeps. Throws db::DbException when the table's columns cannot be read.
+LevelCheck checkIncomeLevels(db::Database& database, const IncomeLevelTexts& texts, IncomeLevels& levels);
+
+// The largest level a column of Barem keeps: the range of a whole-number column; for an amount
+// column, every ten-thousandth through the double-precision number the level is written as.
+db::Currency largestLevel(db::Database& database, const QString& field);
 
 // Writes the seven values to the first six rows in NrPers order, in one transaction: a table
 // with fewer than six rows throws db::DbException (NoCurrentRecord) and nothing is written.

@@ -88,16 +88,17 @@ void frmBaremBun::cmdOK_Click()
 {
     if (!core::VerificaBD())
         return;
-    IncomeLevels levels;
+    IncomeLevelTexts texts;
     for (int i = 0; i < kIncomeLevelBoxes; ++i)
-        levels[i] = readLevel(txt[i]->text());
-    const int zero = firstZeroLevel(levels);
-    if (zero >= 0) {
-        ui::tell(this, QString::fromLatin1(kIncomeLevelZero));
-        txt[zero]->setFocus();
-        return;
-    }
+        texts[i] = txt[i]->text();
     try {
+        IncomeLevels levels;
+        const LevelCheck check = checkIncomeLevels(database_, texts, levels);
+        if (check.box >= 0) {
+            ui::tell(this, check.message());
+            txt[check.box]->setFocus();
+            return;
+        }
         saveIncomeLevels(database_, levels);
     } catch (const db::DbException& e) {
         // Nothing was written; the window closes as it always did after a failed save.

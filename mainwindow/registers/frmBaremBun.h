@@ -29,5 +29,3 @@ private:
 
 // Opens the dialog modally.
 void ShowBaremBun(QWidget* parent, db::Database& database);
-
-inline const char* const kIncomeLevelZero = "Nivelul de venit trebuie sa fie diferit de 0 (zero)";

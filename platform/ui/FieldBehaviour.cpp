@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
+#include <QValidator>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -44,13 +47,42 @@ void capitaliseFirst(QLineEdit* edit)
     edit->setCursorPosition(cursor);
 }
 
+bool isNumberCharacter(QChar c)
+{
+    return c.isDigit() || c == u'.';
+}
+
 bool acceptedInNumberField(const QKeyEvent* key)
 {
     const QString text = key->text();
     if (text.isEmpty() || !text[0].isPrint())
         return true;  // navigation, Backspace, Delete, Tab, Enter and the like
-    return text.size() == 1 && (text[0].isDigit() || text[0] == u'.');
+    return text.size() == 1 && isNumberCharacter(text[0]);
 }
+
+// The keys are filtered above; text pasted, dropped or composed by an input method reaches a
+// number field past them. This refuses such an edit when it brings anything but digits and the
+// point (a comma enters the point, as typed). Qt refuses only an edit that makes a sound text
+// unsound, so a text the program wrote stays editable whatever it holds. A validator the field
+// had before is asked too.
+class NumberText : public QValidator {
+public:
+    NumberText(QWidget* field, QLineEdit* edit) : QValidator(edit), field_(field), before_(edit->validator()) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (FieldBehaviour::options(field_).testFlag(FieldOption::NumbersOnly)) {
+            input.replace(u',', u'.');
+            if (!std::all_of(input.begin(), input.end(), isNumberCharacter))
+                return Invalid;
+        }
+        return before_ ? before_->validate(input, pos) : Acceptable;
+    }
+
+private:
+    QWidget* field_;
+    QPointer<const QValidator> before_;
+};
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -122,10 +154,13 @@ void FieldBehaviour::install(QWidget* field, FieldOptions options)
         return;
     const bool first = !field->property(kOptionsProperty).isValid();
     field->setProperty(kOptionsProperty, int(options.toInt()));
+    QLineEdit* edit = lineEditOf(field);
+    if (edit && options.testFlag(FieldOption::NumbersOnly) && !dynamic_cast<const NumberText*>(edit->validator()))
+        edit->setValidator(new NumberText(field, edit));
     if (!first)
         return;
     field->installEventFilter(instance());
-    if (QLineEdit* edit = lineEditOf(field)) {
+    if (edit) {
         QObject::connect(edit, &QLineEdit::textEdited, field, [field, edit] {
             if (FieldBehaviour::options(field).testFlag(FieldOption::InitialCapital))
                 capitaliseFirst(edit);

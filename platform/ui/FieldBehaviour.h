@@ -19,7 +19,7 @@ namespace ui {
 enum class FieldOption {
     None = 0,
     InitialCapital = 1,  // the first character typed becomes upper case
-    NumbersOnly = 2,     // digits, the decimal point and Backspace only; a comma enters the point
+    NumbersOnly = 2,     // digits, the decimal point and Backspace only, typed or pasted; a comma enters the point
     DecimalComma = 4,    // a comma typed enters the decimal point (boxes that take any character)
     ColourOnly = 8,      // the focus colour without selecting the text (the code lists)
 };

@@ -3,7 +3,9 @@
 #include "application/BoxValue.h"
 #include "support/ScriptedPrompts.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ostream>
 
 using namespace application;
@@ -103,7 +105,7 @@ TEST_P(CazAjutor, CalculeDaCifreleCalculateDeMana)
     EXPECT_EQ(calc.text(Caseta::NrMembrii), QString::number(c.membri));
     EXPECT_EQ(calc.text(Caseta::NrLucratori), QString::number(c.lucratori));
     EXPECT_EQ(calc.Salar(), c.angajati);
-    if (QString::fromLatin1(c.oreCalculate) != QStringLiteral("0")) {
+    if (QString::fromLatin1(c.oreCalculate) != QStringLiteral("0") || QString::fromLatin1(c.cuantum) == QStringLiteral("0")) {
         EXPECT_EQ(calc.text(Caseta::DePlata), QString::fromLatin1(c.dePlata));
     } else if (c.lucratori == 0) {
         EXPECT_EQ(calc.text(Caseta::DePlata), calc.text(Caseta::Cuantum));
@@ -166,13 +168,63 @@ TEST(CalculAjutor, FaraMembriiScrieZeroSiPastreazaValorileDeLucru)
     const QString dePlata = calc.text(Caseta::DePlata);
     ASSERT_EQ(calc.text(Caseta::NrLucratori), QStringLiteral("1"));
 
+    ASSERT_NE(dePlata, QStringLiteral("0"));
+
     cerere.MatMembrii.clear();
     calc.Calcule(0);
     EXPECT_EQ(calc.text(Caseta::NrMembrii), QStringLiteral("0"));
     EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("0"));
     EXPECT_EQ(calc.Cuantum(), cuantum);
     EXPECT_EQ(calc.text(Caseta::NrLucratori), QStringLiteral("1"));
-    EXPECT_EQ(calc.text(Caseta::DePlata), dePlata);  // computed again from the kept values
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("0"));  // no aid, nothing to pay
+}
+
+TEST(CalculAjutor, AjutorulRecalculatLaZeroNuMaiPlatesteNimic)
+{
+    // A worker with an employed member: 181 - 79 = 102, +15 % = 117.3; 30 computed hours.
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(1, true), membru(7, false)};
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+    calc.setText(Caseta::NrOreLucrate, QStringLiteral("15"));
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("79"));
+    calc.Calcule(2);
+    ASSERT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("117"));
+    ASSERT_EQ(calc.text(Caseta::DePlata), QStringLiteral("59"));  // 15 x 117.3 / 30 = 58.65
+
+    // The income rises above the minimum: no aid, no hours, nothing to pay.
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("500"));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("0"));
+    EXPECT_EQ(calc.lblNrOre(), QStringLiteral("0"));
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("0"));
+    EXPECT_EQ(calc.DePlataMaxima(), Currency());
+
+    // An amount typed afterwards is taken back by the next recomputation, leaving the state
+    // list included.
+    for (const auto& recalculeaza : std::initializer_list<std::function<void()>>{
+             [&] { calc.LaParasireStatut(); }, [&] { calc.Calcule(2); },
+             [&] { calc.setText(Caseta::TotalVenituri, QStringLiteral("600")); }}) {
+        calc.setText(Caseta::DePlata, QStringLiteral("58"));
+        recalculeaza();
+        EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("0"));
+    }
+
+    // The aid back: the amount for the hours worked again; at most the aid rounded half up.
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("79"));
+    EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("59"));
+    EXPECT_EQ(calc.DePlataMaxima(), Currency::fromUnits(117));
+
+    // An aid of 12.5 is shown as 12, while all the hours worked pay 13.
+    CerereEditata singur;
+    singur.MatMembrii = {membru(7, true)};
+    CalculAjutor calcSingur(singur, barem);
+    calcSingur.setText(Caseta::TotalVenituri, QStringLiteral("87.5"));
+    calcSingur.setText(Caseta::NrOreLucrate, QStringLiteral("3"));
+    calcSingur.Calcule(1);
+    EXPECT_EQ(calcSingur.text(Caseta::Cuantum), QStringLiteral("12"));
+    EXPECT_EQ(calcSingur.lblNrOre(), QStringLiteral("3"));  // 170 x 12.5 / 670 = 3.17
+    EXPECT_EQ(calcSingur.text(Caseta::DePlata), QStringLiteral("13"));
+    EXPECT_EQ(calcSingur.DePlataMaxima(), Currency::fromUnits(13));
 }
 
 TEST(CalculAjutor, ListaSiMembriiDeLungimiDiferiteDauMesajul)

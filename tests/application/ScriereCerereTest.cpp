@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace application;
 using db::Currency;
@@ -167,11 +168,12 @@ TEST_F(ScriereCerereTest, CerereNouaScrieFiecareTabelCuIdentificatoriiNoi)
 TEST_F(ScriereCerereTest, CerereModificataLasaExactRandurileNoi)
 {
     const CheiCerere chei = ScrieCerere(baza(), 1, {}, formular, cerere, cifre);
-    // Another application shares the titular.
-    CerereEditata alta;
-    alta.MatMembrii = {cerere.MatMembrii[0]};
-    alta.MatMembrii[0].MatAdev = {adeverinta(3, "X9", QDate(2008, 1, 5))};
-    ScrieCerere(baza(), 1, {}, formular, alta, cifre);
+    // Another application shares the titular, as a database kept from before may hold: he was
+    // in this application when it was opened, so its rewrite keeps him.
+    baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar) VALUES (2, 18)"));
+    baza().execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1) VALUES (2, 2, 106, 1)"));
+    baza().execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (2, 1, 1)"));
+    baza().execute(QStringLiteral("INSERT INTO Adeverinte (AdevID, CerereID, MembruID, NrAdev) VALUES (0, 2, 1, 'X9')"));
 
     // The spouse is removed, an income changed, one removed, a dwelling kind unticked, the
     // titular's identity corrected and his documents gone.
@@ -305,4 +307,55 @@ TEST_F(ScriereCerereTest, OChimbareFacutaDeAltCalculatorDeLaDeschidereOpresteSal
     baza().execute(QStringLiteral("DELETE FROM Cereri WHERE CerereID = ?"), {chei.CerereID});
     EXPECT_TRUE(AmprentaCerere(baza(), chei.CerereID, chei.FamilieID).isEmpty());
     EXPECT_THROW(ScrieCerere(baza(), 2, chei, formular, cerere, cifre), db::DbException);
+}
+
+TEST_F(ScriereCerereTest, DouaCalculatoareAdaugaAceeasiPersoanaNouaLaDouaCereriAlDoileaEsteRefuzat)
+{
+    CheiCerere chei1 = ScrieCerere(baza(), 1, {}, formular, cerere, cifre);
+    CerereEditata cerere2;
+    cerere2.MatMembrii = {persoana("Ionescu", "Ana", "2750505123458", 1, 3)};
+    DateFormular formular2 = formular;
+    formular2.NrCerere = QStringLiteral("205");
+    CheiCerere chei2 = ScrieCerere(baza(), 1, {}, formular2, cerere2, cifre);
+
+    // Two workstations on the one file, each with its application open; both enter the same new
+    // person before either saves.
+    std::shared_ptr<db::Database> altul = db::Database::open(baza().path());
+    chei1.Amprenta = AmprentaCerere(baza(), chei1.CerereID, chei1.FamilieID);
+    chei2.Amprenta = AmprentaCerere(*altul, chei2.CerereID, chei2.FamilieID);
+    cerere.MatMembrii.push_back(persoana("Popescu", "Dan", "5010101123450", 3, 8));
+    cerere2.MatMembrii.push_back(persoana("Ionescu", "Dan", "5010101123450", 3, 8));
+
+    CerereEditata cerereNoua;
+    cerereNoua.MatMembrii = {persoana("Georgescu", "Ion", "1690101123459", 1, 3), cerere2.MatMembrii.back()};
+
+    ScrieCerere(baza(), 2, chei1, formular, cerere, cifre);
+    const QStringList inainte = toateTabelele();
+    // The second, whether it modifies its application or adds a new one, is refused with the
+    // member editor's notice and writes nothing.
+    for (int mod : {2, 1}) {
+        SCOPED_TRACE(mod);
+        try {
+            ScrieCerere(*altul, mod, mod == 2 ? chei2 : CheiCerere{}, formular2, mod == 2 ? cerere2 : cerereNoua, cifre);
+            ADD_FAILURE() << "the save went through";
+        } catch (const db::DbException& e) {
+            EXPECT_EQ(e.number(), db::JetError::WriteConflict);
+            EXPECT_EQ(e.error().description.toStdString(),
+                      "CNP-ul acestei persoane exista in Baza de Date la Popescu Dan, cererea nr: 105");
+        }
+        EXPECT_EQ(toateTabelele(), inainte);
+    }
+    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("Nume, Prenume"), QStringLiteral("MembruID")).last(),
+              QStringLiteral("Popescu|Dan"));
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID"), QStringLiteral("MembruID")).last(),
+              QStringLiteral("1"));
+
+    // Once the first application lets the person go, the second may take him.
+    cerere.MatMembrii.pop_back();
+    ScrieCerere(baza(), 2, {chei1.CerereID, chei1.FamilieID, {}}, formular, cerere, cifre);
+    ScrieCerere(*altul, 2, {chei2.CerereID, chei2.FamilieID, {}}, formular2, cerere2, cifre);
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID"), QStringLiteral("MembruID")).last(),
+              QStringLiteral("2|4"));
+    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("Nume"), QStringLiteral("MembruID")).last(),
+              QStringLiteral("Ionescu"));
 }

@@ -160,3 +160,30 @@ TEST_F(ValidareTest, CerereStearsaDeAltUtilizatorInchideEditorul)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.inchideEditorul);
 }
+
+TEST(VerificaDePlata, NuMaiMultDecatPlatesteAjutorul)
+{
+    struct {
+        const char* dePlata;
+        int64_t maxim;
+        const char* mesaj;  // empty when the amount passes
+    } const cazuri[] = {
+        {"117", 117, ""},
+        {"", 0, ""},
+        {"abc", 0, ""},
+        {"117.01", 117, "Suma de plata (117.01 lei) nu poate fi mai mare decat cuantumul ajutorului (117 lei). "
+                        "Corectati suma de plata"},
+        {"58", 0, "Suma de plata (58 lei) nu poate fi mai mare decat cuantumul ajutorului (0 lei). "
+                  "Corectati suma de plata"},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.dePlata);
+        testing_support::ScriptedPrompts prompts;
+        const bool refuzat = *c.mesaj != '\0';
+        if (refuzat)
+            prompts.expectMessage(QString::fromLatin1(c.mesaj));
+        const RezultatValidare r = VerificaDePlata(QString::fromLatin1(c.dePlata), db::Currency::fromUnits(c.maxim));
+        EXPECT_EQ(r.ok, !refuzat);
+        EXPECT_EQ(r.focus, refuzat ? CampValidare::DePlata : CampValidare::Niciunul);
+    }
+}

@@ -11,6 +11,7 @@
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -80,6 +81,29 @@ Membru membru(const char* nume, const char* cnp, uint8_t rudenie, uint8_t ocupat
     return m;
 }
 
+// The form of a stored application that passes the validation.
+DateFormular formularValid(const char* nrDosar, const char* nrCerere)
+{
+    DateFormular df;
+    df.NrDosar = QString::fromLatin1(nrDosar);
+    df.NrCerere = QString::fromLatin1(nrCerere);
+    df.DataCerere = df.DataStare = QDate(2008, 3, 1);
+    df.Localitate = df.Judet = QStringLiteral("X");
+    df.ReprLegal = 1;
+    df.ModPlata = 3;
+    df.Stare = 1;
+    return df;
+}
+
+// A caller that opens the stored application `cerereId` of `baza` for a change.
+std::unique_ptr<Apelant> apelantModificare(db::Database& baza, int cerereId)
+{
+    auto a = std::make_unique<Apelant>();
+    a->adaug = 2;
+    a->recCereri.emplace(baza, QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{cerereId});
+    return a;
+}
+
 class frmAddCerereTest : public app_test::BazaTest {
 protected:
     void SetUp() override
@@ -136,6 +160,20 @@ protected:
         EXPECT_TRUE(e.cerere().esteGoala());
     }
 
+    // OK refused with a message that starts with `mesaj`: nothing written, the editor open.
+    void salvareRefuzata(frmAddCerere& e, const Apelant& apelant, const QString& mesaj)
+    {
+        const QStringList inainte = toateTabelele();
+        {
+            ScriptedPrompts p;
+            p.expectMessage(mesaj);
+            e.SaveCerere();
+        }
+        EXPECT_EQ(toateTabelele(), inainte);
+        EXPECT_NE(e.result(), QDialog::Accepted);
+        EXPECT_FALSE(apelant.esteOk.has_value());
+    }
+
     DialoguriCerere vechi_;
 };
 
@@ -179,6 +217,12 @@ TEST_F(frmAddCerereTest, TastareaEsteLimitataLaColoanaDarSumeleScriseDeProgramRa
     EXPECT_EQ(txt(e, 11)->text().size(), 30);  // Cereri.Banca
     QTest::keyClicks(txt(e, 0), QStringLiteral("1a2"));
     EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("12"));
+    // Pasted, a number box keeps both its digits and its length.
+    for (const char* lipit : {"3b", "3456789012", "345"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(lipit));
+        txt(e, 0)->paste();
+    }
+    EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("12345"));
 
     e.cerere().MatVenituri[0] = db::Currency::fromRaw(10005000);
     e.cerere().MatVenituri[7] = db::Currency::fromRaw(2340600);
@@ -384,15 +428,7 @@ TEST_F(frmAddCerereTest, EroareaBazeiDeDateLasaEditorulDeschisCuDatele)
     completeazaCerereNoua(e, editor);
     baza().execute(QStringLiteral("CREATE TRIGGER esec BEFORE INSERT ON CereriMembrii BEGIN "
                                   "SELECT RAISE(ABORT, 'esec provocat'); END"));
-    const QStringList inainte = toateTabelele();
-    {
-        ScriptedPrompts p;
-        p.expectMessage(QStringLiteral("esec provocat"));
-        e.SaveCerere();
-    }
-    EXPECT_EQ(toateTabelele(), inainte);
-    EXPECT_NE(e.result(), QDialog::Accepted);
-    EXPECT_FALSE(apelant.esteOk.has_value());
+    salvareRefuzata(e, apelant, QStringLiteral("esec provocat"));
     EXPECT_EQ(e.cerere().MatMembrii.size(), 2u);
     EXPECT_EQ(txt(e, 0)->text(), QStringLiteral("17"));
 
@@ -429,12 +465,10 @@ TEST_F(frmAddCerereTest, CerereIncarcataPartialNuSeSalveaza)
     baza().execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
     baza().execute(QStringLiteral("DELETE FROM Familii"));
 
-    Apelant apelant;
-    apelant.adaug = 2;
-    apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
+    auto apelant = apelantModificare(baza(), 1);
     ScriptedPrompts p;
     p.expectMessage(QStringLiteral("Eroare in AfisDate: 3021"));
-    frmAddCerere e(apelant);
+    frmAddCerere e(*apelant);
     p.expectMessage(QStringLiteral("Cererea nu a putut fi incarcata complet"));
     e.SaveCerere();
     EXPECT_NE(e.result(), QDialog::Accepted);
@@ -497,12 +531,10 @@ TEST_F(frmAddCerereTest, MembriiIncarcatiCuDataNasteriiSiActeleCeleMaiNoiIntai)
     df.NrDosar = QStringLiteral("17");
     ScrieCerere(baza(), 1, {}, df, stocata, {});
 
-    Apelant apelant;
-    apelant.adaug = 2;
-    apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
+    auto apelant = apelantModificare(baza(), 1);
     ScriptedPrompts p;
     p.expectMessage(QStringLiteral("CNP este gresit. Va rog sa corectati!")).expectMessage(QStringLiteral("CNP gresit!"));
-    frmAddCerere e(apelant);
+    frmAddCerere e(*apelant);
     const auto& membri = e.cerere().MatMembrii;
     ASSERT_EQ(membri.size(), 3u);
     auto* lista = lvw(e);
@@ -526,26 +558,16 @@ TEST_F(frmAddCerereTest, CerereStearsaIntreTimpInchideEditorulFaraSalvare)
 {
     CerereEditata stocata;
     stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 3, false)};
-    DateFormular df;
-    df.NrDosar = QStringLiteral("17");
-    df.NrCerere = QStringLiteral("5");
-    df.DataCerere = df.DataStare = QDate(2008, 3, 1);
-    df.Localitate = df.Judet = QStringLiteral("X");
-    df.ReprLegal = 1;
-    df.ModPlata = 3;
-    df.Stare = 1;
-    ScrieCerere(baza(), 1, {}, df, stocata, {});
+    ScrieCerere(baza(), 1, {}, formularValid("17", "5"), stocata, {});
 
-    Apelant apelant;
-    apelant.adaug = 2;
-    apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
-    frmAddCerere e(apelant);
+    auto apelant = apelantModificare(baza(), 1);
+    frmAddCerere e(*apelant);
     baza().execute(QStringLiteral("DELETE FROM Cereri"));
     const QStringList inainte = toateTabelele();
     ScriptedPrompts p;
     p.expectMessage(QStringLiteral("Aceasta cerere a fost stearsa de alt utilizator."));
     e.SaveCerere();
-    EXPECT_EQ(apelant.esteOk, std::optional<bool>(false));
+    EXPECT_EQ(apelant->esteOk, std::optional<bool>(false));
     EXPECT_EQ(e.result(), QDialog::Rejected);
     EXPECT_TRUE(e.cerere().esteGoala());
     EXPECT_EQ(toateTabelele(), inainte);
@@ -555,27 +577,14 @@ TEST_F(frmAddCerereTest, DouaCalculatoareSalveazaAceeasiCerereACelDeAlDoileaEste
 {
     CerereEditata stocata;
     stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 3, false)};
-    DateFormular df;
-    df.NrDosar = QStringLiteral("17");
-    df.NrCerere = QStringLiteral("5");
-    df.DataCerere = df.DataStare = QDate(2008, 3, 1);
-    df.Localitate = df.Judet = QStringLiteral("X");
+    DateFormular df = formularValid("17", "5");
     df.Telefon = QStringLiteral("0265111111");
-    df.ReprLegal = 1;
-    df.ModPlata = 3;
-    df.Stare = 1;
     ScrieCerere(baza(), 1, {}, df, stocata, {});
 
     // Two workstations: two connections on the one file, each with the application open.
     std::shared_ptr<db::Database> altul = db::Database::open(baza().path());
-    auto deschide = [](db::Database& b) {
-        auto a = std::make_unique<Apelant>();
-        a->adaug = 2;
-        a->recCereri.emplace(b, QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"), QVariantList{1});
-        return a;
-    };
-    auto apelant1 = deschide(baza());
-    auto apelant2 = deschide(baza());
+    auto apelant1 = apelantModificare(baza(), 1);
+    auto apelant2 = apelantModificare(baza(), 1);
     frmAddCerere primul(*apelant1);
     frmAddCerere alDoilea(*apelant2);
 
@@ -584,28 +593,109 @@ TEST_F(frmAddCerereTest, DouaCalculatoareSalveazaAceeasiCerereACelDeAlDoileaEste
     ASSERT_EQ(primul.result(), QDialog::Accepted);
 
     txt(alDoilea, 8)->setText(QStringLiteral("0744333333"));
-    const QStringList inainte = toateTabelele();
-    {
-        ScriptedPrompts p;
-        p.expectMessage(QStringLiteral("Cererea a fost modificata sau stearsa pe alt calculator"));
-        alDoilea.SaveCerere();
-    }
-    EXPECT_EQ(toateTabelele(), inainte);  // nothing written
-    EXPECT_NE(alDoilea.result(), QDialog::Accepted);
-    EXPECT_FALSE(apelant2->esteOk.has_value());
+    salvareRefuzata(alDoilea, *apelant2, QStringLiteral("Cererea a fost modificata sau stearsa pe alt calculator"));
     EXPECT_EQ(txt(alDoilea, 8)->text(), QStringLiteral("0744333333"));  // the clerk's entry stays
     EXPECT_EQ(alDoilea.cerere().MatMembrii.size(), 1u);
     EXPECT_EQ(altul->scalar(QStringLiteral("SELECT Telefon || '/' || Mobil FROM Familii WHERE FamilieID = 1")).toString(),
               QStringLiteral("0265222222/"));
 
     // Opened again, the clerk's change goes in over the other one.
-    auto apelant3 = deschide(baza());
+    auto apelant3 = apelantModificare(baza(), 1);
     frmAddCerere redeschis(*apelant3);
     txt(redeschis, 8)->setText(QStringLiteral("0744333333"));
     redeschis.SaveCerere();
     EXPECT_EQ(redeschis.result(), QDialog::Accepted);
     EXPECT_EQ(altul->scalar(QStringLiteral("SELECT Telefon || '/' || Mobil FROM Familii WHERE FamilieID = 1")).toString(),
               QStringLiteral("0265222222/0744333333"));
+}
+
+TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiADouaSalvareEsteRefuzata)
+{
+    // Two editors, each with a new application, both with the same new person.
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant1, apelant2;
+    frmAddCerere primul(apelant1);
+    frmAddCerere alDoilea(apelant2);
+    completeazaCerereNoua(primul, editor);
+    editor.deAdaugat = {membru("Ionescu", "1690101123459", 1, 7, false), membru("Vasile", "2800101123451", 2, 7, false)};
+    alDoilea.cmdAdd_Click();
+    alDoilea.cmdAdd_Click();
+    txt(alDoilea, 0)->setText(QStringLiteral("18"));
+    txt(alDoilea, 1)->setText(QStringLiteral("106"));
+    cbo(alDoilea, 4)->setCurrentCode(2);
+
+    primul.SaveCerere();
+    ASSERT_EQ(primul.result(), QDialog::Accepted);
+    salvareRefuzata(alDoilea, apelant2,
+                    QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la Popescu P, cererea nr: 105"));
+    EXPECT_EQ(alDoilea.cerere().MatMembrii.size(), 2u);  // the clerk's entries stay
+    EXPECT_EQ(txt(alDoilea, 1)->text(), QStringLiteral("106"));
+}
+
+TEST_F(frmAddCerereTest, AjutorulScazutLaZeroLasaDePlataZero)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    txt(e, 18)->clear();
+    QTest::keyClicks(txt(e, 18), QStringLiteral("15"));
+    ASSERT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
+    ASSERT_EQ(txt(e, 17)->text(), QStringLiteral("59"));  // 15 x 117.3 / 30 = 58.65
+
+    // The income raised above the minimum, key by key.
+    txt(e, 12)->clear();
+    QTest::keyClicks(txt(e, 12), QStringLiteral("500"));
+    EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("0"));
+    EXPECT_EQ(gaseste<QLabel>(e, QStringLiteral("lblNrOre"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("0"));
+
+    e.SaveCerere();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("Cuantum, NrOreTeoretic, NrOreLucrate, DePlata")),
+              QStringList{QStringLiteral("0|0|15|0")});
+}
+
+TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
+{
+    // Typed by the clerk above the aid of 117.
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    e.show();
+    QApplication::setActiveWindow(&e);
+    txt(e, 17)->clear();
+    QTest::keyClicks(txt(e, 17), QStringLiteral("118"));
+    salvareRefuzata(e, apelant,
+                    QStringLiteral("Suma de plata (118 lei) nu poate fi mai mare decat cuantumul ajutorului (117 lei). "
+                                   "Corectati suma de plata"));
+    EXPECT_EQ(QApplication::focusWidget(), txt(e, 17));
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("118"));
+    txt(e, 17)->setText(QStringLiteral("117"));
+    e.SaveCerere();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+
+    // Kept from a stored application whose income has since risen above the minimum.
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "1690101123459", 1, 7, true)};
+    DateFormular df = formularValid("18", "106");
+    df.VenitTotal = QStringLiteral("500");
+    df.NrLucratori = QStringLiteral("1");
+    df.NrOreLucrate = QStringLiteral("15");
+    df.DePlata = QStringLiteral("58");
+    const CheiCerere chei = ScrieCerere(baza(), 1, {}, df, stocata, {});
+    auto apelant2 = apelantModificare(baza(), chei.CerereID);
+    frmAddCerere deschisa(*apelant2);
+    deschisa.show();
+    QApplication::setActiveWindow(&deschisa);
+    ASSERT_EQ(txt(deschisa, 17)->text(), QStringLiteral("58"));
+    salvareRefuzata(deschisa, *apelant2,
+                    QStringLiteral("Suma de plata (58 lei) nu poate fi mai mare decat cuantumul ajutorului (0 lei)"));
+    EXPECT_EQ(QApplication::focusWidget(), txt(deschisa, 17));
 }
 
 // The name of the control that has the focus (an inner box of a combo or date picker counts

@@ -7,11 +7,15 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <array>
 
 using testing_support::ScriptedPrompts;
+using registers::kIncomeLevelZero;
 using registers::readLevel;
 
 namespace {
@@ -128,6 +132,96 @@ TEST_F(IncomeLevelsTest, BoxesTakeOnlyDigitsAndThePointAndACommaEntersThePoint)
         QCoreApplication::sendEvent(d.txt[0], &press);
     }
     EXPECT_EQ(d.txt[0]->text(), QStringLiteral("123.5"));
+}
+
+TEST_F(IncomeLevelsTest, LettersNeverEnterABoxAndUnsoundValuesAreRefusedWithNothingSaved)
+{
+    shuffledLevels();
+    ScriptedPrompts prompts;
+    frmBaremBun d(*database);
+    d.show();
+    QApplication::setActiveWindow(&d);
+
+    // Typed, pasted or dropped: the letters do not get in, the comma enters the point.
+    d.txt[0]->clear();
+    QTest::keyClicks(d.txt[0], QStringLiteral("ab1,5"));
+    EXPECT_EQ(d.txt[0]->text(), QStringLiteral("1.5"));
+    d.txt[1]->clear();
+    QApplication::clipboard()->setText(QStringLiteral("ab1,5"));
+    d.txt[1]->paste();
+    EXPECT_EQ(d.txt[1]->text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("196,5"));
+    d.txt[1]->paste();
+    EXPECT_EQ(d.txt[1]->text(), QStringLiteral("196.5"));
+
+    // OK refuses the first box at fault, with the focus on it; nothing is saved.
+    struct Case {
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, "999999999999", "Nivelul de venit nu poate fi mai mare de 900719925474 lei"},
+        {6, "99999999999999999999", "Nivelul de venit nu poate fi mai mare de 900719925474 lei"},  // no zero
+        {3, "12.5.3", "Nivelul de venit trebuie sa fie un numar (cifre si punctul zecimal)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString before = d.txt[c.box]->text();
+        d.txt[c.box]->clear();
+        QTest::keyClicks(d.txt[c.box], QString::fromLatin1(c.text));
+        ASSERT_EQ(d.txt[c.box]->text(), QString::fromLatin1(c.text));
+        prompts.expectMessage(QString::fromLatin1(c.message));
+        d.cmdOK->click();
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), d.txt[c.box]);
+        d.txt[c.box]->setText(before);
+    }
+    for (int nrPers = 1; nrPers <= 6; ++nrPers)
+        EXPECT_EQ(level(nrPers), db::Currency::fromUnits(std::array{100, 181, 252, 314, 372, 372}[nrPers - 1]));
+    EXPECT_EQ(level(6, "BaremPerPers"), db::Currency::fromUnits(25));
+
+    // Once every value is sound the levels are saved, the largest kept one included.
+    d.txt[2]->setText(QStringLiteral("900719925474"));
+    d.cmdOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(level(1), db::Currency::fromRaw(15000));
+    EXPECT_EQ(level(2), db::Currency::fromRaw(1965000));
+    EXPECT_EQ(level(3), db::Currency::fromUnits(900719925474));
+}
+
+TEST_F(IncomeLevelsTest, AWholeNumberColumnKeepsNoLevelBeyondItsRange)
+{
+    // A database whose levels are whole numbers of 32 bits.
+    database->execute(QStringLiteral("DROP TABLE Barem"));
+    database->createTable(QStringLiteral("Barem"),
+                          {{QStringLiteral("NrPers"), db::FieldType::Byte},
+                           {QStringLiteral("Barem"), db::FieldType::Long},
+                           {QStringLiteral("PerPers"), db::FieldType::Byte},
+                           {QStringLiteral("BaremPerPers"), db::FieldType::Integer}});
+    for (int nrPers = 1; nrPers <= 6; ++nrPers)
+        database->execute(QStringLiteral("INSERT INTO Barem (NrPers, Barem, PerPers, BaremPerPers) VALUES (?, 100, 0, 0)"),
+                          {nrPers});
+    registers::IncomeLevelTexts texts{"100", "100", "100", "100", "2147483647", "100", "32767"};
+    registers::IncomeLevels levels;
+    EXPECT_EQ(registers::checkIncomeLevels(*database, texts, levels).box, -1);
+
+    struct Case {
+        int box;
+        const char* text;
+        const char* largest;
+    };
+    const Case cases[] = {{4, "2147483648", "2147483647"}, {6, "32768", "32767"}, {6, "32767.5", "32767"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        registers::IncomeLevelTexts bad = texts;
+        bad[c.box] = QString::fromLatin1(c.text);
+        const registers::LevelCheck check = registers::checkIncomeLevels(*database, bad, levels);
+        EXPECT_EQ(check.box, c.box);
+        EXPECT_EQ(check.fault, registers::LevelFault::TooLarge);
+        EXPECT_EQ(check.message(),
+                  QStringLiteral("Nivelul de venit nu poate fi mai mare de %1 lei").arg(QLatin1String(c.largest)));
+    }
 }
 
 TEST(IncomeLevelReading, LeadingNumberWithAPoint)

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QDialog>
+#include <QInputMethodEvent>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -86,6 +88,49 @@ TEST_F(Formular, NumberFieldTakesDigitsPointAndBackspaceOnly)
     EXPECT_EQ(suma->text(), QStringLiteral("12.5"));  // the comma typed enters the point
     apasa(suma, Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(suma->text(), QStringLiteral("12."));
+}
+
+TEST_F(Formular, NumberFieldRefusesPastedOrDroppedTextThatIsNoNumber)
+{
+    // Pasting, dropping and an input method's text pass the key filter; the field refuses the
+    // edit as a whole, and a comma still enters the point.
+    struct Caz {
+        const char* lipit;
+        const char* rezultat;
+    };
+    const Caz cazuri[] = {{"ab1,5", "7"}, {"1.5 lei", "7"}, {"-3", "7"}, {"1,5", "71.5"}, {"42", "742"}};
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.lipit);
+        suma->setText(QStringLiteral("7"));
+        suma->end(false);
+        suma->insert(QString::fromLatin1(c.lipit));  // what paste and drop do
+        EXPECT_EQ(suma->text(), QString::fromLatin1(c.rezultat));
+    }
+    // An input method's text goes the same way.
+    suma->setText(QStringLiteral("7"));
+    suma->end(false);
+    QInputMethodEvent compus;
+    compus.setCommitString(QStringLiteral("x9"));
+    QApplication::sendEvent(suma, &compus);
+    EXPECT_EQ(suma->text(), QStringLiteral("7"));
+
+    // A text the program writes is shown as written and stays editable.
+    suma->setText(QStringLiteral("A12"));
+    apasa(suma, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(suma->text(), QStringLiteral("A1"));
+    // Other fields take any text.
+    ultim->insert(QStringLiteral("ab1,5"));
+    EXPECT_EQ(ultim->text(), QStringLiteral("ab1,5"));
+
+    // A validator the number field had before still has its say.
+    auto* cuLimita = new QLineEdit(&dialog);
+    cuLimita->setMaxLength(100);
+    cuLimita->setValidator(new QIntValidator(0, 99, cuLimita));
+    ui::FieldBehaviour::install(cuLimita, ui::FieldOption::NumbersOnly);
+    cuLimita->insert(QStringLiteral("123"));
+    EXPECT_EQ(cuLimita->text(), QString());
+    cuLimita->insert(QStringLiteral("12"));
+    EXPECT_EQ(cuLimita->text(), QStringLiteral("12"));
 }
 
 TEST_F(Formular, NamesGetAnInitialCapital)
