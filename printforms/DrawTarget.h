@@ -40,7 +40,13 @@ public:
     void setFontItalic(bool on) { font_.italic = on; fontChanged(); }
     void setFontUnderline(bool on) { font_.underline = on; fontChanged(); }
 
-    // Line width in pixels of the target.
+    // The pages give a printer's line widths in pixels of a printer of this resolution (the PDF
+    // target's); every printer draws them at the same width in millimetres, whatever resolution
+    // it reports itself.
+    static constexpr double PrinterPixelsPerInch = 600.0;
+
+    // Line width in pixels of the target: of the preview picture, or of a printer at
+    // PrinterPixelsPerInch.
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
 

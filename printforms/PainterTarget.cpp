@@ -25,7 +25,10 @@ void PainterTarget::usePen()
         return;
     penWidth_ = DrawWidth();
     QPen pen(Qt::black);
-    pen.setWidthF(std::max(1, penWidth_));
+    // A printer that reports another resolution than the pages count in (CUPS reports 1200 dpi
+    // whatever the queue) still draws the widths the pages mean.
+    const double devicePixels = isPreview() ? 1.0 : dpi_ / PrinterPixelsPerInch;
+    pen.setWidthF(std::max(1, penWidth_) * devicePixels);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_->setPen(pen);
