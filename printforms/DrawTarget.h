@@ -40,13 +40,12 @@ public:
     void setFontItalic(bool on) { font_.italic = on; fontChanged(); }
     void setFontUnderline(bool on) { font_.underline = on; fontChanged(); }
 
-    // The pages give a printer's line widths in pixels of a printer of this resolution (the PDF
-    // target's); every printer draws them at the same width in millimetres, whatever resolution
-    // it reports itself.
+    // The resolution that the pages count a printer's pixels in (thin 3, thick 7). Every printer
+    // target works at it, the PDF file and the system's printer alike, whatever resolution the
+    // printer reports itself: the lines and the texts come out alike on both.
     static constexpr double PrinterPixelsPerInch = 600.0;
 
-    // Line width in pixels of the target: of the preview picture, or of a printer at
-    // PrinterPixelsPerInch.
+    // Line width in pixels of the target.
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
 

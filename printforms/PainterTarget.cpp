@@ -25,10 +25,7 @@ void PainterTarget::usePen()
         return;
     penWidth_ = DrawWidth();
     QPen pen(Qt::black);
-    // A printer that reports another resolution than the pages count in (CUPS reports 1200 dpi
-    // whatever the queue) still draws the widths the pages mean.
-    const double devicePixels = isPreview() ? 1.0 : dpi_ / PrinterPixelsPerInch;
-    pen.setWidthF(std::max(1, penWidth_) * devicePixels);
+    pen.setWidthF(std::max(1, penWidth_));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_->setPen(pen);

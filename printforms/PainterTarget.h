@@ -1,7 +1,6 @@
 // A target that draws with a QPainter on a device of a known resolution: the preview image,
 // the PDF file and the printer. Millimetres become device pixels here; the line width is in
-// pixels of the preview, or of a printer at DrawTarget::PrinterPixelsPerInch, as the pages give
-// it; fonts are sized in points for the device's resolution.
+// device pixels, as the pages give it; fonts are sized in points for the device's resolution.
 #pragma once
 
 #include "printforms/DrawTarget.h"

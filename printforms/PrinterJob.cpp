@@ -27,6 +27,10 @@ std::unique_ptr<PrinterJob> PrinterJob::open(bool color)
 
 std::unique_ptr<PrinterJob> PrinterJob::onPrinter(std::unique_ptr<QPrinter> printer, bool color)
 {
+    // A CUPS queue reports 1200 dpi whatever it offers; at another resolution than the pages
+    // count in, the lines would come out thinner or thicker, and the fonts, sized in whole
+    // device pixels, a little other than in the PDF file.
+    printer->setResolution(int(PrinterPixelsPerInch));
     printer->setFullPage(true);
     printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                        QPageLayout::Millimeter));

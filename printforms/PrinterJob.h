@@ -1,5 +1,6 @@
 // The system's default printer as a print document: A4, the whole sheet drawable, in colour or
-// monochrome, no printer dialog. A document that the spooler refuses fails as it ends.
+// monochrome, at the resolution of the PDF target, no printer dialog. A document that the
+// spooler refuses fails as it ends.
 #pragma once
 
 #include "printforms/PainterTarget.h"

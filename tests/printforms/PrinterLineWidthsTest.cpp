@@ -1,6 +1,6 @@
 // The printer set-up draws every line of the forms at the width in millimetres that the PDF
-// target draws it, whatever resolution the printer reports (a CUPS queue reports 1200 dpi, an
-// office printer may offer 300).
+// target draws it, whatever resolution the printer was configured at (a CUPS queue reports
+// 1200 dpi, an office printer may offer 300).
 #include "FormFixture.h"
 
 #include "printforms/PageTable.h"
@@ -18,13 +18,18 @@ using namespace printforms;
 
 namespace {
 
-// Keeps the width, in device pixels, of the pen of every stroke with round ends: the page's own
-// lines, boxes and circles. The font draws the underline of a text itself, with flat ends.
+// Keeps the width in millimetres, at the resolution of the device painted on, of the pen of every
+// stroke with round ends: the page's own lines, boxes and circles. The font draws the underline
+// of a text itself, with flat ends.
 class PenRecorder : public QPaintEngine {
 public:
     PenRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
-    bool begin(QPaintDevice*) override { return true; }
+    bool begin(QPaintDevice* device) override
+    {
+        dotsPerInch_ = device->logicalDpiX();
+        return true;
+    }
     bool end() override { return true; }
     Type type() const override { return User; }
     void updateState(const QPaintEngineState& state) override
@@ -47,17 +52,18 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawTextItem(const QPointF&, const QTextItem&) override {}
 
-    std::vector<double> widths;
+    std::vector<double> widthsMm;
 
 private:
     void add(int count)
     {
         if (pen_.capStyle() == Qt::RoundCap)
-            widths.insert(widths.end(), size_t(count), pen_.widthF() * scale_);
+            widthsMm.insert(widthsMm.end(), size_t(count), pen_.widthF() * scale_ * 25.4 / dotsPerInch_);
     }
 
     QPen pen_;
     double scale_ = 1.0;
+    double dotsPerInch_ = 0;
 };
 
 // A printer configured at `dotsPerInch` whose pages go to the recorder; no spooler behind it.
@@ -101,9 +107,9 @@ TEST_P(PrinterLineWidths, EveryLineOfTheFormIsAsWideAsOnThePdfTarget)
         std::unique_ptr<PrinterJob> job = PrinterJob::onPrinter(std::move(printer), false);
         TiparestePagini(*job, pages, 1, {index}, context());
 
-        ASSERT_EQ(recorder.widths.size(), expectedMm.size()) << "page " << index + 1;
+        ASSERT_EQ(recorder.widthsMm.size(), expectedMm.size()) << "page " << index + 1;
         for (size_t i = 0; i < expectedMm.size(); ++i)
-            ASSERT_NEAR(recorder.widths[i] * 25.4 / dpi, expectedMm[i], 1e-9)
+            ASSERT_NEAR(recorder.widthsMm[i], expectedMm[i], 1e-9)
                 << "page " << index + 1 << ", line " << i << " at " << dpi << " dpi";
     }
     // The default width (the boxes of page 1), the thin and the thick lines were all drawn.
