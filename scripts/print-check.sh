@@ -3,12 +3,14 @@
 # loopback with its own configuration and folders, adds a CUPS-PDF queue as that server's
 # default, and prints page 1 of the application form and one report grid page through the
 # program's own print commands (build/bin/print_pages). The spooled PDFs are held against the
-# PDF target's (render_form) and the grid's own PDF: the same page size, every word within
-# 0.5 mm, the same line widths within 10 %. Then the queue refuses jobs, and both commands must
-# report the failure and send nothing. Only the server it started is stopped, also on failure.
+# PDF target's (render_form) and the grid's own PDF (scripts/pdf-page-check.py): the same page
+# size, every character within 0.5 mm of its place, the same line widths within 10 %. Then the
+# queue refuses jobs, and both commands must report the failure and send nothing. Only the
+# server it started is stopped, also on failure; the one file it puts outside its own folder,
+# the CUPS-PDF settings of its queue in /etc/cups (the only folder CUPS-PDF reads), goes too.
 #
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed): not root, or cupsd, the
-# CUPS-PDF backend, qpdf, poppler-utils or python3 missing, or the programs not built.
+# CUPS-PDF backend, poppler-utils, qpdf or python3 missing, or the programs not built.
 #   BUILD_DIR             the build folder holding bin/print_pages and bin/render_form (default: build)
 #   TARVOLIN_KEEP_OUTPUT  a folder that gets the spooled PDFs and their references, to look at
 set -uo pipefail
@@ -22,7 +24,7 @@ skip() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "a cupsd of our own needs root (run the tests as root or with sudo)"
-for tool in cupsd lpadmin lpstat cupsaccept cupsreject qpdf pdftotext python3; do
+for tool in cupsd lpadmin lpstat cupsaccept cupsreject pdftocairo qpdf python3; do
   command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] || skip "$tool is not installed"
 done
 PATH=$PATH:/usr/sbin
