@@ -40,6 +40,11 @@ public:
     void setFontItalic(bool on) { font_.italic = on; fontChanged(); }
     void setFontUnderline(bool on) { font_.underline = on; fontChanged(); }
 
+    // The resolution that the pages count a printer's pixels in (thin 3, thick 7). Every printer
+    // target works at it, the PDF file and the system's printer alike, whatever resolution the
+    // printer reports itself: the lines and the texts come out alike on both.
+    static constexpr double PrinterPixelsPerInch = 600.0;
+
     // Line width in pixels of the target.
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }

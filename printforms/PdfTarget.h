@@ -1,5 +1,5 @@
 // A PDF file as a print document: the same pages as on the printer, A4, the whole sheet
-// drawable, at 600 dots per inch (so the line widths of the printer come out alike).
+// drawable, at the resolution in which the pages give a printer's line widths.
 #pragma once
 
 #include "printforms/PainterTarget.h"
@@ -13,7 +13,7 @@ namespace printforms {
 
 class PdfTarget : public PainterTarget, public PrintJob {
 public:
-    static constexpr double Resolution = 600.0;
+    static constexpr double Resolution = PrinterPixelsPerInch;
 
     explicit PdfTarget(const QString& path);
     ~PdfTarget() override;

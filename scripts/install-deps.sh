@@ -10,6 +10,8 @@ packages=(
   poppler-utils unzip locales
   libreoffice-writer xdg-utils
   libreoffice-calc
+  # the print check: a spooler of its own with a PDF queue, and what reads the PDFs back
+  cups printer-driver-cups-pdf qpdf python3
 )
 missing=()
 for p in "${packages[@]}"; do

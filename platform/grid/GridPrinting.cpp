@@ -1,6 +1,8 @@
 #include "platform/grid/GridPrinting.h"
 
+#include "platform/print/DefaultPrinter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
@@ -19,13 +21,15 @@ namespace {
 
 PrintResult printOnDefaultPrinter(const ReportGrid& grid, const PageLayout& layout, int page)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    const std::unique_ptr<QPrinter> printer = print::openDefaultPrinter();
+    if (!printer)
         return PrintResult::Failed;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Tarvolin"));
-    return printGrid(printer, grid, layout, page);
+    const PrintResult result = printGrid(*printer, grid, layout, page);
+    if (result == PrintResult::Printed) {
+        if (const std::optional<QString> refusal = print::spoolerRefusal(*printer))
+            throw db::DbException(print::printerError(*refusal));
+    }
+    return result;
 }
 
 PrintSink& sink()
@@ -96,10 +100,13 @@ bool printReport(QWidget* parent, const ReportGrid& grid, int page)
         ui::message(QStringLiteral("Nu o fost gasita nici o imprimanta."), ui::Buttons::Ok, {}, ui::Icon::Warning, parent);
         return false;
     }
-    const PrintResult result = sink() ? sink()(grid, layout, page) : printOnDefaultPrinter(grid, layout, page);
-    if (result == PrintResult::Failed)
-        ui::message(QStringLiteral("Tiparirea nu a reusit."), ui::Buttons::Ok, {}, ui::Icon::Warning, parent);
-    return result == PrintResult::Printed;
+    PrintResult result = PrintResult::Failed;
+    const auto send = [&] {
+        result = sink() ? sink()(grid, layout, page) : printOnDefaultPrinter(grid, layout, page);
+        if (result == PrintResult::Failed)
+            throw db::DbException(print::printerError());
+    };
+    return ui::guarded(send, parent, ui::Icon::Critical) && result == PrintResult::Printed;
 }
 
 GridPreview::GridPreview(const ReportGrid& grid, int zoom, QWidget* parent)

@@ -14,13 +14,15 @@ class QLabel;
 namespace grid {
 
 // Where printing goes. The default sends the pages to the system's default printer; tests put
-// a PDF file or a recorder in its place. Returns what happened.
+// a PDF file or a recorder in its place. Returns what happened; a printer that fails with a
+// reason (a spooler that refuses the job) throws its error.
 using PrintSink = std::function<PrintResult(const ReportGrid& grid, const PageLayout& layout, int page)>;
 PrintSink setPrintSink(PrintSink sink);  // empty restores the printer; returns the previous one
 
 // Prints all pages (page 0) or page n. "Nu o fost gasita nici o imprimanta." when the system
-// has no printer; "Pagina n nu exista. Raportul are k pagini." for a page beyond the report.
-// True when something was printed.
+// has no printer; "Pagina n nu exista. Raportul are k pagini." for a page beyond the report; a
+// print that fails, the spooler's refusal included, as its error's number, description and
+// source ("482 Printer error: <reason> Tarvolin"). True when the pages were printed.
 bool printReport(QWidget* parent, const ReportGrid& grid, int page = 0);
 
 // The pages of the report on screen, at `zoom` per cent, one under the other. Shown modally

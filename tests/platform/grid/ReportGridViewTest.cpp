@@ -2,6 +2,7 @@
 // print sink with the page asked, a page beyond the report and a missing printer are told.
 #include "platform/grid/GridPrinting.h"
 #include "platform/grid/ReportGridView.h"
+#include "platform/print/DefaultPrinter.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QImage>
@@ -62,6 +63,33 @@ TEST(GridPrinting, PrintsThroughTheSinkAndTellsOfAPageBeyondTheReport)
     }
     grid::setPrintSink({});
     EXPECT_EQ(printed, (std::vector<int>{0, 3}));
+}
+
+// A print that fails is told with its error (the spooler's reason when it gave one) and is no
+// success: the clerk must not take the page for printed.
+TEST(GridPrinting, APrintThatFailsIsToldAndIsNoSuccess)
+{
+    struct Case {
+        std::function<grid::PrintResult()> printer;
+        QString message;
+    };
+    const Case cases[] = {
+        {[]() -> grid::PrintResult {
+             throw db::DbException(print::printerError(QStringLiteral("Destination \"Birou\" is not accepting jobs.")));
+         },
+         QStringLiteral("482 Printer error: Destination \"Birou\" is not accepting jobs. Tarvolin")},
+        {[] { return grid::PrintResult::Failed; }, QStringLiteral("482 Printer error Tarvolin")},
+    };
+    grid::ReportGrid g;
+    g.setRows(1);
+    g.addRow(QStringLiteral("r"));
+    for (const Case& c : cases) {
+        grid::setPrintSink([&](const grid::ReportGrid&, const grid::PageLayout&, int) { return c.printer(); });
+        testing_support::ScriptedPrompts prompts;
+        prompts.expectMessage(c.message);
+        EXPECT_FALSE(grid::printReport(nullptr, g, 1)) << c.message.toStdString();
+    }
+    grid::setPrintSink({});
 }
 
 TEST(GridPrinting, WithoutAPrinterSaysSo)
