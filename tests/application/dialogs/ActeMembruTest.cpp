@@ -41,13 +41,7 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        core::Membru m;
-        m.CNP = QStringLiteral("1800101123450");
-        m.Nume = QStringLiteral("Pop");
-        m.Prenume = QStringLiteral("Ion");
-        m.RudenieID = 1;
-        m.OcupatieID = 1;
-        membri = {m};
+        membri = {dialogs_test::titularCuCnpValid()};
     }
 
     std::unique_ptr<application::frmAddMembru> deschide()

@@ -33,13 +33,7 @@ protected:
     {
         DialogTest::SetUp();
         // A member being modified: leaving its code (valid) for a date box says nothing.
-        core::Membru m;
-        m.CNP = QStringLiteral("1800101123450");
-        m.Nume = QStringLiteral("Pop");
-        m.Prenume = QStringLiteral("Ion");
-        m.RudenieID = 1;
-        m.OcupatieID = 1;
-        membri = {m};
+        membri = {dialogs_test::titularCuCnpValid()};
     }
 
     ApelantCerereNoua apelant;

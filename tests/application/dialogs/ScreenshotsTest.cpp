@@ -28,25 +28,26 @@ protected:
         const QString file = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
     }
+
+    // The titular with one document of the given date.
+    static core::ListaMembri titularCuUnAct(const QDate& dataAct)
+    {
+        core::Membru m = dialogs_test::titularCuCnpValid(QStringLiteral("Popescu"));
+        core::AdevMembru a;
+        a.TipAdeverinta = 2;
+        a.NrAdev = QStringLiteral("F-12");
+        a.DataAdeverinta = dataAct;
+        m.MatAdev = {a};
+        return {m};
+    }
 };
 
 TEST_F(Screenshots, DISABLED_EachDialog)
 {
     uint8_t adaug = 2, elem = 0;
     bool ok = false;
-    core::Membru m;
-    m.CNP = QStringLiteral("1800101123450");
-    m.Nume = QStringLiteral("Popescu");
-    m.Prenume = QStringLiteral("Ion");
-    m.RudenieID = 1;
-    m.OcupatieID = 1;
-    m.DataNast = QStringLiteral("1 Ianuarie 1980");
-    core::AdevMembru a;
-    a.TipAdeverinta = 2;
-    a.NrAdev = QStringLiteral("F-12");
-    a.DataAdeverinta = QDate(2008, 3, 1);
-    m.MatAdev = {a};
-    core::ListaMembri membri{m};
+    core::ListaMembri membri = titularCuUnAct(QDate(2008, 3, 1));
+    membri[0].DataNast = QStringLiteral("1 Ianuarie 1980");
     application::frmAddMembru membru({adaug, elem, ok, membri});
     save(membru, "frmAddMembru");
 
@@ -70,17 +71,7 @@ TEST_F(Screenshots, DISABLED_TypedDocumentDate)
 {
     uint8_t adaug = 2, elem = 0;
     bool ok = false;
-    core::Membru m;
-    m.CNP = QStringLiteral("1800101123450");
-    m.Nume = QStringLiteral("Popescu");
-    m.Prenume = QStringLiteral("Ion");
-    m.RudenieID = 1;
-    m.OcupatieID = 1;
-    core::AdevMembru a;
-    a.TipAdeverinta = 2;
-    a.NrAdev = QStringLiteral("F-12");
-    m.MatAdev = {a};
-    core::ListaMembri membri{m};
+    core::ListaMembri membri = titularCuUnAct(QDate());
     application::frmAddMembru membru({adaug, elem, ok, membri});
     membru.adjustSize();
     membru.show();
