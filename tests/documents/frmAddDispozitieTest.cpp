@@ -7,7 +7,6 @@
 #include "platform/db/RecordSet.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/NullableDateEdit.h"
-#include "support/DateTyping.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,16 +91,6 @@ TEST_F(EditorTest, NewDecisionShowsDefaultsAndSavesWithTheNextId)
     control<QPushButton>(f.get(), "cmdOK")->click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(randuri(), QStringList{"1|1|12|2008-03-14|2008-03-14|1|231.5|1|1||3||"});
-}
-
-TEST_F(EditorTest, TypedDatesAreSavedAsTheDecisionAndStartDates)
-{
-    auto f = deschide(1);
-    QTest::keyClicks(control<QLineEdit>(f.get(), "txtDispoz_0"), QStringLiteral("12"));
-    testing_support::typeDate(control<ui::NullableDateEdit>(f.get(), "dtpDispozitie"), QStringLiteral("1.12.2026"));
-    testing_support::typeDate(control<ui::NullableDateEdit>(f.get(), "dtpDispoz2"), QStringLiteral("05012027"));
-    control<QPushButton>(f.get(), "cmdOK")->click();
-    EXPECT_EQ(randuri(), QStringList{"1|1|12|2026-12-01|2027-01-05|1|231.5|1|1||3||"});
 }
 
 TEST_F(EditorTest, ExistingDecisionIsShownAndItsFirstRowRewritten)

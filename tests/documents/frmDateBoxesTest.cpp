@@ -7,9 +7,13 @@
 #include "documents/frmAddAnchete.h"
 #include "documents/frmAddDispozitie.h"
 #include "documents/frmAnexa2.h"
+#include "platform/db/Query.h"
 #include "platform/db/RecordSet.h"
 #include "support/DateTyping.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 
 using namespace documents;
@@ -48,6 +52,22 @@ TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendar)
         testing_support::expectTypableDateBox(window->findChild<ui::NullableDateEdit*>(QLatin1String(c.box)),
                                               testing_support::EmptyDate::Allowed);
     }
+}
+
+TEST_F(DateBoxesTest, TypedDatesAreSavedAsTheDecisionAndStartDates)
+{
+    frmAddDispozitie f(*rec);
+    f.show();
+    QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("txtDispoz_0")), QStringLiteral("12"));
+    testing_support::typeDate(f.findChild<ui::NullableDateEdit*>(QStringLiteral("dtpDispozitie")),
+                              QStringLiteral("1.12.2026"));
+    testing_support::typeDate(f.findChild<ui::NullableDateEdit*>(QStringLiteral("dtpDispoz2")), QStringLiteral("05012027"));
+    f.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    db::Query q(baza(), QStringLiteral("SELECT DataDisp, DinData FROM Dispozitii WHERE CerereID = 1"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.date(0), QDate(2026, 12, 1));
+    EXPECT_EQ(q.date(1), QDate(2027, 1, 5));
 }
 
 }  // namespace
