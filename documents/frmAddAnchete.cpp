@@ -52,8 +52,6 @@ void frmAddAnchete::buildControls()
     culoareLaFocus(cboCerere);
     dtpData[0] = new ui::NullableDateEdit(corp);
     dtpData[0]->setObjectName(QStringLiteral("dtpData_0"));
-    dtpData[0]->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpData[0]->setCalendarPopup(true);
     for (int i : {0, 1, 10, 11, 12})
         txtCerere[i]->setMaximumWidth(80);
 

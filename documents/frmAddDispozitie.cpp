@@ -78,8 +78,6 @@ void frmAddDispozitie::buildControls()
     const auto dataBox = [corp](const char* name) {
         auto* box = new ui::NullableDateEdit(corp);
         box->setObjectName(QLatin1String(name));
-        box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        box->setCalendarPopup(true);
         return box;
     };
     dtpDispozitie = dataBox("dtpDispozitie");

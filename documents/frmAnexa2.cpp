@@ -135,8 +135,6 @@ void frmAnexa2::buildControls()
     cboTipCerere = listaCoduri(dreapta, QStringLiteral("cboTipCerere"), 150);
     dtpData[0] = new ui::NullableDateEdit(dreapta);
     dtpData[0]->setObjectName(QStringLiteral("dtpData_0"));
-    dtpData[0]->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpData[0]->setCalendarPopup(true);
     cboDispoz[1] = listaCoduri(dreapta, QStringLiteral("cboDispoz_1"), 150);
     txtDispoz[1] = caseta(dreapta, "txtDispoz_1");
     txtDispoz[0] = caseta(dreapta, "txtDispoz_0");

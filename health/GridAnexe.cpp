@@ -5,9 +5,9 @@
 #include "health/AnexeSanatate.h"
 #include "platform/db/Query.h"
 #include "platform/dbf/TableReader.h"
+#include "platform/ui/DateText.h"
 #include "platform/ui/Prompts.h"
 
-#include <QLocale>
 
 namespace health {
 namespace {
@@ -44,11 +44,6 @@ QString linieLuna()
 {
     const core::Setari& s = core::setari();
     return payments::LinieLuna(QStringLiteral("Luna "), s.LunaSetata, s.AnSetat);
-}
-
-QString textData(const QDate& d)
-{
-    return d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : QString();
 }
 
 Primarie primaria(db::Database& baza)
@@ -230,7 +225,7 @@ void AfisAnexa2a(grid::ReportGrid& g, db::Database& baza, const QString& codFisc
         const db::Currency c = Contributie(q.currency(5), *procent, s.SanatZecimale);
         total += c;
         const QString suma = payments::TextSuma(c);
-        rand2a(g, ++nr, q.text(1), q.text(2), q.text(3), s.SanatCateg, suma, suma, textData(q.date(4)));
+        rand2a(g, ++nr, q.text(1), q.text(2), q.text(3), s.SanatCateg, suma, suma, ui::dateText(q.date(4)));
     }
     subsol2a(g, total, total, LinieReprezentant(p, s.SanatReprLegal));
 }
@@ -348,7 +343,7 @@ void LoadAnexa2a(grid::ReportGrid& g, db::Database& baza, const QString& codFisc
         const QString textSdl = suma(rec.number(sdl), totalSdl);
         const QString textSvl = suma(rec.number(svl), totalSvl);
         rand2a(g, ++nr, rec.text(cnp), rec.text(nume), rec.text(prenume), rec.text(cat), textSdl, textSvl,
-               textData(rec.date(ang)));
+               ui::dateText(rec.date(ang)));
     }
     subsol2a(g, totalSdl, totalSvl, LinieReprezentant(p, s.SanatReprLegal));
 }

@@ -237,8 +237,6 @@ void frmMain::buildControls()
     dateLabel->setFont(windowFont());
     dtpDataFisa_ = new ui::NullableDateEdit(picJos_);
     dtpDataFisa_->setObjectName(QStringLiteral("dtpDataFisa"));
-    dtpDataFisa_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpDataFisa_->setCalendarPopup(true);
     dateColumn->addWidget(dateLabel);
     dateColumn->addWidget(dtpDataFisa_);
     josLayout->addLayout(dateColumn);

@@ -5,6 +5,7 @@
 #include "core/settings/Setari.h"
 #include "payments/GridReport.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DateText.h"
 #include "reports/Rapoarte.h"
 
 #include <QHash>
@@ -65,8 +66,8 @@ void RapActeExpira(grid::ReportGrid& g, db::Database& database)
         else
             tip = tipuri.value(int(q.integer(9)), QStringLiteral("necunoscut"));
         const QString adresa = AdresaFamilie({q.text(4), q.text(5), q.text(6), std::nullopt, q.text(7), q.text(8)});
-        AdaugaRand(g, {q.text(0), q.text(1), q.text(2), q.text(3), adresa, tip, TextData(q.date(10)),
-                          TextData(q.date(11)), TextData(q.date(12)), q.text(13)});
+        AdaugaRand(g, {q.text(0), q.text(1), q.text(2), q.text(3), adresa, tip, ui::dateText(q.date(10)),
+                          ui::dateText(q.date(11)), ui::dateText(q.date(12)), q.text(13)});
     }
 
     g.addRow(QString());

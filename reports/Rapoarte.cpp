@@ -5,7 +5,6 @@
 #include "core/routines/Functii.h"
 #include "platform/db/Query.h"
 
-#include <QLocale>
 
 namespace reports {
 
@@ -159,11 +158,6 @@ QString AdresaFamilie(const PartiAdresa& p)
     parte(", sc. ", p.sc);
     parte(", ap. ", p.ap);
     return a;
-}
-
-QString TextData(const QDate& data)
-{
-    return data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
 }
 
 }  // namespace reports

@@ -95,7 +95,4 @@ struct PartiAdresa {
 };
 QString AdresaFamilie(const PartiAdresa& parti);
 
-// A date as the short date text of the regional settings; empty for no date.
-QString TextData(const QDate& data);
-
 }  // namespace reports

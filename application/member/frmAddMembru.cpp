@@ -167,8 +167,6 @@ void frmAddMembru::construiesteControale()
     for (int i = 0; i < 2; ++i) {
         dtpData_[i] = new ui::NullableDateEdit(cadru);
         dtpData_[i]->setObjectName(QStringLiteral("dtpData_%1").arg(i));
-        dtpData_[i]->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        dtpData_[i]->setCalendarPopup(true);
     }
     const char* textChk[4] = {"Lucreaza in afara Romaniei", "Realizeaza venituri din munca", "Scutit de munca",
                               "Lucrator"};

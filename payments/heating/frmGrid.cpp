@@ -10,11 +10,11 @@
 #include "payments/heating/SituatieLemne.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,10 +84,10 @@ frmGrid::frmGrid(db::Database& baza, QWidget* parent) : QDialog(parent), baza_(b
     txtNrDisp_->setGeometry(px(7920), px(990), px(825), px(285));
     QLabel* label6 = eticheta("Label6", QStringLiteral("Data disp:"), 8820, 1020);
     label6->move(std::min(label6->x(), px(9600) - label6->width() - 2), label6->y());
-    dtpDataDisp_ = new QDateEdit(QDate(2007, 1, 28), picSus_);
+    dtpDataDisp_ = new ui::NullableDateEdit(picSus_);
     dtpDataDisp_->setObjectName(QStringLiteral("dtpDataDisp"));
-    dtpDataDisp_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpDataDisp_->setCalendarPopup(true);
+    dtpDataDisp_->setDateRequired(true);  // every row's decision text carries it
+    dtpDataDisp_->setDate(QDate(2007, 1, 28));
     dtpDataDisp_->setGeometry(px(9600), px(960), px(1455), px(315));
 
     cmdSave_ = buton("cmdSave", QStringLiteral("&Arhivare"), 6960, 60, 1800, 405);

@@ -13,10 +13,13 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace ui {
+class NullableDateEdit;
+}
 
 namespace payments::heating {
 
@@ -66,7 +69,7 @@ private:
     QLabel* label1_ = nullptr;
     QLineEdit* txtNrLuni_ = nullptr;
     QLineEdit* txtNrDisp_ = nullptr;
-    QDateEdit* dtpDataDisp_ = nullptr;
+    ui::NullableDateEdit* dtpDataDisp_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
 };
 

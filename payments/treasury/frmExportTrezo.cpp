@@ -4,9 +4,9 @@
 #include "payments/treasury/AnexeGrid.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,10 +43,9 @@ frmExportTrezo::frmExportTrezo(db::Database& bazaDate, const QString& caleBD, QW
 
     txtCodJudet_ = caseta(this, "txtCodJudet");
     txtCodFiscal_ = caseta(this, "txtCodFiscal");
-    dtpData_ = new QDateEdit(this);
+    dtpData_ = new ui::NullableDateEdit(this);
     dtpData_->setObjectName(QStringLiteral("dtpData"));
-    dtpData_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpData_->setCalendarPopup(true);
+    dtpData_->setDateRequired(true);  // the payment date of every exported row
     for (QLineEdit* t : {txtCodJudet_, txtCodFiscal_})
         t->installEventFilter(this);
 

@@ -9,8 +9,11 @@
 
 #include <memory>
 
-class QDateEdit;
 class QLineEdit;
+
+namespace ui {
+class NullableDateEdit;
+}
 
 namespace payments {
 
@@ -40,7 +43,7 @@ private:
     std::unique_ptr<ExportTrezo> model_;
     QLineEdit* txtCodJudet_ = nullptr;
     QLineEdit* txtCodFiscal_ = nullptr;
-    QDateEdit* dtpData_ = nullptr;
+    ui::NullableDateEdit* dtpData_ = nullptr;
     QLineEdit* txtNrLuni_ = nullptr;
 };
 

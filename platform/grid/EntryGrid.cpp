@@ -1,5 +1,6 @@
 #include "EntryGrid.h"
 
+#include "platform/ui/DateText.h"
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <set>
@@ -15,11 +17,6 @@ namespace grid {
 
 namespace {
 constexpr int CodeRole = Qt::UserRole + 1;
-
-QString dateText(const QDate& date)
-{
-    return date.isValid() ? date.toString(QLatin1String(EntryGrid::DateFormat)) : QString();
-}
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -60,8 +57,9 @@ public:
         }
         case CellKind::Date: {
             auto* edit = new ui::NullableDateEdit(parent);
-            edit->setDisplayFormat(QLatin1String(EntryGrid::DateFormat));
-            edit->setCalendarPopup(true);
+            // A date picked from the calendar goes into the cell at once.
+            auto* delegate = const_cast<EntryGridDelegate*>(this);
+            connect(edit, &ui::NullableDateEdit::dateChanged, delegate, [delegate, edit] { emit delegate->commitData(edit); });
             editor = edit;
             break;
         }
@@ -88,7 +86,9 @@ public:
                 row = combo->findText(text);
             combo->setCurrentIndex(row);
         } else if (auto* date = qobject_cast<ui::NullableDateEdit*>(editor)) {
-            date->setDate(QDate::fromString(text, QLatin1String(EntryGrid::DateFormat)));
+            // The cell's own date coming into the editor is no change to write back.
+            const QSignalBlocker quiet(date);
+            date->setDate(QDate::fromString(text, QLatin1String(ui::DateFormat)));
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             // Typing that opened the editor arrives after this and replaces the text.
             line->setText(text);
@@ -108,7 +108,10 @@ public:
             grid_->setText(row, col, combo->currentText());
             grid_->setCode(row, col, combo->currentData().toString());
         } else if (auto* date = qobject_cast<ui::NullableDateEdit*>(editor)) {
-            grid_->setText(row, col, dateText(date->date()));
+            // A text that is not a date has had its message; the cell keeps what it held.
+            if (!date->takeTypedText())
+                return;
+            grid_->setText(row, col, ui::dateText(date->date()));
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             grid_->setText(row, col, line->text());
         }
@@ -303,12 +306,12 @@ void EntryGrid::chooseEntry(int row, int col, int index)
 
 QDate EntryGrid::date(int row, int col) const
 {
-    return QDate::fromString(text(row, col).trimmed(), QLatin1String(DateFormat));
+    return QDate::fromString(text(row, col).trimmed(), QLatin1String(ui::DateFormat));
 }
 
 void EntryGrid::setDate(int row, int col, const QDate& date)
 {
-    setText(row, col, dateText(date));
+    setText(row, col, ui::dateText(date));
 }
 
 QColor EntryGrid::cellBackground(int row, int col) const

@@ -27,8 +27,6 @@ struct ListEntry {
 class EntryGrid : public QTableWidget {
     Q_OBJECT
 public:
-    static constexpr const char* DateFormat = "dd.MM.yyyy";
-
     explicit EntryGrid(QWidget* parent = nullptr);
 
     // Counts include the header row and the header column: Rows() == 1 is a grid without data.

@@ -124,8 +124,8 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         if (!dialog || qobject_cast<QPushButton*>(focus))
             return false;
-        // Tab given to the dialog goes to the next control; given to a date picker it would
-        // only move to the picker's next section.
+        // Tab given to the dialog goes to the next control; given to a spin box it would only
+        // move to the box's next section.
         sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, dialog);
         return true;
     }
@@ -219,7 +219,7 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isEnter(key)) {
-            // A date or number picker takes Tab for its own sections; its window moves on.
+            // A spin box takes Tab for its own sections; its window moves on.
             QWidget* target = qobject_cast<QAbstractSpinBox*>(field) ? field->window() : field;
             sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, target);
             return true;

@@ -42,7 +42,7 @@ public:
     static FieldOptions options(const QWidget* field);
 
     // Enter anywhere in `dialog` moves on as Tab does, also from controls without the field
-    // behaviour (check boxes, date pickers): it never presses the dialog's default button. A
+    // behaviour (check boxes, date boxes): it never presses the dialog's default button. A
     // button that has the focus still takes Enter as its own click.
     static void enterMovesOn(QDialog* dialog);
 

@@ -1,56 +1,175 @@
 #include "NullableDateEdit.h"
 
+#include "DateText.h"
+#include "Prompts.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace ui {
+namespace {
 
-// The box keeps the date just below every real one as its "no date" value and shows it as
-// blank text.
-QDate NullableDateEdit::emptyMarker()
+// The drop-down arrow of the calendar button, drawn by the style as a combo box draws its own.
+QIcon arrowIcon(const QWidget* box)
 {
-    return QDate(1752, 9, 14);
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QStyleOption option;
+    option.initFrom(box);
+    option.rect = pixmap.rect();
+    box->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, box);
+    return QIcon(pixmap);
 }
 
-NullableDateEdit::NullableDateEdit(QWidget* parent) : QDateEdit(parent)
+// The room the line edit keeps for its button at the right (the small icon and its margins), and
+// the blank on each side of the text.
+constexpr int CalendarButtonWidth = 24;
+constexpr int TextMargin = 2;
+
+}  // namespace
+
+NullableDateEdit::NullableDateEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    setMinimumDate(emptyMarker());
-    setSpecialValueText(QStringLiteral(" "));
-    setCalendarPopup(true);
-    clear();
+    // Only what a date is written with; whether it is a date is judged when the clerk leaves.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./-]{0,10}")), this));
+    setMaxLength(10);
+    QAction* calendarButton = addAction(arrowIcon(this), QLineEdit::TrailingPosition);
+    calendarButton->setObjectName(QStringLiteral("calendarButton"));
+    connect(calendarButton, &QAction::triggered, this, &NullableDateEdit::showCalendar);
+    // A whole date beside the button, also where a narrow grid cell would cut it.
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 2 * TextMargin,
+                     fontMetrics().height());
+    setMinimumWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, this).width() + CalendarButtonWidth);
+}
+
+QString NullableDateEdit::displayFormat()
+{
+    return QLatin1String(DateFormat);
+}
+
+std::optional<QDate> NullableDateEdit::readText() const
+{
+    const TypedDate read = readTypedDate(text());
+    if (read.kind == TypedDate::Kind::Date || (read.kind == TypedDate::Kind::Empty && !required_))
+        return read.date;
+    return std::nullopt;
 }
 
 QDate NullableDateEdit::date() const
 {
-    const QDate d = QDateEdit::date();
-    return d == emptyMarker() ? QDate() : d;
+    return readText().value_or(date_);
 }
 
 void NullableDateEdit::setDate(const QDate& date)
 {
-    QDateEdit::setDate(date.isValid() && date > emptyMarker() ? date : emptyMarker());
-}
-
-bool NullableDateEdit::isNull() const
-{
-    return QDateEdit::date() == emptyMarker();
+    const QDate value = date.isValid() ? date : QDate();
+    setText(dateText(value));
+    if (value == date_)
+        return;
+    date_ = value;
+    emit dateChanged(date_);
 }
 
 void NullableDateEdit::clear()
 {
-    QDateEdit::setDate(emptyMarker());
+    setDate(QDate());
+}
+
+bool NullableDateEdit::takeTypedText()
+{
+    const QString typed = text();
+    if (typed == dateText(date_))
+        return true;
+    if (const std::optional<QDate> read = readText()) {
+        setDate(*read);
+        return true;
+    }
+    // The earlier date is back before the message, so nothing that runs meanwhile reads the
+    // wrong text.
+    setText(dateText(date_));
+    message(notADateMessage(typed), Buttons::Ok, {}, Icon::None, this);
+    return false;
+}
+
+QCalendarWidget* NullableDateEdit::calendarWidget()
+{
+    if (!calendar_) {
+        calendar_ = new QCalendarWidget(this);
+        calendar_->setObjectName(QStringLiteral("calendar"));
+        calendar_->setWindowFlags(Qt::Popup);
+        calendar_->setLocale(romanianLocale());
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        connect(calendar_, &QCalendarWidget::clicked, this, &NullableDateEdit::pick);
+        connect(calendar_, &QCalendarWidget::activated, this, &NullableDateEdit::pick);
+    }
+    return calendar_;
+}
+
+void NullableDateEdit::showCalendar()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    QCalendarWidget* calendar = calendarWidget();
+    const QDate at = date().isValid() ? date() : QDate::currentDate();
+    calendar->setSelectedDate(at);
+    calendar->setCurrentPage(at.year(), at.month());
+
+    // Below the box, or above it where the screen ends.
+    const QSize size = calendar->sizeHint();
+    QPoint position = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* s = screen()) {
+        const QRect free = s->availableGeometry();
+        if (position.y() + size.height() > free.bottom())
+            position.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+        position.setX(std::clamp(position.x(), free.left(), std::max(free.left(), free.right() - size.width())));
+    }
+    calendar->setGeometry(QRect(position, size));
+    calendar->show();
+    calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void NullableDateEdit::pick(const QDate& date)
+{
+    calendar_->hide();
+    setDate(date);
+    setFocus(Qt::PopupFocusReason);
+    selectAll();
 }
 
 void NullableDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool whole = lineEdit()->selectedText() == lineEdit()->text() || isNull();
-    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && whole) {
-        clear();
+    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
+    if (altDown || event->key() == Qt::Key_F4) {
+        showCalendar();
         event->accept();
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !takeTypedText()) {
+        // The clerk stays in the box to write the date again.
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NullableDateEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // The calendar, a message or another window taking the focus for a while is no leaving.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        takeTypedText();
 }
 
 }  // namespace ui

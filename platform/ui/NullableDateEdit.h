@@ -1,28 +1,64 @@
-// A date box that may hold no date: it then shows an empty text and date() gives a null QDate.
-// Delete or Backspace on the whole selection empties it; typing or picking a date fills it.
+// A date box: the clerk types a date the usual ways ("01.12.2026", "1.12.2026", "01122026") or
+// picks it from a calendar (the button at its right, Alt+Down or F4). It may hold no date: it
+// then shows an empty text and date() gives a null QDate, unless a date is required.
+//
+// The typed text is judged when the clerk leaves the box or presses Enter: a date is shown again
+// as dd.MM.yyyy; a text that is not a date (31.02.2026, or an empty box that must hold a date)
+// gets a message and the box shows its earlier date again. The calendar speaks Romanian, whatever
+// the desktop's language.
 #pragma once
 
-#include <QDateEdit>
+#include <QDate>
+#include <QLineEdit>
+#include <optional>
+
+class QCalendarWidget;
 
 namespace ui {
 
-class NullableDateEdit : public QDateEdit {
+class NullableDateEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit NullableDateEdit(QWidget* parent = nullptr);
 
-    // Null when the box holds no date.
+    static QString displayFormat();
+
+    // The date the box holds; null when it holds none. Typed text counts as soon as it reads as
+    // a date (a command may run before the clerk leaves the box); until then the earlier date.
     QDate date() const;
     // A null or invalid date empties the box.
     void setDate(const QDate& date);
-    bool isNull() const;
-    void clear() override;
+    bool isNull() const { return date().isNull(); }
+    void clear();
+
+    // A box that must always hold a date takes an empty text as a wrong date.
+    void setDateRequired(bool required) { required_ = required; }
+
+    // Takes the typed text as the box's date; true when it is a date (or an empty text where no
+    // date is allowed). Otherwise shows the message, puts the earlier date back and gives false.
+    bool takeTypedText();
+
+    // Opens the calendar at the box's date, or today when it holds none.
+    void showCalendar();
+    // The calendar of the drop-down (made at the first call).
+    QCalendarWidget* calendarWidget();
+
+signals:
+    void dateChanged(const QDate& date);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    static QDate emptyMarker();
+    // The date the text reads as (null for an empty text where no date is allowed); none when
+    // the text is not a date.
+    std::optional<QDate> readText() const;
+    void pick(const QDate& date);
+
+    QDate date_;
+    bool required_ = false;
+    QCalendarWidget* calendar_ = nullptr;
 };
 
 }  // namespace ui

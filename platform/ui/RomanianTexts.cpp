@@ -13,7 +13,8 @@ struct Text {
     const char* romanian;
 };
 
-// The standard buttons as Qt names them, and the labels of its file dialog.
+// The source texts are Qt's own, context by context, exactly as Qt asks for them (a shortcut
+// such as "Alt+Left" is no text to translate: it must stay a key sequence).
 constexpr Text Texts[] = {
     {"QPlatformTheme", "OK", "OK"},
     {"QPlatformTheme", "Save", "Salvare"},
@@ -40,11 +41,54 @@ constexpr Text Texts[] = {
     {"QFileDialog", "File &name:", "&Nume fisier:"},
     {"QFileDialog", "Files of type:", "Fisiere de tipul:"},
     {"QFileDialog", "Directory:", "Folder:"},
+    {"QFileDialog", "Open", "Deschidere"},
+    {"QFileDialog", "Save As", "Salvare ca"},
+    {"QFileDialog", "Find Directory", "Alegere folder"},
+    {"QFileDialog", "Back", "Inapoi"},
+    {"QFileDialog", "Forward", "Inainte"},
+    {"QFileDialog", "Parent Directory", "Folderul parinte"},
+    {"QFileDialog", "Create New Folder", "Folder nou"},
+    {"QFileDialog", "List View", "Lista"},
+    {"QFileDialog", "Detail View", "Detalii"},
+    {"QFileDialog", "Go back", "Inapoi"},
+    {"QFileDialog", "Go forward", "Inainte"},
+    {"QFileDialog", "Go to the parent directory", "Folderul parinte"},
+    {"QFileDialog", "Create a New Folder", "Creeaza un folder nou"},
+    {"QFileDialog", "Change to list view mode", "Afisare ca lista"},
+    {"QFileDialog", "Change to detail view mode", "Afisare cu detalii"},
+    {"QFileDialog", "List of places and bookmarks", "Locuri si marcaje"},
+    {"QFileDialog", "Sidebar", "Bara laterala"},
+    {"QFileDialog", "Recent Places", "Locuri recente"},
+    {"QFileDialog", "&Rename", "&Redenumire"},
+    {"QFileDialog", "&Delete", "&Stergere"},
+    {"QFileDialog", "Show &hidden files", "Afisare fisiere &ascunse"},
+    {"QFileDialog", "&New Folder", "Folder &nou"},
+    {"QFileDialog", "New Folder", "Folder nou"},
+    {"QFileDialog", "Show ", "Afisare "},
+    {"QFileDialog", "All Files (*)", "Toate fisierele (*)"},
+    {"QFileDialog", "Directories", "Foldere"},
+    {"QFileDialog", "Files", "Fisiere"},
+    {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 exista deja.\nDoriti sa il inlocuiti?"},
+    {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
+     "%1\nFisierul nu a fost gasit.\nVerificati daca numele fisierului este corect."},
+    {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+     "%1\nFolderul nu a fost gasit.\nVerificati daca numele folderului este corect."},
+    {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?",
+     "'%1' este protejat la scriere.\nDoriti totusi sa il stergeti?"},
+    {"QFileDialog", "Are you sure you want to delete '%1'?", "Sigur doriti sa stergeti '%1'?"},
+    {"QFileDialog", "Could not delete directory.", "Folderul nu a putut fi sters."},
+    {"QFileSystemModel", "Name", "Nume"},
+    {"QFileSystemModel", "Size", "Marime"},
+    {"QFileSystemModel", "Type", "Tip"},
+    {"QFileSystemModel", "Date Modified", "Data modificarii"},
+    {"QFileSystemModel", "Computer", "Calculator"},
+    {"QAbstractFileIconProvider", "Folder", "Folder"},
+    {"QAbstractFileIconProvider", "Drive", "Unitate"},
 };
 
 }  // namespace
 
-QString RomanianButtonTexts::translate(const char* context, const char* sourceText, const char*, int) const
+QString RomanianQtTexts::translate(const char* context, const char* sourceText, const char*, int) const
 {
     if (!context || !sourceText)
         return {};
@@ -57,7 +101,7 @@ QString RomanianButtonTexts::translate(const char* context, const char* sourceTe
 void installRomanianTexts(QCoreApplication& app)
 {
     // The translator installed last is asked first: Qt's own, when the system has it, then ours.
-    auto* ours = new RomanianButtonTexts(&app);
+    auto* ours = new RomanianQtTexts(&app);
     app.installTranslator(ours);
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_ro"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

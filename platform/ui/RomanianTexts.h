@@ -1,6 +1,7 @@
-// The texts that Qt itself puts on the standard buttons of message boxes and common dialogs,
-// in Romanian: Qt's own translation when the system has one, and our table of the standard
-// buttons otherwise (Debian's Qt translations carry no Romanian).
+// The texts that Qt itself shows in the program: the standard buttons of message boxes and
+// common dialogs, and the labels, buttons, columns and messages of its file dialog. Debian's Qt
+// translations carry no Romanian, so the program brings its own table; Qt's own translation is
+// asked first when the system has one. The texts read Romanian whatever the desktop's language.
 #pragma once
 
 #include <QString>
@@ -10,8 +11,9 @@ class QCoreApplication;
 
 namespace ui {
 
-// The standard button texts ("&Yes", "Cancel", ...) in Romanian, without diacritics.
-class RomanianButtonTexts : public QTranslator {
+// Qt's own texts ("&Yes", "Cancel", "Look in:", "Date Modified", ...) in Romanian, without
+// diacritics; a text not in the table stays as Qt wrote it.
+class RomanianQtTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,

@@ -176,12 +176,10 @@ TEST_F(ExportTest, Annex2aListsEveryApplicationNotStoppedWithAnAmountFiledBefore
     EXPECT_EQ(grid.text(6, 1), "Luna Martie anul 2010");
     EXPECT_EQ(grid.text(2, 3), "Ajutor social Comuna Apahida");
     EXPECT_EQ(grid.text(3, 3), "4567890");
-    const QString data = QLocale().toString(QDate(2010, 1, 10), QLocale::ShortFormat);
     EXPECT_EQ(randuri(9, 9).mid(0, 4),
-              (QStringList{"1|" + kCnpTitular1 + "|Popescu|Ion|TAS|9|9|" + data + "|",
-                           "2|" + kCnpTitular2 + "|Ionescu|Maria|TAS|6|6|" + QLocale().toString(QDate(2010, 2, 1), QLocale::ShortFormat) + "|",
-                           "3|123|Gresit|Cnp|TAS|1|1|" + QLocale().toString(QDate(2010, 2, 28), QLocale::ShortFormat) + "|",
-                           "||||TOTAL|16|16||"}));
+              (QStringList{"1|" + kCnpTitular1 + "|Popescu|Ion|TAS|9|9|10.01.2010|",
+                           "2|" + kCnpTitular2 + "|Ionescu|Maria|TAS|6|6|01.02.2010|",
+                           "3|123|Gresit|Cnp|TAS|1|1|28.02.2010|", "||||TOTAL|16|16||"}));
     EXPECT_EQ(grid.text(13, 7), "Reprezentant legal,");
     EXPECT_EQ(grid.text(14, 6), "Primar, Pop Ioan Vasile");
     EXPECT_EQ(grid.mergedArea(14, 9), QRect(6, 14, 4, 1));

@@ -7,6 +7,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/NullableDateEdit.h"
+#include "support/DateTyping.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -600,6 +601,20 @@ TEST_F(MainWindowTest, CalculationSheetDateStartsAtToday)
     auto w = open();
     EXPECT_EQ(w->dtpDataFisa()->date(), QDate(2008, 3, 14));
     EXPECT_EQ(w->dtpDataFisa()->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+}
+
+TEST_F(MainWindowTest, CalculationSheetDateIsTypedAndTheSheetTakesIt)
+{
+    mainwindow::MainCommands commands;
+    std::optional<QDate> dataFisa;
+    commands.cmdFisa = [&dataFisa](const documents::SelectieLista& selectie) { dataFisa = selectie.dataFisa; };
+    auto w = open(commands);
+    w->show();
+    testing_support::expectTypableDateBox(w->dtpDataFisa(), testing_support::EmptyDate::Allowed);
+
+    testing_support::typeDate(w->dtpDataFisa(), QStringLiteral("05012009"));
+    control<QPushButton>(w.get(), "cmdFisa")->click();
+    EXPECT_EQ(dataFisa, QDate(2009, 1, 5));
 }
 
 }  // namespace

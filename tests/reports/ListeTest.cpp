@@ -5,7 +5,6 @@
 #include "reports/ListaCereri.h"
 #include "reports/Rapoarte.h"
 
-#include <QLocale>
 
 using namespace reports_test;
 using grid::Align;
@@ -58,15 +57,14 @@ TEST_F(ActeExpiraTest, DocumentsExpiringInTheWorkingMonthOfRunningRights)
     EXPECT_EQ(grila.rowHeight(6), 40);
     EXPECT_EQ(grila.rowHeight(1), 30);
     ASSERT_EQ(grila.Rows(), 7 + 4 + 1);
-    const QLocale loc;
-    auto d = [&](int y, int m, int z) { return loc.toString(QDate(y, m, z), QLocale::ShortFormat); };
-    EXPECT_EQ(rand(grila, 7), "5\tPopescu\tIon\t1800101123456\t, str. Principala\tPensie\t" + d(2008, 9, 1) + "\t"
-                                  + d(2008, 8, 20) + "\t" + d(2009, 3, 10) + "\t");
+    // Dates as a Romanian desktop writes them, whatever the desktop.
+    EXPECT_EQ(rand(grila, 7), "5\tPopescu\tIon\t1800101123456\t, str. Principala\tPensie\t01.09.2008\t20.08.2008\t"
+                              "10.03.2009\t");
     EXPECT_EQ(rand(grila, 8, 6), "20\tPopescu\tIon\t1800101123456\tBanc, str. Principala, nr. 12, sc. A, ap. 7\tAJOFM (somaj)");
     EXPECT_EQ(grila.text(8, 10), "venit nou");
     EXPECT_EQ(rand(grila, 9, 6), "20\tPopescu\tDan\t5100101123456\tBanc, str. Principala, nr. 12, sc. A, ap. 7\tnesetat");
     EXPECT_EQ(grila.text(10, 6), "necunoscut");
-    EXPECT_EQ(grila.text(10, 9), d(2009, 3, 15));
+    EXPECT_EQ(grila.text(10, 9), "15.03.2009");
 
     const int ultim = 11;
     EXPECT_EQ(rand(grila, ultim), QString(9, u'\t'));

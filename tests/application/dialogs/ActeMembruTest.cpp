@@ -6,6 +6,7 @@
 #include "application/member/GridActe.h"
 #include "application/member/frmAddMembru.h"
 #include "platform/grid/EntryGrid.h"
+#include "support/DateTyping.h"
 
 #include <QPushButton>
 
@@ -16,6 +17,7 @@ using application::ColoanaAct::DataDep;
 using application::ColoanaAct::DataExp;
 using application::ColoanaAct::Nr;
 using application::ColoanaAct::Tip;
+using testing_support::typeIntoCell;
 
 core::AdevMembru act(int tip, const char* nr, QDate adev, QDate dep = {}, QDate exp = {})
 {
@@ -39,13 +41,7 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        core::Membru m;
-        m.CNP = QStringLiteral("1800101123450");
-        m.Nume = QStringLiteral("Pop");
-        m.Prenume = QStringLiteral("Ion");
-        m.RudenieID = 1;
-        m.OcupatieID = 1;
-        membri = {m};
+        membri = {dialogs_test::titularCuCnpValid()};
     }
 
     std::unique_ptr<application::frmAddMembru> deschide()
@@ -168,6 +164,57 @@ TEST_F(ActeMembruTest, CancelAfterEditingTheGridKeepsTheDocuments)
     click(*e, "cmdDelRand");
     click(*e, "cmdOK");
     EXPECT_TRUE(membri[0].MatAdev.empty());
+}
+
+TEST_F(ActeMembruTest, DocumentDatesAreTypedTheUsualWaysAndAnImpossibleDateKeepsTheCell)
+{
+    membri[0].MatAdev = {act(1, "A1", QDate(2008, 1, 2))};
+    auto d = deschide();
+    grid::EntryGrid& g = grila(*d);
+    d->show();
+    const int coloane[] = {DataAdev, DataDep, DataExp};
+    for (int i = 0; i < 3; ++i) {
+        const char* scris = testing_support::UsualDateTexts[i];
+        SCOPED_TRACE(scris);
+        typeIntoCell(g, 1, coloane[i], QString::fromLatin1(scris));
+        EXPECT_EQ(g.text(1, coloane[i]), "01.12.2026");
+    }
+    {
+        testing_support::ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("\"31.02.2026\" nu este o data corecta"));
+        typeIntoCell(g, 1, DataExp, QString::fromLatin1(testing_support::ImpossibleDateText));
+    }
+    EXPECT_EQ(g.text(1, DataExp), "01.12.2026");
+    click(*d, "cmdOK");
+    ASSERT_EQ(membri[0].MatAdev.size(), 1u);
+    EXPECT_TRUE(acelasi(membri[0].MatAdev[0], act(1, "A1", testing_support::UsualDate, testing_support::UsualDate,
+                                                   testing_support::UsualDate)));
+}
+
+TEST_F(ActeMembruTest, TheCalendarOfADateCellOpensAtItsDateOrTodayAndWritesThePickedDay)
+{
+    membri[0].MatAdev = {act(1, "A1", QDate(2008, 1, 2))};
+    auto d = deschide();
+    grid::EntryGrid& g = grila(*d);
+    d->show();
+    const auto deschideCelula = [&g](int coloana) {
+        g.selectCell(1, coloana);
+        QTest::keyClick(&g, Qt::Key_F2);
+        return qobject_cast<ui::NullableDateEdit*>(testing_support::openCellEditor(g));
+    };
+    ui::NullableDateEdit* editor = deschideCelula(DataAdev);
+    ASSERT_NE(editor, nullptr);
+    testing_support::expectCalendarOpensAt(editor, QDate(2008, 1, 2));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    editor = deschideCelula(DataDep);  // empty: today
+    ASSERT_NE(editor, nullptr);
+    testing_support::expectCalendarOpensAt(editor, QDate::currentDate());
+    EXPECT_EQ(g.date(1, DataDep), QDate::currentDate());  // the picked day is in the cell at once
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.date(1, DataAdev), QDate(2008, 1, 2));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "application/AppFixture.h"
 #include "core/routines/Functii.h"
+#include "core/routines/Membru.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -15,6 +16,18 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace dialogs_test {
+
+// A titular with a valid personal code, as the tests open the member editor on one.
+inline core::Membru titularCuCnpValid(const QString& nume = QStringLiteral("Pop"))
+{
+    core::Membru m;
+    m.CNP = QStringLiteral("1800101123450");
+    m.Nume = nume;
+    m.Prenume = QStringLiteral("Ion");
+    m.RudenieID = 1;
+    m.OcupatieID = 1;
+    return m;
+}
 
 class DialogTest : public app_test::BazaTest {
 protected:

@@ -7,6 +7,7 @@
 #include "application/incomes/frmAddVenituri.h"
 #include "application/member/frmAddMembru.h"
 #include "platform/grid/EntryGrid.h"
+#include "support/DateTyping.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,25 +28,26 @@ protected:
         const QString file = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
     }
+
+    // The titular with one document of the given date.
+    static core::ListaMembri titularCuUnAct(const QDate& dataAct)
+    {
+        core::Membru m = dialogs_test::titularCuCnpValid(QStringLiteral("Popescu"));
+        core::AdevMembru a;
+        a.TipAdeverinta = 2;
+        a.NrAdev = QStringLiteral("F-12");
+        a.DataAdeverinta = dataAct;
+        m.MatAdev = {a};
+        return {m};
+    }
 };
 
 TEST_F(Screenshots, DISABLED_EachDialog)
 {
     uint8_t adaug = 2, elem = 0;
     bool ok = false;
-    core::Membru m;
-    m.CNP = QStringLiteral("1800101123450");
-    m.Nume = QStringLiteral("Popescu");
-    m.Prenume = QStringLiteral("Ion");
-    m.RudenieID = 1;
-    m.OcupatieID = 1;
-    m.DataNast = QStringLiteral("1 Ianuarie 1980");
-    core::AdevMembru a;
-    a.TipAdeverinta = 2;
-    a.NrAdev = QStringLiteral("F-12");
-    a.DataAdeverinta = QDate(2008, 3, 1);
-    m.MatAdev = {a};
-    core::ListaMembri membri{m};
+    core::ListaMembri membri = titularCuUnAct(QDate(2008, 3, 1));
+    membri[0].DataNast = QStringLiteral("1 Ianuarie 1980");
     application::frmAddMembru membru({adaug, elem, ok, membri});
     save(membru, "frmAddMembru");
 
@@ -61,6 +63,34 @@ TEST_F(Screenshots, DISABLED_EachDialog)
     save(locuinta, "frmAddLocuinta");
     application::frmBife bife(cerere.SirBife);
     save(bife, "frmBife");
+}
+
+// The member editor with a document date typed into the grid the short way, and the calendar of
+// the next date cell.
+TEST_F(Screenshots, DISABLED_TypedDocumentDate)
+{
+    uint8_t adaug = 2, elem = 0;
+    bool ok = false;
+    core::ListaMembri membri = titularCuUnAct(QDate());
+    application::frmAddMembru membru({adaug, elem, ok, membri});
+    membru.adjustSize();
+    membru.show();
+    auto* grila = membru.findChild<grid::EntryGrid*>(QStringLiteral("Grid"));
+    testing_support::typeIntoCell(*grila, 1, 4, QStringLiteral("1.12.2026"));
+    testing_support::typeIntoCell(*grila, 1, 5, QStringLiteral("03122026"));
+    EXPECT_EQ(grila->text(1, 4), QStringLiteral("01.12.2026"));
+    save(membru, "frmAddMembru-data-act");
+
+    grila->selectCell(1, 6);
+    QTest::keyClick(grila, Qt::Key_F2);
+    auto* editor = qobject_cast<ui::NullableDateEdit*>(testing_support::openCellEditor(*grila));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("1.6.2027"));
+    save(membru, "frmAddMembru-data-act-tastata");
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    const QString dir = QDir::temp().filePath(QStringLiteral("tarvolin-dialogs"));
+    EXPECT_TRUE(editor->calendarWidget()->grab().save(QDir(dir).filePath(QStringLiteral("calendar-data-exp.png"))));
 }
 
 }  // namespace

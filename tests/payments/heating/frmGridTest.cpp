@@ -5,10 +5,11 @@
 #include "payments/heating/SituatieLemne.h"
 #include "payments/heating/frmGrid.h"
 #include "platform/grid/GridPrinting.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "support/DateTyping.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ TEST_F(frmGridTest, TheSituationOpensWithItsReportListsAndArchiveButton)
     EXPECT_EQ(f.Grid().text(7, 3), "SITUATIA CENTRALIZATOARE");
     EXPECT_EQ(f.Grid().text(16, 9), "870");
     EXPECT_EQ(control<QLineEdit>(f, "txtNrLuni")->text(), "5");
-    EXPECT_EQ(control<QDateEdit>(f, "dtpDataDisp")->date(), QDate(2007, 1, 28));
+    EXPECT_EQ(control<ui::NullableDateEdit>(f, "dtpDataDisp")->date(), QDate(2007, 1, 28));
     EXPECT_EQ(f.Grid().text(13, 5), "/ 28-1-2007");
     EXPECT_FALSE(control<QPushButton>(f, "cmdSave")->isHidden());
     EXPECT_FALSE(control<QLabel>(f, "lblAnexa3")->isHidden());
@@ -105,7 +106,7 @@ TEST_F(frmGridTest, TypedFieldsTakeEffectWhenAnOrderIsPicked)
     f.Form_Load();
     control<QLineEdit>(f, "txtNrLuni")->setText(QStringLiteral("7"));
     control<QLineEdit>(f, "txtNrDisp")->setText(QStringLiteral("125"));
-    control<QDateEdit>(f, "dtpDataDisp")->setDate(QDate(2008, 3, 5));
+    control<ui::NullableDateEdit>(f, "dtpDataDisp")->setDate(QDate(2008, 3, 5));
     EXPECT_EQ(f.Grid().text(13, 9), "290");  // nothing rebuilt yet
     QComboBox* cbo = control<QComboBox>(f, "cboOrd_0");
     cbo->setCurrentIndex(cbo->findText(QStringLiteral("Nume")));
@@ -123,6 +124,22 @@ TEST_F(frmGridTest, TypedFieldsTakeEffectWhenAnOrderIsPicked)
     prompts.expectMessage(MesajNrLuni);
     emit control<QComboBox>(f, "cboOrd_1")->activated(0);
     EXPECT_EQ(f.Grid().text(13, 9), "406");
+}
+
+TEST_F(frmGridTest, TheDecisionDateIsTypedAndAlwaysHoldsADate)
+{
+    treiCereri();
+    frmGrid f(baza());
+    f.Tip = TipSituatie;
+    f.Form_Load();
+    f.show();
+    auto* data = control<ui::NullableDateEdit>(f, "dtpDataDisp");
+    testing_support::expectTypableDateBox(data, testing_support::EmptyDate::Refused);
+
+    // A typed date goes into every row's decision text at the next build.
+    testing_support::typeDate(data, QStringLiteral("5.3.2008"));
+    emit control<QComboBox>(f, "cboOrd_0")->activated(0);
+    EXPECT_EQ(f.Grid().text(13, 5), "/ 5-3-2008");
 }
 
 TEST_F(frmGridTest, TheArchiveButtonArchivesTheApplicationsOfTheReport)

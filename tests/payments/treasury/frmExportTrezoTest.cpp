@@ -5,8 +5,9 @@
 
 #include "payments/treasury/frmExportTrezo.h"
 #include "platform/grid/ReportGridView.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "support/DateTyping.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,19 +60,25 @@ TEST_F(frmExportTrezoTest, OpensWithItsControlsAsDesigned)
     EXPECT_EQ(control<QLineEdit>("txtCodJudet")->text(), "");
     EXPECT_EQ(control<QLineEdit>("txtCodFiscal")->text(), "");
     EXPECT_EQ(control<QLineEdit>("txtNrLuni")->text(), "5");
-    EXPECT_EQ(control<QDateEdit>("dtpData")->date(), QDate::currentDate());
-    EXPECT_EQ(control<QDateEdit>("dtpData")->displayFormat(), "dd.MM.yyyy");
+    EXPECT_EQ(control<ui::NullableDateEdit>("dtpData")->date(), QDate::currentDate());
+    EXPECT_EQ(control<ui::NullableDateEdit>("dtpData")->displayFormat(), "dd.MM.yyyy");
     for (const char* b : {"cmdExportTre101", "cmdExportTre102", "cmdExpRap2", "cmdLoad", "cmdExit", "cmdPrint",
                           "cmdPreview", "cmdPrintPage", "cmdExport"})
         control<QPushButton>(b);
     EXPECT_EQ(control<QPushButton>("cmdLoad")->text(), "&Load DBF ...");
 }
 
+TEST_F(frmExportTrezoTest, ThePaymentDateIsTypedAndAlwaysHoldsADate)
+{
+    f->show();
+    testing_support::expectTypableDateBox(control<ui::NullableDateEdit>("dtpData"), testing_support::EmptyDate::Refused);
+}
+
 TEST_F(frmExportTrezoTest, AnExportShowsItsAnexa2LaidOutAndAnexa3Follows)
 {
     scrie("txtCodJudet", "12");
     scrie("txtCodFiscal", "4567890");
-    control<QDateEdit>("dtpData")->setDate(QDate(2024, 3, 5));
+    control<ui::NullableDateEdit>("dtpData")->setDate(QDate(2024, 3, 5));
     ScriptedPrompts p;
     p.expectMessage("Au fost parcurse 2 cereri")
         .expectMessage("Nr membrii: 5:  Suma: 350.75")

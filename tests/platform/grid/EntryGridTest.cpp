@@ -1,9 +1,10 @@
 // The entry grid: addressing from the header row and column, row add and delete, drop-down cells
 // that keep a code, date cells, the key filter and the events the dialogs rely on.
 #include "platform/grid/EntryGrid.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "support/DateTyping.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,29 +14,7 @@ namespace {
 
 using grid::CellKind;
 using grid::EntryGrid;
-
-// The editor open in the grid, if any.
-QWidget* openEditor(EntryGrid& g)
-{
-    for (QWidget* w : g.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            return w;
-    return nullptr;
-}
-
-// Types into a cell as the clerk does: the first key opens the editor, the rest go to it, Enter
-// writes the cell.
-void typeInto(EntryGrid& g, int row, int col, const QString& text)
-{
-    g.selectCell(row, col);
-    for (QChar c : text) {
-        QWidget* editor = openEditor(g);
-        QTest::keyClick(editor ? editor : static_cast<QWidget*>(&g), c.toLatin1());
-    }
-    QWidget* editor = openEditor(g);
-    QTest::keyClick(editor ? editor : static_cast<QWidget*>(&g), Qt::Key_Return);
-    QCoreApplication::processEvents();  // the editor writes its cell from a queued call
-}
+using testing_support::typeIntoCell;
 
 class EntryGridTest : public ::testing::Test {
 protected:
@@ -97,7 +76,7 @@ TEST_F(EntryGridTest, DropDownKeepsTheCodeOfTheChosenEntry)
     QSignalSpy changed(&g, &EntryGrid::cellContentChanged);
     g.selectCell(1, 2);
     g.edit(g.model()->index(0, 1));
-    auto* combo = qobject_cast<QComboBox*>(openEditor(g));
+    auto* combo = qobject_cast<QComboBox*>(testing_support::openCellEditor(g));
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(1);
     QTest::keyClick(combo, Qt::Key_Return);
@@ -129,7 +108,7 @@ TEST_F(EntryGridTest, DateCellsGiveBackTheDatePutInAndEmptyIsNull)
 
     g.selectCell(1, 3);
     g.edit(g.model()->index(0, 2));
-    auto* editor = qobject_cast<QDateEdit*>(openEditor(g));
+    auto* editor = qobject_cast<ui::NullableDateEdit*>(testing_support::openCellEditor(g));
     ASSERT_NE(editor, nullptr);
     editor->setDate(QDate(2009, 1, 15));
     QTest::keyClick(editor, Qt::Key_Return);
@@ -142,7 +121,7 @@ TEST_F(EntryGridTest, KeyFilterDropsRefusedCharactersAndEnterIsReported)
     g.addRow();
     g.setKeyFilter([](QChar c) { return c.isDigit() || c == u'.'; });
     QSignalSpy enter(&g, &EntryGrid::enterPressed);
-    typeInto(g, 1, 1, QStringLiteral("a1x2.5-"));
+    typeIntoCell(g, 1, 1, QStringLiteral("a1x2.5-"));
     EXPECT_EQ(g.text(1, 1), "12.5");
     ASSERT_GE(enter.count(), 1);
     EXPECT_EQ(enter.last().at(0).toInt(), 1);
@@ -153,12 +132,12 @@ TEST_F(EntryGridTest, ReadOnlyColumnAndMaxLength)
 {
     g.addRow(QStringLiteral("fix"));
     g.setColReadOnly(1, true);
-    typeInto(g, 1, 1, QStringLiteral("zz"));
+    typeIntoCell(g, 1, 1, QStringLiteral("zz"));
     EXPECT_EQ(g.text(1, 1), "fix");
 
     g.setColReadOnly(1, false);
     g.setColMaxLength(1, 3);
-    typeInto(g, 1, 1, QStringLiteral("abcdef"));
+    typeIntoCell(g, 1, 1, QStringLiteral("abcdef"));
     EXPECT_EQ(g.text(1, 1), "abc");
 }
 

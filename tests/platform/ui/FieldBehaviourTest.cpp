@@ -205,7 +205,7 @@ TEST(FieldBehaviourDialog, EnterInAnyControlMovesOnAndPressesNoButton)
     QTest::keyClick(bifa, Qt::Key_Return);
     QApplication::sendPostedEvents();
     EXPECT_EQ(QApplication::focusWidget(), data);
-    QTest::keyClick(data, Qt::Key_Return);  // the whole picker is passed, not its day section
+    QTest::keyClick(data, Qt::Key_Return);  // the date box, once its date is taken, is passed
     QApplication::sendPostedEvents();
     EXPECT_EQ(QApplication::focusWidget(), text);
     QTest::keyClick(text, Qt::Key_Enter);
