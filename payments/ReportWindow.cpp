@@ -6,7 +6,9 @@
 #include "platform/grid/XlsxExport.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WrapButton.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,9 +22,10 @@ namespace payments {
 
 namespace {
 
+// The buttons of the forms, which take a second line where their designed place is narrow.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new ui::WrapButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     if (!tip.isEmpty())
         b->setToolTip(tip);
@@ -78,8 +81,25 @@ ReportWindow::ReportWindow(const Config& config, QWidget* parent) : QDialog(pare
 
 void ReportWindow::addToPanel(QWidget* widget)
 {
+    Q_ASSERT(panel_);
     widget->setParent(picSus_);
     panel_->addWidget(widget);
+}
+
+void ReportWindow::placeOnPanel(int heightTwips, const std::vector<std::pair<QWidget*, QRect>>& places)
+{
+    // The controls stay on the panel; only the row that moved them goes.
+    delete panel_;
+    panel_ = nullptr;
+    picSus_->setFixedHeight(ui::px(heightTwips));
+    QRect used;
+    for (const auto& [control, twips] : places) {
+        control->setParent(picSus_);
+        control->setGeometry(ui::px(twips));
+        used |= control->geometry();
+    }
+    // The margin at the right as at the left, so the window never covers the last control.
+    picSus_->setMinimumWidth(used.isEmpty() ? 0 : used.right() + 1 + used.left());
 }
 
 void ReportWindow::addAbovePanel(QLayout* layout)

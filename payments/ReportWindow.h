@@ -10,7 +10,10 @@
 #include "platform/grid/ReportGridView.h"
 
 #include <QDialog>
+#include <QRect>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QHBoxLayout;
@@ -66,6 +69,11 @@ protected:
     void addBelowPanel(QLayout* layout);
     // A push button of the window's own on the panel; Enter never presses it.
     QPushButton* addButtonToPanel(const QString& caption, const QString& objectName);
+    // For a window whose design places every control of the panel: the panel gives up its row
+    // and keeps `heightTwips`, and each control goes to its place (left, top, width and height
+    // in twips from the panel's top left corner) and stays there whatever other controls show
+    // or hide. The panel is then as wide as its controls need. Nothing is added to it after.
+    void placeOnPanel(int heightTwips, const std::vector<std::pair<QWidget*, QRect>>& places);
     // Fills the ordering lists and shows the empty styled grid until the first report.
     void showEmptyReport();
     // Runs a report build; a failure is shown as "number description source" and the window
