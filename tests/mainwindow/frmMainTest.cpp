@@ -492,26 +492,15 @@ TEST_F(MainWindowTest, HeadersAndStatesAreReadableWhole)
 TEST_F(MainWindowTest, NoControlLiesOnAnotherAndEveryTextIsWholeFromTheDesignSizeUp)
 {
     auto w = open();
-    w->setWindowState(Qt::WindowNoState);
-    for (const QSize size : {QSize(718, 517), QSize(1280, 800)}) {
-        SCOPED_TRACE(size.width());
-        w->resize(size);
-        w->show();
-        QApplication::processEvents();
-        ASSERT_EQ(w->size(), size);
-        EXPECT_TRUE(testing_support::noFaults(testing_support::overlappingControls(*w)));
-        EXPECT_TRUE(testing_support::noFaults(testing_support::cutTexts(*w)));
-    }
+    for (const QSize size : {QSize(718, 517), QSize(1280, 800)})
+        EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*w, size))) << size.width();
 }
 
 // Renders the window at its design size, for a look by eye.
 TEST_F(MainWindowTest, DISABLED_ScreenshotAtTheDesignSize)
 {
     auto w = open();
-    w->setWindowState(Qt::WindowNoState);
-    w->resize(718, 517);
-    w->show();
-    QApplication::processEvents();
+    testing_support::layoutFaultsAt(*w, QSize(718, 517));
     EXPECT_FALSE(testing_support::saveScreenshot(*w, QStringLiteral("frmMain-718x517")).isEmpty());
 }
 

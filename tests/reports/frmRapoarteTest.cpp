@@ -123,10 +123,9 @@ TEST_F(frmRapoarteTest, ControlsKeepTheirDesignedPlacesWhicheverReportIsChosen)
         {"cmdClose", {8790, 90, 1695, 405}},      {"lstStare", {60, 1170, 3105, 930}},
     };
     reports::frmRapoarte f(baza());
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(718, 517);
-    f.show();
-    QCoreApplication::processEvents();
+    // It opens maximised; its controls fit even the main window's design size.
+    const QSize marime(718, 517);
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(f, marime)));
     auto* picSus = control<QWidget>(f, "picSus");
     EXPECT_EQ(picSus->height(), 2835 / 15);
     auto* tip = control<QComboBox>(f, "cboTipRaport");
@@ -139,6 +138,7 @@ TEST_F(frmRapoarteTest, ControlsKeepTheirDesignedPlacesWhicheverReportIsChosen)
             EXPECT_EQ(control<QWidget>(f, nume)->geometry(), loc) << nume;
             EXPECT_EQ(control<QWidget>(f, nume)->parentWidget(), picSus) << nume;
         }
+        EXPECT_EQ(f.size(), marime);
         EXPECT_TRUE(testing_support::noFaults(testing_support::overlappingControls(f)));
         EXPECT_TRUE(testing_support::noFaults(testing_support::cutTexts(f)));
     }
@@ -148,10 +148,7 @@ TEST_F(frmRapoarteTest, ControlsKeepTheirDesignedPlacesWhicheverReportIsChosen)
 TEST_F(frmRapoarteTest, DISABLED_ScreenshotsBeforeAndAfterChoosingAReport)
 {
     reports::frmRapoarte f(baza());
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(718, 517);
-    f.show();
-    QCoreApplication::processEvents();
+    testing_support::layoutFaultsAt(f, QSize(718, 517));
     EXPECT_FALSE(testing_support::saveScreenshot(f, QStringLiteral("frmRapoarte-inainte")).isEmpty());
     alege(f, 1);
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -52,7 +54,9 @@ QList<QWidget*> visibleChildren(const QWidget& container, const QWidget& window)
 {
     QList<QWidget*> shown;
     for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && child->isVisibleTo(&window) && !child->objectName().startsWith(QLatin1String("qt_")))
+        // The size grip lies over the corner of a sizable window by design.
+        if (!child->isWindow() && child->isVisibleTo(&window) && !qobject_cast<QSizeGrip*>(child)
+            && !child->objectName().startsWith(QLatin1String("qt_")))
             shown << child;
     }
     return shown;
@@ -180,6 +184,27 @@ QStringList cutTexts(const QWidget& window)
         }
     }
     return faults;
+}
+
+QStringList layoutFaultsAt(QWidget& window, const QSize& size)
+{
+    // Twice: a window whose platform window already exists may still get its earlier
+    // maximised state from the platform once the events run.
+    for (int pass = 0; pass < 2; ++pass) {
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(size);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    QStringList faults;
+    if (window.size() != size)
+        faults << QStringLiteral("%1 is %2 x %3, not %4 x %5")
+                      .arg(nameOf(window))
+                      .arg(window.width())
+                      .arg(window.height())
+                      .arg(size.width())
+                      .arg(size.height());
+    return faults + overlappingControls(window) + cutTexts(window);
 }
 
 ::testing::AssertionResult noFaults(const QStringList& faults)

@@ -32,6 +32,10 @@ QStringList overlappingControls(const QWidget& window);
 // wider than the list's visible width ("name: text").
 QStringList cutTexts(const QWidget& window);
 
+// Shows the window at `size`, as it opens where no window manager maximises it, and gives the
+// faults of both checks, with a window whose controls will not let it be that small.
+QStringList layoutFaultsAt(QWidget& window, const QSize& size);
+
 // Success when a check found nothing; otherwise a failure that lists every fault, one a line.
 ::testing::AssertionResult noFaults(const QStringList& faults);
 

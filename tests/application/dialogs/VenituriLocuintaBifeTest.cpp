@@ -309,10 +309,7 @@ TEST_F(BifeTest, EmptyOrShortStringsTickWhatTheyCoverAndOkGivesTheFullLength)
 TEST_F(BifeTest, EveryGoodIsReadableWholeAsTheDialogOpens)
 {
     auto d = deschide();
-    d->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(testing_support::noFaults(testing_support::overlappingControls(*d)));
-    EXPECT_TRUE(testing_support::noFaults(testing_support::cutTexts(*d)));
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*d, d->sizeHint())));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "support/LayoutChecks.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,10 +218,8 @@ TEST_F(frmGridTest, NoControlLiesOnAnotherAndEveryTextIsWholeInBothModes)
         frmGrid f(baza());
         f.Tip = tip;
         f.Form_Load();
-        f.setWindowState(Qt::WindowNoState);
-        f.resize(1024, 700);
-        f.show();
-        QCoreApplication::processEvents();
+        // It opens maximised; the smallest screen the forms were laid out for is 800 x 600.
+        EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(f, QSize(800, 600))));
         for (const auto& [nume, twips] : locuri) {
             const QRect loc(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
             EXPECT_EQ(control<QWidget>(f, nume)->geometry(), loc) << nume;
@@ -239,8 +236,6 @@ TEST_F(frmGridTest, NoControlLiesOnAnotherAndEveryTextIsWholeInBothModes)
             else
                 EXPECT_LT(loc.x(), e.twips.x() / 15) << e.nume;
         }
-        EXPECT_TRUE(testing_support::noFaults(testing_support::overlappingControls(f)));
-        EXPECT_TRUE(testing_support::noFaults(testing_support::cutTexts(f)));
     }
 }
 
@@ -249,10 +244,7 @@ TEST_F(frmGridTest, DISABLED_Screenshot)
     treiCereri();
     frmGrid f(baza());
     f.Tip = TipSituatie;
-    f.setWindowState(Qt::WindowNoState);
-    f.resize(1024, 700);
     f.Form_Load();
-    f.show();
-    QCoreApplication::processEvents();
+    testing_support::layoutFaultsAt(f, QSize(800, 600));
     EXPECT_FALSE(testing_support::saveScreenshot(f, QStringLiteral("frmGrid")).isEmpty());
 }
