@@ -16,6 +16,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLayout;
 class QLabel;
@@ -62,13 +63,17 @@ public:
     void cmdExport_Click();
 
 protected:
-    void addToPanel(QWidget* widget);
+    // A control of the window's own on the panel, in its first or second row (`row` 0 or 1) and
+    // in the window's own column `column`, counted from 0 after the grid commands and the
+    // ordering lists.
+    void addToPanel(QWidget* widget, int row, int column);
     // Controls that lie above the panel (the treasury window's code fields) or between the
     // panel and the grid (the health window's tax code).
     void addAbovePanel(QLayout* layout);
     void addBelowPanel(QLayout* layout);
-    // A push button of the window's own on the panel; Enter never presses it.
-    QPushButton* addButtonToPanel(const QString& caption, const QString& objectName);
+    // A push button of the window's own on the panel, placed as addToPanel places; Enter never
+    // presses it.
+    QPushButton* addButtonToPanel(const QString& caption, const QString& objectName, int row, int column);
     // For a window whose design places every control of the panel: the panel gives up its row
     // and keeps `heightTwips`, and each control goes to its place (left, top, width and height
     // in twips from the panel's top left corner) and stays there whatever other controls show
@@ -89,7 +94,9 @@ private:
     Config config_;
     QWidget* picSus_ = nullptr;
     QVBoxLayout* top_ = nullptr;
-    QHBoxLayout* panel_ = nullptr;
+    QHBoxLayout* panelRow_ = nullptr;  // the panel's two rows and the spare width at their right
+    QGridLayout* panel_ = nullptr;
+    int firstOwnColumn_ = 0;
     QComboBox* cboOrd_[2] = {nullptr, nullptr};
     grid::ReportGridView* view_ = nullptr;
 };

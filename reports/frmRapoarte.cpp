@@ -73,11 +73,7 @@ frmRapoarte::frmRapoarte(db::Database& database, QWidget* parent)
     lstStare_->setObjectName(QStringLiteral("lstStare"));
     lstStare_->setFont(ui::designFont());
 
-    const auto comanda = [this](const char* nume) {
-        auto* b = findChild<QPushButton*>(QLatin1String(nume));
-        b->setFont(ui::designFont(true));
-        return b;
-    };
+    const auto comanda = [this](const char* nume) { return findChild<QPushButton*>(QLatin1String(nume)); };
     // Every control keeps the place of the window's design (twips), so none moves when the state
     // list shows or hides and a click aimed at "&OK" after a choice still finds it.
     placeOnPanel(2835, {

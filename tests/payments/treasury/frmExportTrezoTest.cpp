@@ -5,6 +5,7 @@
 
 #include "payments/treasury/frmExportTrezo.h"
 #include "platform/grid/ReportGridView.h"
+#include "support/LayoutChecks.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -65,6 +66,13 @@ TEST_F(frmExportTrezoTest, OpensWithItsControlsAsDesigned)
                           "cmdPreview", "cmdPrintPage", "cmdExport"})
         control<QPushButton>(b);
     EXPECT_EQ(control<QPushButton>("cmdLoad")->text(), "&Load DBF ...");
+}
+
+// The window opens maximised; on the smallest screen the forms were laid out for (800 x 600)
+// no control lies on another and every text is whole.
+TEST_F(frmExportTrezoTest, NoControlLiesOnAnotherOnTheDesignScreen)
+{
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*f, QSize(800, 600))));
 }
 
 TEST_F(frmExportTrezoTest, AnExportShowsItsAnexa2LaidOutAndAnexa3Follows)
