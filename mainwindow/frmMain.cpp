@@ -12,6 +12,7 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/ListWidth.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
@@ -30,7 +31,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QTreeView>
@@ -394,10 +394,8 @@ void frmMain::layoutControls()
         const int room = fraCaut_->contentsRect().height() - margins.top() - margins.bottom() - 2 * lstStare_->frameWidth();
         lstStare_->setFixedHeight(std::max(1, room / row) * row + 2 * lstStare_->frameWidth());
     }
-    // As wide as its widest state, with room kept for the scroll bar the rows out of sight need.
-    lstStare_->setFixedWidth(std::max(px(StateListMinTwips), lstStare_->sizeHintForColumn(0) + 2 * lstStare_->frameWidth()
-                                                                 + lstStare_->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                                                                   nullptr, lstStare_)));
+    // As wide as its widest state.
+    lstStare_->setFixedWidth(std::max(px(StateListMinTwips), ui::widthShowingWidestEntry(*lstStare_)));
     picSus_->setGeometry(left, fraCaut_->geometry().bottom() + 1, width - 2 * left, px(PicSusHeightTwips));
     const int listTop = picSus_->y() + picSus_->height();
     lvwCereri_->setGeometry(0, listTop, width - px(100), std::max(0, height - listTop - px(ListBottomGapTwips)));
