@@ -74,7 +74,7 @@ protected:
     // A push button of the window's own on the panel, placed as addToPanel places; Enter never
     // presses it.
     QPushButton* addButtonToPanel(const QString& caption, const QString& objectName, int row, int column);
-    // For a window whose design places every control of the panel: the panel gives up its row
+    // For a window whose design places every control of the panel: the panel gives up its rows
     // and keeps `heightTwips`, and each control goes to its place (left, top, width and height
     // in twips from the panel's top left corner) and stays there whatever other controls show
     // or hide. The panel is then as wide as its controls need. Nothing is added to it after.
