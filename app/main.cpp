@@ -4,10 +4,10 @@
 #include "core/startup/Main.h"
 #include "mainwindow/frmMain.h"
 #include "platform/com/CreateObject.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/RomanianTexts.h"
-#include "printforms/FormFonts.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     // Qt took the numeric locale from the environment; the export libraries must always write
     // a decimal point.
     std::setlocale(LC_NUMERIC, "C");
-    printforms::SubstituieFonturi();
+    ui::installFontSubstitutions();
     // The standard buttons of the message boxes and common dialogs read in Romanian.
     ui::installRomanianTexts(app);
     ui::installDialogPrompts();

@@ -7,8 +7,8 @@
 #include "core/routines/Functii.h"
 #include "core/schema/SchemaDefinition.h"
 #include "core/startup/Globals.h"
+#include "platform/ui/DesignFonts.h"
 #include "printforms/Cerere12.h"
-#include "printforms/FormFonts.h"
 #include "printforms/PdfTarget.h"
 #include "printforms/PreviewImage.h"
 #include "printforms/RecordingTarget.h"
@@ -110,7 +110,7 @@ double millisecondsPerPage(F&& draw)
 int main(int argc, char** argv)
 {
     bench::BenchApplication app(argc, argv);
-    printforms::SubstituieFonturi();
+    ui::installFontSubstitutions();
     core::InitLuni();
     QTemporaryDir dir;
     auto database = db::Database::create(dir.filePath(QStringLiteral("Tarvolin.mdb")));

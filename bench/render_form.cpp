@@ -6,8 +6,8 @@
 #include "core/routines/Functii.h"
 #include "core/startup/Globals.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/Prompts.h"
-#include "printforms/FormFonts.h"
 #include "printforms/RenderForm.h"
 
 #include <QDir>
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     }
     StderrPrompts prompts;
     ui::setResponder(&prompts);
-    printforms::SubstituieFonturi();
+    ui::installFontSubstitutions();
     core::InitLuni();
     int rc = 0;
     try {

@@ -41,8 +41,13 @@ frmSanatate::frmSanatate(db::Database& baza, const QString& caleBD, const Radaci
     QPushButton* cmdLoad = ui::makeButton(this, "cmdLoad", QStringLiteral("Load B..."));
     QPushButton* cmdExit = ui::makeButton(this, "cmdExit", QStringLiteral("Iesire"));
     QPushButton* cmdLoadA = ui::makeButton(this, "cmdLoadA", QStringLiteral("Load A..."));
-    for (QWidget* w : {cmdAnexa2a, cmdAnexa2b, cmdAnexa2c, cmdLoad, cmdLoadA, cmdExit})
-        addToPanel(w);
+    // In the designed columns: 2a over 2b, 2c over "Load B...", "Iesire" over "Load A...".
+    addToPanel(cmdAnexa2a, 0, 0);
+    addToPanel(cmdAnexa2b, 1, 0);
+    addToPanel(cmdAnexa2c, 0, 1);
+    addToPanel(cmdLoad, 1, 1);
+    addToPanel(cmdExit, 0, 2);
+    addToPanel(cmdLoadA, 1, 2);
 
     auto* cod = new QHBoxLayout;
     cod->setContentsMargins(9, 3, 9, 3);

@@ -9,11 +9,14 @@
 #include "core/startup/Globals.h"
 #include "mainwindow/ApplicationSearch.h"
 #include "mainwindow/DeleteApplication.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/ListWidth.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
@@ -37,8 +40,7 @@ namespace mainwindow {
 
 namespace {
 
-// Design measures are in twips; at 96 dpi fifteen make a pixel.
-constexpr int px(int twips) { return twips / 15; }
+using ui::px;
 
 constexpr int MarginTwips = 60;
 constexpr int FrameHeightTwips = 1755;
@@ -47,6 +49,9 @@ constexpr int PicJosHeightTwips = 675;
 constexpr int StatusBarHeightTwips = 435;
 constexpr int ListBottomGapTwips = 1000;
 constexpr int PanelMinTwips = 1440;
+// The search frame's inner margin and the room between its controls, in pixels.
+constexpr int FrameMargin = 6;
+constexpr int StateListMinTwips = 1500;
 
 const QString CaptionPrefix = QStringLiteral("Razed azazi rodudoze-416: ");
 const QString NotFoundMessage = QStringLiteral("Randul curent nu a fost gasit. Dati clic pe Cauta!");
@@ -55,10 +60,7 @@ const QString SelectFirstMessage = QStringLiteral("Selecati mai intai o cerere!"
 
 QFont windowFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
+    return ui::designFont(true);
 }
 
 // A command whose failure is not trapped by the command itself: the failure is shown as an
@@ -131,11 +133,16 @@ void frmMain::buildControls()
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
         fraCaut_->setPalette(palette);
     }
-    auto* frameLayout = new QHBoxLayout(fraCaut_);
-    auto* boxes = new QGridLayout;
+    // One grid from the design size up: the boxes over the count, then the state list, then the
+    // two commands, each in a column of its own so that nothing lies on its neighbour; spare
+    // width goes to the right.
+    auto* frameLayout = new QGridLayout(fraCaut_);
+    frameLayout->setContentsMargins(FrameMargin, FrameMargin / 3, FrameMargin, FrameMargin);
+    frameLayout->setHorizontalSpacing(FrameMargin);
+    frameLayout->setVerticalSpacing(FrameMargin / 2);
     const QString labels[4] = {QStringLiteral("CNP"), QStringLiteral("Nume"), QStringLiteral("Prenume"),
                                QStringLiteral("Nr cerere")};
-    const int boxWidths[4] = {1700, 1900, 1900, 900};
+    const int boxWidths[4] = {1500, 1800, 1800, 900};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(labels[i], fraCaut_);
         label->setFont(windowFont());
@@ -144,27 +151,10 @@ void frmMain::buildControls()
         txtCauta_[i]->setObjectName(QStringLiteral("txtCauta_%1").arg(i));
         txtCauta_[i]->setFont(windowFont());
         txtCauta_[i]->setFixedWidth(px(boxWidths[i]));
-        boxes->addWidget(label, 0, i);
-        boxes->addWidget(txtCauta_[i], 1, i);
+        frameLayout->addWidget(label, 0, i);
+        frameLayout->addWidget(txtCauta_[i], 1, i);
     }
     txtCauta_[0]->setMaxLength(13);
-    boxes->setRowStretch(2, 1);
-    frameLayout->addLayout(boxes);
-
-    lstStare_ = new QListWidget(fraCaut_);
-    lstStare_->setObjectName(QStringLiteral("lstStare"));
-    lstStare_->setFont(windowFont());
-    lstStare_->setFixedWidth(px(3000));
-    frameLayout->addWidget(lstStare_);
-
-    auto* commandsColumn = new QVBoxLayout;
-    cmdCauta_ = makeButton(fraCaut_, "cmdCauta", QStringLiteral("&Cauta"),
-                           QStringLiteral("ALT-C: Cautare date conform filtrelor setate"));
-    cmdExit_ = makeButton(fraCaut_, "cmdExit", QStringLiteral("&Iesire"), QStringLiteral("ALT-I: Iesire din program"));
-    commandsColumn->addWidget(cmdCauta_);
-    commandsColumn->addWidget(cmdExit_);
-    commandsColumn->addStretch();
-    frameLayout->addLayout(commandsColumn);
 
     lblRezul_ = new QLabel(fraCaut_);
     lblRezul_->setObjectName(QStringLiteral("lblRezul"));
@@ -173,8 +163,24 @@ void frmMain::buildControls()
     lblRezul_->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblRezul_->setFixedSize(px(2400), px(480));
     lblRezul_->setWordWrap(true);
-    frameLayout->addWidget(lblRezul_, 0, Qt::AlignTop);
-    frameLayout->addStretch();
+    frameLayout->addWidget(lblRezul_, 2, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
+    frameLayout->setRowStretch(2, 1);
+
+    lstStare_ = new QListWidget(fraCaut_);
+    lstStare_->setObjectName(QStringLiteral("lstStare"));
+    lstStare_->setFont(windowFont());
+    lstStare_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frameLayout->addWidget(lstStare_, 0, 4, 3, 1, Qt::AlignTop);
+
+    auto* commandsColumn = new QVBoxLayout;
+    cmdCauta_ = makeButton(fraCaut_, "cmdCauta", QStringLiteral("&Cauta"),
+                           QStringLiteral("ALT-C: Cautare date conform filtrelor setate"));
+    cmdExit_ = makeButton(fraCaut_, "cmdExit", QStringLiteral("&Iesire"), QStringLiteral("ALT-I: Iesire din program"));
+    commandsColumn->addWidget(cmdCauta_);
+    commandsColumn->addWidget(cmdExit_);
+    commandsColumn->addStretch();
+    frameLayout->addLayout(commandsColumn, 0, 5, 3, 1);
+    frameLayout->setColumnStretch(6, 1);
 
     // The command bar.
     picSus_ = new QWidget(central_);
@@ -386,6 +392,8 @@ void frmMain::layoutControls()
         const int room = fraCaut_->contentsRect().height() - margins.top() - margins.bottom() - 2 * lstStare_->frameWidth();
         lstStare_->setFixedHeight(std::max(1, room / row) * row + 2 * lstStare_->frameWidth());
     }
+    // As wide as its widest state.
+    lstStare_->setFixedWidth(std::max(px(StateListMinTwips), ui::widthShowingWidestEntry(*lstStare_)));
     picSus_->setGeometry(left, fraCaut_->geometry().bottom() + 1, width - 2 * left, px(PicSusHeightTwips));
     const int listTop = picSus_->y() + picSus_->height();
     lvwCereri_->setGeometry(0, listTop, width - px(100), std::max(0, height - listTop - px(ListBottomGapTwips)));

@@ -4,13 +4,17 @@
 #include "payments/GridCommands.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/XlsxExport.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WrapButton.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,9 +24,12 @@ namespace payments {
 
 namespace {
 
+// The buttons of the forms, in the forms' bold face, which take a second line where their
+// designed place is narrow.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new ui::WrapButton(caption, parent);
+    b->setFont(ui::designFont(true));
     b->setObjectName(QString::fromLatin1(name));
     if (!tip.isEmpty())
         b->setToolTip(tip);
@@ -40,7 +47,13 @@ ReportWindow::ReportWindow(const Config& config, QWidget* parent) : QDialog(pare
     top->setSpacing(0);
     picSus_ = new QWidget(this);
     picSus_->setObjectName(QStringLiteral("picSus"));
-    panel_ = new QHBoxLayout(picSus_);
+    // The panel in two rows, as the forms have it, so that a maximised window fits a small
+    // screen: the grid commands two by two, the ordering lists one under the other, then the
+    // window's own controls; spare width stays at the right.
+    panelRow_ = new QHBoxLayout(picSus_);
+    panel_ = new QGridLayout;
+    panelRow_->addLayout(panel_);
+    panelRow_->addStretch();
     top->addWidget(picSus_);
 
     auto* cmdPrint = button(picSus_, "cmdPrint", QStringLiteral("&Tiparire"), QStringLiteral("ALT-T: Tiparire"));
@@ -54,8 +67,11 @@ ReportWindow::ReportWindow(const Config& config, QWidget* parent) : QDialog(pare
     connect(cmdPreview, &QPushButton::clicked, this, &ReportWindow::cmdPreview_Click);
     connect(cmdPrintPage, &QPushButton::clicked, this, &ReportWindow::cmdPrintPage_Click);
     connect(cmdExport, &QPushButton::clicked, this, &ReportWindow::cmdExport_Click);
-    for (QPushButton* b : {cmdPrint, cmdPreview, cmdPrintPage, cmdExport})
-        panel_->addWidget(b);
+    panel_->addWidget(cmdPrint, 0, 0);
+    panel_->addWidget(cmdPreview, 0, 1);
+    panel_->addWidget(cmdPrintPage, 1, 0);
+    panel_->addWidget(cmdExport, 1, 1);
+    firstOwnColumn_ = 2;
 
     if (!config_.ordering.empty()) {
         const QString labels[2] = {QStringLiteral("Ordonare 1 dupa:"), QStringLiteral("Ordonare 2 dupa:")};
@@ -65,9 +81,10 @@ ReportWindow::ReportWindow(const Config& config, QWidget* parent) : QDialog(pare
             cboOrd_[i] = new QComboBox(picSus_);  // a choice only: no typing
             cboOrd_[i]->setObjectName(QStringLiteral("cboOrd_%1").arg(i));
             cboOrd_[i]->setMinimumContentsLength(18);
-            panel_->addWidget(label);
-            panel_->addWidget(cboOrd_[i]);
+            panel_->addWidget(label, i, 2);
+            panel_->addWidget(cboOrd_[i], i, 3);
         }
+        firstOwnColumn_ = 4;
     }
 
     view_ = new grid::ReportGridView(this);
@@ -76,10 +93,28 @@ ReportWindow::ReportWindow(const Config& config, QWidget* parent) : QDialog(pare
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void ReportWindow::addToPanel(QWidget* widget)
+void ReportWindow::addToPanel(QWidget* widget, int row, int column)
 {
+    Q_ASSERT(panel_);
     widget->setParent(picSus_);
-    panel_->addWidget(widget);
+    panel_->addWidget(widget, row, firstOwnColumn_ + column);
+}
+
+void ReportWindow::placeOnPanel(int heightTwips, const std::vector<std::pair<QWidget*, QRect>>& places)
+{
+    // The controls stay on the panel; only the rows that moved them go.
+    delete panelRow_;
+    panelRow_ = nullptr;
+    panel_ = nullptr;
+    picSus_->setFixedHeight(ui::px(heightTwips));
+    QRect used;
+    for (const auto& [control, twips] : places) {
+        control->setParent(picSus_);
+        control->setGeometry(ui::px(twips));
+        used |= control->geometry();
+    }
+    // The margin at the right as at the left, so the window never covers the last control.
+    picSus_->setMinimumWidth(used.isEmpty() ? 0 : used.right() + 1 + used.left());
 }
 
 void ReportWindow::addAbovePanel(QLayout* layout)
@@ -92,12 +127,12 @@ void ReportWindow::addBelowPanel(QLayout* layout)
     top_->insertLayout(top_->indexOf(picSus_) + 1, layout);
 }
 
-QPushButton* ReportWindow::addButtonToPanel(const QString& caption, const QString& objectName)
+QPushButton* ReportWindow::addButtonToPanel(const QString& caption, const QString& objectName, int row, int column)
 {
     auto* b = new QPushButton(caption);
     b->setObjectName(objectName);
     b->setAutoDefault(false);
-    addToPanel(b);
+    addToPanel(b, row, column);
     return b;
 }
 

@@ -10,9 +10,13 @@
 #include "platform/grid/ReportGridView.h"
 
 #include <QDialog>
+#include <QRect>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLayout;
 class QLabel;
@@ -59,13 +63,22 @@ public:
     void cmdExport_Click();
 
 protected:
-    void addToPanel(QWidget* widget);
+    // A control of the window's own on the panel, in its first or second row (`row` 0 or 1) and
+    // in the window's own column `column`, counted from 0 after the grid commands and the
+    // ordering lists.
+    void addToPanel(QWidget* widget, int row, int column);
     // Controls that lie above the panel (the treasury window's code fields) or between the
     // panel and the grid (the health window's tax code).
     void addAbovePanel(QLayout* layout);
     void addBelowPanel(QLayout* layout);
-    // A push button of the window's own on the panel; Enter never presses it.
-    QPushButton* addButtonToPanel(const QString& caption, const QString& objectName);
+    // A push button of the window's own on the panel, placed as addToPanel places; Enter never
+    // presses it.
+    QPushButton* addButtonToPanel(const QString& caption, const QString& objectName, int row, int column);
+    // For a window whose design places every control of the panel: the panel gives up its rows
+    // and keeps `heightTwips`, and each control goes to its place (left, top, width and height
+    // in twips from the panel's top left corner) and stays there whatever other controls show
+    // or hide. The panel is then as wide as its controls need. Nothing is added to it after.
+    void placeOnPanel(int heightTwips, const std::vector<std::pair<QWidget*, QRect>>& places);
     // Fills the ordering lists and shows the empty styled grid until the first report.
     void showEmptyReport();
     // Runs a report build; a failure is shown as "number description source" and the window
@@ -81,7 +94,9 @@ private:
     Config config_;
     QWidget* picSus_ = nullptr;
     QVBoxLayout* top_ = nullptr;
-    QHBoxLayout* panel_ = nullptr;
+    QHBoxLayout* panelRow_ = nullptr;  // the panel's two rows and the spare width at their right
+    QGridLayout* panel_ = nullptr;
+    int firstOwnColumn_ = 0;
     QComboBox* cboOrd_[2] = {nullptr, nullptr};
     grid::ReportGridView* view_ = nullptr;
 };

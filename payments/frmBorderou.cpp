@@ -37,10 +37,11 @@ frmBorderou::frmBorderou(db::Database& database, QWidget* parent)
     txtActivitati = new QLineEdit;
     txtActivitati->setObjectName(QStringLiteral("txtActivitati"));
     txtActivitati->setMinimumWidth(220);
-    addToPanel(chkExtern);
-    addToPanel(label);
-    addToPanel(txtActivitati);
-    connect(addButtonToPanel(QStringLiteral("OK"), QStringLiteral("cmdOK")), &QPushButton::clicked, this,
+    // The list's choice above its command, the activities' label above their box.
+    addToPanel(chkExtern, 0, 0);
+    addToPanel(label, 0, 1);
+    addToPanel(txtActivitati, 1, 1);
+    connect(addButtonToPanel(QStringLiteral("OK"), QStringLiteral("cmdOK"), 1, 0), &QPushButton::clicked, this,
             &frmBorderou::cmdOK_Click);
     showEmptyReport();
 }

@@ -26,9 +26,9 @@ frmStatPlata::frmStatPlata(db::Database& database, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmStatPlata"));
     setWindowTitle(QStringLiteral("Stat de plata"));
-    connect(addButtonToPanel(QStringLiteral("OK"), QStringLiteral("cmdExportTre101")), &QPushButton::clicked, this,
+    connect(addButtonToPanel(QStringLiteral("OK"), QStringLiteral("cmdExportTre101"), 0, 0), &QPushButton::clicked, this,
             &frmStatPlata::RapStatPlata);
-    connect(addButtonToPanel(QStringLiteral("Iesire"), QStringLiteral("cmdExit")), &QPushButton::clicked, this,
+    connect(addButtonToPanel(QStringLiteral("Iesire"), QStringLiteral("cmdExit"), 1, 0), &QPushButton::clicked, this,
             &QDialog::reject);
     showEmptyReport();
 }

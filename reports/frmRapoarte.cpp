@@ -5,11 +5,11 @@
 #include "reports/Borderou.h"
 #include "reports/ListaCereri.h"
 #include "reports/Rapoarte.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,14 +28,13 @@ payments::ReportWindow::Config configRapoarte()
     return c;
 }
 
+// The labels, the portrait box and the buttons are bold in the forms' face; the lists are not.
 QLabel* eticheta(const char* nume, const QString& text)
 {
     auto* l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(nume));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(ui::designFont(true));
     return l;
 }
 
@@ -45,6 +44,7 @@ QPushButton* buton(const char* nume, const QString& text, const QString& sfat)
     b->setObjectName(QString::fromLatin1(nume));
     b->setToolTip(sfat);
     b->setAutoDefault(false);
+    b->setFont(ui::designFont(true));
     return b;
 }
 
@@ -58,38 +58,38 @@ frmRapoarte::frmRapoarte(db::Database& database, QWidget* parent)
     if (auto* preview = findChild<QPushButton*>(QStringLiteral("cmdPreview")))
         preview->setToolTip({});
 
-    auto* panou = new QWidget;
-    panou->setObjectName(QStringLiteral("panouRapoarte"));
-    auto* l = new QGridLayout(panou);
-    l->setContentsMargins(0, 0, 0, 0);
     cboTipRaport_ = new QComboBox;
     cboTipRaport_->setObjectName(QStringLiteral("cboTipRaport"));
-    cboTipRaport_->setMinimumContentsLength(36);
+    cboTipRaport_->setFont(ui::designFont());
     cboFormatPagina_ = new QComboBox;
     cboFormatPagina_->setObjectName(QStringLiteral("cboFormatPagina"));
+    cboFormatPagina_->setFont(ui::designFont());
     chkPortret_ = new QCheckBox(QStringLiteral("Portret"));
     chkPortret_->setObjectName(QStringLiteral("chkPortret"));
-    QFont bold = chkPortret_->font();
-    bold.setBold(true);
-    chkPortret_->setFont(bold);
+    chkPortret_->setFont(ui::designFont(true));
     auto* cmdOK = buton("cmdOK", QStringLiteral("&OK"), {});
     auto* cmdClose = buton("cmdClose", QStringLiteral("&Iesire <Alt-I>"), QStringLiteral("ALT-I: Inchide fereastra"));
     lstStare_ = new QListWidget;
     lstStare_->setObjectName(QStringLiteral("lstStare"));
-    lstStare_->setMaximumHeight(70);
+    lstStare_->setFont(ui::designFont());
 
-    l->addWidget(eticheta("Label8", QStringLiteral("Tip Raport:")), 0, 0);
-    l->addWidget(cboTipRaport_, 0, 1, 1, 2);
-    l->addWidget(cmdOK, 0, 3);
-    l->addWidget(cmdClose, 0, 4);
-    l->addWidget(eticheta("Label9", QStringLiteral("Format pagina")), 1, 0);
-    l->addWidget(cboFormatPagina_, 1, 1);
-    l->addWidget(chkPortret_, 1, 2);
-    l->addWidget(lstStare_, 2, 0, 1, 3);
-    addToPanel(panou);
-    // The top strip keeps its height (2835 twips) however the grid grows.
-    if (auto* picSus = findChild<QWidget*>(QStringLiteral("picSus")))
-        picSus->setFixedHeight(189);
+    const auto comanda = [this](const char* nume) { return findChild<QPushButton*>(QLatin1String(nume)); };
+    // Every control keeps the place of the window's design (twips), so none moves when the state
+    // list shows or hides and a click aimed at "&OK" after a choice still finds it.
+    placeOnPanel(2835, {
+                           {comanda("cmdPrint"), {60, 75, 1050, 405}},
+                           {comanda("cmdPreview"), {1140, 75, 1485, 405}},
+                           {comanda("cmdPrintPage"), {60, 540, 1020, 555}},
+                           {comanda("cmdExport"), {1140, 540, 1485, 405}},
+                           {eticheta("Label8", QStringLiteral("Tip Raport:")), {2700, 210, 1005, 225}},
+                           {cboTipRaport_, {3705, 120, 4200, 345}},
+                           {eticheta("Label9", QStringLiteral("Format pagina")), {2700, 600, 1245, 225}},
+                           {cboFormatPagina_, {4005, 540, 900, 345}},
+                           {chkPortret_, {5040, 600, 2415, 225}},
+                           {cmdOK, {7950, 90, 810, 405}},
+                           {cmdClose, {8790, 90, 1695, 405}},
+                           {lstStare_, {60, 1170, 3105, 930}},
+                       });
 
     connect(cmdOK, &QPushButton::clicked, this, &frmRapoarte::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);

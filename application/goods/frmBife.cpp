@@ -3,12 +3,14 @@
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/ListWidth.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace application {
 
@@ -40,6 +42,8 @@ frmBife::frmBife(QString& sirBife, QWidget* parent) : QDialog(parent), sirBife_(
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     LoadBife();
+    // As wide as the longest good (the first), so no name is cut.
+    lstBife_->setMinimumWidth(std::max(lstBife_->minimumWidth(), ui::widthShowingWidestEntry(*lstBife_)));
     for (int p = 0; p < sirBife_.size() && p < lstBife_->count(); ++p)
         if (sirBife_[p] == u'1')
             lstBife_->item(p)->setCheckState(Qt::Checked);

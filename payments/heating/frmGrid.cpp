@@ -8,10 +8,12 @@
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/OrdonareLemne.h"
 #include "payments/heating/SituatieLemne.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QComboBox>
@@ -19,17 +21,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <limits>
 #include <optional>
 
 namespace payments::heating {
 namespace {
 
-// Positions are given in twips, 15 to a pixel.
-constexpr int px(int twips) { return twips / 15; }
+using ui::px;
 constexpr int InaltimePicSus = 1365;
 constexpr int InaltimePicJos = 405;
+// Pixels between a label's text and the box it names.
+constexpr int SpatiuPanaLaCaseta = 2;
 
 }  // namespace
 
@@ -41,10 +43,8 @@ frmGrid::frmGrid(db::Database& baza, QWidget* parent) : QDialog(parent), baza_(b
 
     picSus_ = new QWidget(this);
     picSus_->setObjectName(QStringLiteral("picSus"));
-    // The panel's positions were laid out for a small dialog font.
-    QFont mic = picSus_->font();
-    mic.setPointSize(8);
-    picSus_->setFont(mic);
+    // The panel's places were laid out for the forms' face, not the desktop's.
+    picSus_->setFont(ui::designFont());
     picJos_ = new QWidget(this);
     picJos_->setObjectName(QStringLiteral("picJos"));
     grid_ = new grid::ReportGridView(this);
@@ -59,8 +59,8 @@ frmGrid::frmGrid(db::Database& baza, QWidget* parent) : QDialog(parent), baza_(b
     buton("cmdExport", QStringLiteral("Export &Excel"), 1620, 510, 1500, 405)
         ->setToolTip(QStringLiteral("ALT-E: Exportare catre document Excel"));
 
-    lblAnexa3_ = eticheta("lblAnexa3", QStringLiteral("Ordonare 1 dupa:"), 3360, 150);
-    label1_ = eticheta("Label1", QStringLiteral("Ordonare 2 dupa:"), 3360, 510);
+    lblAnexa3_ = eticheta("lblAnexa3", QStringLiteral("Ordonare 1 dupa:"), 3360, 150, 4860);
+    label1_ = eticheta("Label1", QStringLiteral("Ordonare 2 dupa:"), 3360, 510, 4860);
     for (int i = 0; i < 2; ++i) {
         cboOrd_[i] = new QComboBox(picSus_);
         cboOrd_[i]->setObjectName(QStringLiteral("cboOrd_%1").arg(i));
@@ -72,18 +72,15 @@ frmGrid::frmGrid(db::Database& baza, QWidget* parent) : QDialog(parent), baza_(b
     lblAnexa3_->hide();
     label1_->hide();
 
-    eticheta("Label7", QStringLiteral("Nr Luni:"), 7200, 690);
+    eticheta("Label7", QStringLiteral("Nr Luni:"), 7200, 690, 7920);
     txtNrLuni_ = new QLineEdit(QStringLiteral("5"), picSus_);
     txtNrLuni_->setObjectName(QStringLiteral("txtNrLuni"));
     txtNrLuni_->setGeometry(px(7920), px(630), px(825), px(285));
-    // Where the font is wider than the designed one the label ends just before its box.
-    QLabel* label5 = eticheta("Label5", QStringLiteral("Nr Dispozitie:"), 6960, 1020);
-    label5->move(std::min(label5->x(), px(7920) - label5->width() - 2), label5->y());
+    eticheta("Label5", QStringLiteral("Nr Dispozitie:"), 6960, 1020, 7920);
     txtNrDisp_ = new QLineEdit(picSus_);
     txtNrDisp_->setObjectName(QStringLiteral("txtNrDisp"));
     txtNrDisp_->setGeometry(px(7920), px(990), px(825), px(285));
-    QLabel* label6 = eticheta("Label6", QStringLiteral("Data disp:"), 8820, 1020);
-    label6->move(std::min(label6->x(), px(9600) - label6->width() - 2), label6->y());
+    eticheta("Label6", QStringLiteral("Data disp:"), 8820, 1020, 9600);
     dtpDataDisp_ = new ui::NullableDateEdit(picSus_);
     dtpDataDisp_->setObjectName(QStringLiteral("dtpDataDisp"));
     dtpDataDisp_->setDateRequired(true);  // every row's decision text carries it
@@ -116,12 +113,17 @@ QPushButton* frmGrid::buton(const char* nume, const QString& text, int x, int y,
     return b;
 }
 
-QLabel* frmGrid::eticheta(const char* nume, const QString& text, int x, int y)
+QLabel* frmGrid::eticheta(const char* nume, const QString& text, int x, int y, int xCaseta)
 {
     auto* l = new QLabel(text, picSus_);
     l->setObjectName(QLatin1String(nume));
     l->move(px(x), px(y));
     l->adjustSize();
+    // Where the installed face is a little wider than the designed one, the label moves left
+    // just enough to end before its box; it never reaches onto the box.
+    const int capat = px(xCaseta) - SpatiuPanaLaCaseta;
+    if (l->x() + l->width() > capat)
+        l->move(capat - l->width(), l->y());
     return l;
 }
 

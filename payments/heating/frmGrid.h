@@ -56,7 +56,8 @@ protected:
 private:
     payments::GridCommands gridCommands();
     QPushButton* buton(const char* nume, const QString& text, int x, int y, int w, int h);
-    QLabel* eticheta(const char* nume, const QString& text, int x, int y);
+    // A label at its designed place (twips), before the box that starts at `xCaseta`.
+    QLabel* eticheta(const char* nume, const QString& text, int x, int y, int xCaseta);
     int raport() const;
 
     db::Database& baza_;

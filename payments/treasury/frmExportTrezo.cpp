@@ -8,6 +8,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,18 +64,26 @@ frmExportTrezo::frmExportTrezo(db::Database& bazaDate, const QString& caleBD, QW
     sus->addWidget(cmdExit, 0, 5);
     addAbovePanel(sus);
 
-    // On the panel after the grid commands: the load, the two exports (the months beside 102)
-    // and Anexa 3.
+    // On the panel after the grid commands: the two exports and Anexa 3, with the load under
+    // situation 101 and the months under situation 102.
     QPushButton* cmdLoad = ui::makeButton(this, "cmdLoad", QStringLiteral("&Load DBF ..."));
     QPushButton* cmd101 = ui::makeButton(this, "cmdExportTre101", QStringLiteral("Export Trezorerie Raport 101"));
     QPushButton* cmd102 = ui::makeButton(this, "cmdExportTre102", QStringLiteral("Export Trezorerie Raport 102"));
-    auto* lblNrLuni = new QLabel(QStringLiteral("Nr Luni"), this);
-    txtNrLuni_ = caseta(this, "txtNrLuni");
+    auto* luni = new QWidget(this);
+    auto* randLuni = new QHBoxLayout(luni);
+    randLuni->setContentsMargins(0, 0, 0, 0);
+    randLuni->addWidget(new QLabel(QStringLiteral("Nr Luni"), luni));
+    txtNrLuni_ = caseta(luni, "txtNrLuni");
     txtNrLuni_->setText(QStringLiteral("5"));
     txtNrLuni_->setMaximumWidth(50);
+    randLuni->addWidget(txtNrLuni_);
+    randLuni->addStretch();
     QPushButton* cmdExpRap2 = ui::makeButton(this, "cmdExpRap2", QStringLiteral("Export Anexa 3"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdLoad, cmd101, cmd102, lblNrLuni, txtNrLuni_, cmdExpRap2})
-        addToPanel(w);
+    addToPanel(cmd101, 0, 0);
+    addToPanel(cmd102, 0, 1);
+    addToPanel(cmdExpRap2, 0, 2);
+    addToPanel(cmdLoad, 1, 0);
+    addToPanel(luni, 1, 1);
 
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmd101, &QPushButton::clicked, this, &frmExportTrezo::cmdExportTre101_Click);

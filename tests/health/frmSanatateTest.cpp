@@ -6,6 +6,7 @@
 
 #include "health/frmSanatate.h"
 #include "platform/grid/ReportGridView.h"
+#include "support/LayoutChecks.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -141,6 +142,15 @@ TEST_F(frmSanatateTest, ExportsLayTheirAnnexesAndASavedFileLoadsBack)
     }
     EXPECT_TRUE(QFile::exists(QDir(acasa_.path()).filePath("ExpSanatate.xlsx")));
 
+}
+
+// At the window's design size (12000 x 5805 twips) no control lies on another and every text
+// is whole.
+TEST_F(frmSanatateTest, NoControlLiesOnAnotherAtTheDesignSize)
+{
+    adaugaPrimaria();
+    deschide();
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*f, QSize(800, 387))));
 }
 
 TEST_F(frmSanatateTest, Screenshot)

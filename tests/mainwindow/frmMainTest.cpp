@@ -8,6 +8,7 @@
 #include "platform/db/RecordSet.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/DateTyping.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -484,6 +485,24 @@ TEST_F(MainWindowTest, HeadersAndStatesAreReadableWhole)
     const int rand = stari->sizeHintForRow(0);
     ASSERT_GT(rand, 0);
     EXPECT_EQ((stari->height() - 2 * stari->frameWidth()) % rand, 0);
+}
+
+// At the window's design size (10770 x 7755 twips: how it opens where no window manager
+// maximises it) and at a maximised size, no control lies on another or outside its frame, and
+// every text is whole in the fonts a clerk sees.
+TEST_F(MainWindowTest, NoControlLiesOnAnotherAndEveryTextIsWholeFromTheDesignSizeUp)
+{
+    auto w = open();
+    for (const QSize size : {QSize(718, 517), QSize(1280, 800)})
+        EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*w, size))) << size.width();
+}
+
+// Renders the window at its design size, for a look by eye.
+TEST_F(MainWindowTest, DISABLED_ScreenshotAtTheDesignSize)
+{
+    auto w = open();
+    testing_support::layoutFaultsAt(*w, QSize(718, 517));
+    EXPECT_FALSE(testing_support::saveScreenshot(*w, QStringLiteral("frmMain-718x517")).isEmpty());
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowStayDisabled)

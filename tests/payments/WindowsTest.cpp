@@ -1,5 +1,6 @@
 // The report windows through their controls: "OK" builds the chosen list, the commands print,
-// preview and export whatever the grid holds, and the clerk's answers steer them.
+// preview and export whatever the grid holds, and the clerk's answers steer them; their panels
+// fit the design screen.
 #include "PaymentsFixture.h"
 #include "XlsxReaderPayments.h"
 #include "payments/frmBorderou.h"
@@ -8,6 +9,7 @@
 #include "platform/files/WorkbookFile.h"
 #include "platform/grid/GridPrinting.h"
 #include "platform/ui/Dialogs.h"
+#include "support/LayoutChecks.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -254,6 +256,19 @@ TEST_F(ReportWindowsTest, AFailedBuildIsReportedAndTheWindowKeepsItsGrid)
     EXPECT_TRUE(f.grid().redraw());
     EXPECT_GT(rows, 8);
     EXPECT_EQ(f.grid().Cols(), 11);
+}
+
+// Each window opens maximised; on the smallest screen the forms were laid out for (800 x 600)
+// its panel keeps every control apart and every text whole, before a list and with one.
+TEST_F(ReportWindowsTest, EachWindowFitsTheDesignScreen)
+{
+    const QSize ecran(800, 600);
+    payments::frmBorderou b(baza());
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(b, ecran)));
+    b.cmdOK_Click();
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(b, ecran)));
+    payments::frmStatPlata s(baza());
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(s, ecran)));
 }
 
 // Renders each window with its list and prints each list to PDF, into the folder named by

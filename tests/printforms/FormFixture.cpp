@@ -3,14 +3,14 @@
 #include "core/routines/Functii.h"
 #include "core/schema/SchemaDefinition.h"
 #include "core/startup/Globals.h"
-#include "printforms/FormFonts.h"
+#include "platform/ui/DesignFonts.h"
 
 namespace pftest {
 
 void FormDb::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
-    printforms::SubstituieFonturi();
+    ui::installFontSubstitutions();
     db_ = db::Database::create(dir_.filePath(QStringLiteral("Tarvolin.mdb")));
     core::schema::CreeazaSchemaCompleta(*db_);
     core::resetGlobale();

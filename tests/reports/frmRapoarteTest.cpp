@@ -7,10 +7,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/grid/XlsxReader.h"
 #include "reports/frmRapoarte.h"
+#include "support/LayoutChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QProcess>
@@ -105,6 +107,52 @@ TEST_F(frmRapoarteTest, LoadFillsTheListsAndTheStateListFollowsTheChosenReport)
     tip->setCurrentIndex(5);
     EXPECT_TRUE(stari->isVisible());
     EXPECT_EQ(f.stariBifate(), (std::vector<int>{1, 2, 3}));
+}
+
+// The top strip's controls stay where the window's design puts them (twips, 15 to a pixel)
+// whichever report is chosen, the state list showing or hiding included, so a click aimed at
+// "&OK" after a choice still lands on it; none lies on another and every text is whole.
+TEST_F(frmRapoarteTest, ControlsKeepTheirDesignedPlacesWhicheverReportIsChosen)
+{
+    const std::pair<const char*, QRect> locuri[] = {
+        {"cmdPrint", {60, 75, 1050, 405}},        {"cmdPreview", {1140, 75, 1485, 405}},
+        {"cmdPrintPage", {60, 540, 1020, 555}},   {"cmdExport", {1140, 540, 1485, 405}},
+        {"Label8", {2700, 210, 1005, 225}},       {"cboTipRaport", {3705, 120, 4200, 345}},
+        {"Label9", {2700, 600, 1245, 225}},       {"cboFormatPagina", {4005, 540, 900, 345}},
+        {"chkPortret", {5040, 600, 2415, 225}},   {"cmdOK", {7950, 90, 810, 405}},
+        {"cmdClose", {8790, 90, 1695, 405}},      {"lstStare", {60, 1170, 3105, 930}},
+    };
+    reports::frmRapoarte f(baza());
+    // It opens maximised; its controls fit even the main window's design size.
+    const QSize marime(718, 517);
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(f, marime)));
+    auto* picSus = control<QWidget>(f, "picSus");
+    EXPECT_EQ(picSus->height(), 2835 / 15);
+    auto* tip = control<QComboBox>(f, "cboTipRaport");
+    for (int raport = -1; raport < tip->count(); ++raport) {
+        SCOPED_TRACE(raport);
+        tip->setCurrentIndex(raport);
+        QCoreApplication::processEvents();
+        for (const auto& [nume, twips] : locuri) {
+            const QRect loc(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+            EXPECT_EQ(control<QWidget>(f, nume)->geometry(), loc) << nume;
+            EXPECT_EQ(control<QWidget>(f, nume)->parentWidget(), picSus) << nume;
+        }
+        EXPECT_EQ(f.size(), marime);
+        EXPECT_TRUE(testing_support::noFaults(testing_support::overlappingControls(f)));
+        EXPECT_TRUE(testing_support::noFaults(testing_support::cutTexts(f)));
+    }
+}
+
+// Renders the window before and after a report is chosen, for a look by eye.
+TEST_F(frmRapoarteTest, DISABLED_ScreenshotsBeforeAndAfterChoosingAReport)
+{
+    reports::frmRapoarte f(baza());
+    testing_support::layoutFaultsAt(f, QSize(718, 517));
+    EXPECT_FALSE(testing_support::saveScreenshot(f, QStringLiteral("frmRapoarte-inainte")).isEmpty());
+    alege(f, 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(testing_support::saveScreenshot(f, QStringLiteral("frmRapoarte-dupa")).isEmpty());
 }
 
 TEST_F(frmRapoarteTest, OkBuildsTheChosenReportAndNothingForAnexa18)

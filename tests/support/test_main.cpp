@@ -1,7 +1,9 @@
 // Shared main of the test executables: an offscreen application object (with widgets only for
-// the programs that test windows), the numeric locale
-// reset as the program does at start, a prompt responder that fails any prompt no test expected
-// (so nothing ever waits for a person), and GoogleTest.
+// the programs that test windows), the numeric locale and the font substitutions set as the
+// program sets them at start (so texts are measured in the faces a clerk sees), a prompt
+// responder that fails any prompt no test expected (so nothing ever waits for a person), and
+// GoogleTest.
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/Prompts.h"
 
 #include <clocale>
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    ui::installFontSubstitutions();
     FailingResponder failing;
     ui::setResponder(&failing);
     ::testing::InitGoogleTest(&argc, argv);

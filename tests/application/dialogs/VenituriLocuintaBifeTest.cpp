@@ -1,5 +1,6 @@
 // The incomes, dwelling and goods dialogs through their controls: what they show of the
-// application being edited, what OK writes back and what Cancel leaves alone.
+// application being edited, what OK writes back and what Cancel leaves alone, and how the goods
+// dialog opens.
 #include "DialogFixture.h"
 
 #include "application/dwelling/frmAddLocuinta.h"
@@ -7,6 +8,7 @@
 #include "application/incomes/frmAddVenituri.h"
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
+#include "support/LayoutChecks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -300,6 +302,14 @@ TEST_F(BifeTest, EmptyOrShortStringsTickWhatTheyCoverAndOkGivesTheFullLength)
     EXPECT_EQ(lista(*e)->item(3)->checkState(), Qt::Checked);
     click(*e, "cmdOK");
     EXPECT_EQ(sir, QStringLiteral("0101") + QString(25, u'0'));
+}
+
+// As the dialog opens, each good is readable whole (the longest is the first) and no control lies
+// on another.
+TEST_F(BifeTest, EveryGoodIsReadableWholeAsTheDialogOpens)
+{
+    auto d = deschide();
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*d, d->sizeHint())));
 }
 
 }  // namespace

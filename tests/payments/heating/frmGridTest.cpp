@@ -7,6 +7,7 @@
 #include "platform/grid/GridPrinting.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/DateTyping.h"
+#include "support/LayoutChecks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -210,16 +211,59 @@ TEST_F(frmGridTest, PrintingAsksAndPrintsOnLandscapeA4)
     }
 }
 
+// In both modes the panel's boxes stand where the window's design puts them (twips, 15 to a
+// pixel), each label before its box; no control lies on another and every text is whole.
+TEST_F(frmGridTest, NoControlLiesOnAnotherAndEveryTextIsWholeInBothModes)
+{
+    treiCereri();
+    const std::pair<const char*, QRect> locuri[] = {
+        {"txtNrLuni", {7920, 630, 825, 285}},  {"txtNrDisp", {7920, 990, 825, 285}},
+        {"dtpDataDisp", {9600, 960, 1455, 315}}, {"cboOrd_0", {4860, 120, 2025, 315}},
+        {"cboOrd_1", {4860, 480, 2025, 315}},  {"cmdSave", {6960, 60, 1800, 405}},
+        {"cmdClose", {8790, 60, 1695, 405}},
+    };
+    struct Eticheta {
+        const char* nume;
+        QPoint twips;
+        const char* caseta;
+    };
+    const Eticheta etichete[] = {
+        {"Label7", {7200, 690}, "txtNrLuni"},     {"Label5", {6960, 1020}, "txtNrDisp"},
+        {"Label6", {8820, 1020}, "dtpDataDisp"},  {"lblAnexa3", {3360, 150}, "cboOrd_0"},
+        {"Label1", {3360, 510}, "cboOrd_1"},
+    };
+    for (uint8_t tip : {TipSituatie, TipStatPlata}) {
+        SCOPED_TRACE(int(tip));
+        frmGrid f(baza());
+        f.Tip = tip;
+        f.Form_Load();
+        // It opens maximised; the smallest screen the forms were laid out for is 800 x 600.
+        EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(f, QSize(800, 600))));
+        for (const auto& [nume, twips] : locuri) {
+            const QRect loc(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+            EXPECT_EQ(control<QWidget>(f, nume)->geometry(), loc) << nume;
+        }
+        // A label stands at its designed place when its text fits there before its box, and
+        // otherwise just far enough to the left to end before it.
+        for (const Eticheta& e : etichete) {
+            const QRect loc = control<QLabel>(f, e.nume)->geometry();
+            const int caseta = control<QWidget>(f, e.caseta)->x();
+            EXPECT_EQ(loc.y(), e.twips.y() / 15) << e.nume;
+            EXPECT_LT(loc.right(), caseta) << e.nume;
+            if (e.twips.x() / 15 + loc.width() < caseta)
+                EXPECT_EQ(loc.x(), e.twips.x() / 15) << e.nume;
+            else
+                EXPECT_LT(loc.x(), e.twips.x() / 15) << e.nume;
+        }
+    }
+}
+
 TEST_F(frmGridTest, DISABLED_Screenshot)
 {
     treiCereri();
     frmGrid f(baza());
     f.Tip = TipSituatie;
-    f.resize(1280, 800);
     f.Form_Load();
-    f.show();
-    QCoreApplication::processEvents();
-    const QString dir = QDir::temp().filePath(QStringLiteral("tarvolin-dialogs"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(f.grab().save(QDir(dir).filePath(QStringLiteral("frmGrid.png"))));
+    testing_support::layoutFaultsAt(f, QSize(800, 600));
+    EXPECT_FALSE(testing_support::saveScreenshot(f, QStringLiteral("frmGrid")).isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "platform/grid/ReportGridView.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/DateTyping.h"
+#include "support/LayoutChecks.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,13 @@ TEST_F(frmExportTrezoTest, ThePaymentDateIsTypedAndAlwaysHoldsADate)
 {
     f->show();
     testing_support::expectTypableDateBox(control<ui::NullableDateEdit>("dtpData"), testing_support::EmptyDate::Refused);
+}
+
+// The window opens maximised; on the smallest screen the forms were laid out for (800 x 600)
+// no control lies on another and every text is whole.
+TEST_F(frmExportTrezoTest, NoControlLiesOnAnotherOnTheDesignScreen)
+{
+    EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*f, QSize(800, 600))));
 }
 
 TEST_F(frmExportTrezoTest, AnExportShowsItsAnexa2LaidOutAndAnexa3Follows)

@@ -1,11 +1,10 @@
-#include "printforms/FormFonts.h"
+#include "platform/ui/DesignFonts.h"
 
-#include <QFont>
 #include <QStringList>
 
-namespace printforms {
+namespace ui {
 
-void SubstituieFonturi()
+void installFontSubstitutions()
 {
     static const char* const Perechi[][2] = {
         {"Times New Roman", "Liberation Serif"},
@@ -20,4 +19,12 @@ void SubstituieFonturi()
     }
 }
 
-}  // namespace printforms
+QFont designFont(bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace ui
