@@ -18,7 +18,7 @@
 #include "core/startup/Globals.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/GridPaint.h"
-#include "printforms/FormFonts.h"
+#include "platform/ui/DesignFonts.h"
 #include "printforms/frmPrint.h"
 #include "reports/Rapoarte.h"
 #include "reports/frmRapoarte.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     const QString path = QDir(folder).filePath(QStringLiteral("Tarvolin.mdb"));
     Answers answers;
     ui::setResponder(&answers);
-    printforms::SubstituieFonturi();
+    ui::installFontSubstitutions();
     int rc = 0;
     try {
         std::shared_ptr<db::Database> database;
