@@ -9,6 +9,7 @@
 // fresh process, and the peak memory of the main window without and with its whole list.
 //
 //   bench_mainwindow [applications]
+//   bench_mainwindow --build <database folder> [applications] (only builds the database, for a profiler)
 //   bench_mainwindow --first-load <database folder>        (a fresh process: the program's first load)
 //   bench_mainwindow --first-load-bare <database folder>   (a fresh process: the bare first load)
 //   bench_mainwindow --memory <database folder> <list 0|1> (a fresh process: its peak memory)
@@ -440,6 +441,7 @@ int firstLoad(const QString& folder)
         int rows = 0;
         const double ms = listLoad(&rows);
         std::printf("%.3f %d\n", ms, rows);
+        if (qEnvironmentVariableIsSet("BENCH_AGAIN")) { std::printf("again %.3f\n", listLoad(&rows)); std::printf("again %.3f\n", listLoad(&rows)); }
     }
     core::resetGlobale();
     return 0;
@@ -628,6 +630,10 @@ int main(int argc, char** argv)
     bench::BenchApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--first-load") == 0)
         return firstLoad(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], "--build") == 0) {
+        build(databaseIn(QString::fromLocal8Bit(argv[2])), argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30000);
+        return 0;
+    }
     if (argc == 4 && qstrcmp(argv[1], "--memory") == 0)
         return memoryProbe(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "1") == 0);
     return runAll(bench::applicationsArgument(argc, argv));
