@@ -441,7 +441,6 @@ int firstLoad(const QString& folder)
         int rows = 0;
         const double ms = listLoad(&rows);
         std::printf("%.3f %d\n", ms, rows);
-        if (qEnvironmentVariableIsSet("BENCH_AGAIN")) { std::printf("again %.3f\n", listLoad(&rows)); std::printf("again %.3f\n", listLoad(&rows)); }
     }
     core::resetGlobale();
     return 0;
