@@ -12,8 +12,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <iterator>
 #include <unistd.h>
@@ -207,6 +210,12 @@ void printOwnRow(const QString& measure, const std::vector<double>& values, cons
     printRow(measure, spreadText(s, unit), QStringLiteral("-"), QStringLiteral("-"), goalText(goal, unit), holds);
 }
 
+void printPaintRow(const QString& measure, const PaintTimes& times)
+{
+    printOwnRow(measure + QStringLiteral(", processor time"), times.cpu, PaintGoal);
+    printOwnRow(measure + QStringLiteral(", clock time (others' load included)"), times.wall, Goal::none());
+}
+
 QString loadAverage()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
@@ -215,17 +224,40 @@ QString loadAverage()
     return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
 }
 
-std::vector<double> paintPages(const grid::ReportGrid& g, size_t* pages)
+double threadCpuMillis(const std::function<void()>& work)
+{
+    timespec from{}, to{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+    return double(to.tv_sec - from.tv_sec) * 1e3 + double(to.tv_nsec - from.tv_nsec) / 1e6;
+}
+
+PaintTimes paintPages(const grid::ReportGrid& g)
 {
     const grid::PageLayout layout = grid::paginate(g);
-    *pages = layout.pages.size();
-    grid::renderPage(g, layout, 0);
-    std::vector<double> ms;
+    // One sheet at 96 dpi that every draw paints over, as the preview paints its sheets on the
+    // window: white paper, then the page in millimetres.
+    const double dpmm = 96.0 / 25.4;
+    QImage sheet(QSize(int(layout.paperMm.width() * dpmm + 0.5), int(layout.paperMm.height() * dpmm + 0.5)),
+                 QImage::Format_RGB32);
+    const auto draw = [&](int page) {
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.scale(dpmm, dpmm);
+        grid::paintPageMm(painter, g, layout, page);
+    };
+    draw(0);
+    PaintTimes times;
+    times.pages = layout.pages.size();
     for (int i = 0; i < Draws; ++i) {
         const int page = int(size_t(i) * layout.pages.size() / Draws);
-        ms.push_back(millis([&] { grid::renderPage(g, layout, page); }));
+        double wall = 0;
+        times.cpu.push_back(threadCpuMillis([&] { wall = millis([&] { draw(page); }); }));
+        times.wall.push_back(wall);
     }
-    return ms;
+    return times;
 }
 
 void timeGridReports(const std::vector<GridReportRun>& runs, int pairs)

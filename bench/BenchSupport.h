@@ -97,10 +97,21 @@ struct GridReportRun {
 };
 // The draws of a report's pages that the painting goal is held over.
 inline constexpr int Draws = 300;
+// The time the calling thread spends on the processor running `work`, in milliseconds: the
+// painting goal is held on it, as on a shared machine the clock time of a few milliseconds'
+// work also counts the time others' processes take the processor away.
+double threadCpuMillis(const std::function<void()>& work);
 // `Draws` draws of the report's pages at 96 dpi, as the preview draws them, spread over all its
 // pages by the grid's page setup, after one draw that loads the fonts (a cost of the process's
-// first page, not of a page); gives the time of each draw and the number of pages.
-std::vector<double> paintPages(const grid::ReportGrid& g, size_t* pages);
+// first page, not of a page): the processor time and the clock time of each draw.
+struct PaintTimes {
+    std::vector<double> cpu, wall;
+    size_t pages = 0;
+};
+PaintTimes paintPages(const grid::ReportGrid& g);
+// The lines of a painted report in the table: the processor time, which holds the goal, then the
+// clock time.
+void printPaintRow(const QString& measure, const PaintTimes& times);
 
 // Each report in `pairs` interleaved pairs with its bare statement, one line of the table a
 // report; the rows of each side are printed before the table.

@@ -131,36 +131,39 @@ int main(int argc, char** argv)
         grid::ReportGrid& grid;
         grid::Orientation orientation;
     } painted[] = {
-        {"a page of ANEXA Nr. 10 painted, worst of 300", anexa10, grid::Orientation::Landscape},
-        {"a page of BORDEROU ORE DE MUNCA painted, worst of 300", borderou, grid::Orientation::Portrait},
-        {"a page of STAT DE PLATA painted, worst of 300", stat, grid::Orientation::Landscape},
+        {"a page of ANEXA Nr. 10 painted", anexa10, grid::Orientation::Landscape},
+        {"a page of BORDEROU ORE DE MUNCA painted", borderou, grid::Orientation::Portrait},
+        {"a page of STAT DE PLATA painted", stat, grid::Orientation::Landscape},
     };
-    std::vector<std::vector<double>> paint;
+    std::vector<bench::PaintTimes> paint;
     for (const auto& p : painted) {
         payments::SetarePagina(p.grid, p.orientation);
-        size_t pages = 0;
-        paint.push_back(bench::paintPages(p.grid, &pages));
-        std::printf("%s: %zu pages\n", p.name, pages);
+        paint.push_back(bench::paintPages(p.grid));
+        std::printf("%s: %zu pages\n", p.name, paint.back().pages);
     }
 
     // The view's screenful: the rows in sight, as the window paints them.
     const grid::CellArea screen{5000, 5040, 0, anexa10.Cols() - 1};
     QImage view(QSize(1280, 860), QImage::Format_RGB32);
-    std::vector<double> screenful;
+    bench::PaintTimes screenful;
     for (int i = 0; i <= bench::Draws; ++i) {
-        const double ms = bench::millis([&] {
-            QPainter p(&view);
-            grid::paintArea(p, anexa10, screen, grid::PaintMode::Screen);
+        double wall = 0;
+        const double cpu = bench::threadCpuMillis([&] {
+            wall = bench::millis([&] {
+                QPainter p(&view);
+                grid::paintArea(p, anexa10, screen, grid::PaintMode::Screen);
+            });
         });
-        if (i > 0)  // the first draw of the screen mode loads its fonts
-            screenful.push_back(ms);
+        if (i > 0) {  // the first draw of the screen mode loads its fonts
+            screenful.cpu.push_back(cpu);
+            screenful.wall.push_back(wall);
+        }
     }
     std::printf("\n");
     bench::printTableHeader();
     for (size_t i = 0; i < paint.size(); ++i)
-        bench::printOwnRow(QString::fromLatin1(painted[i].name), paint[i], bench::PaintGoal);
-    bench::printOwnRow(QStringLiteral("a screenful of the view (41 rows of ANEXA Nr. 10) painted, worst of 300"), screenful,
-                       bench::PaintGoal);
+        bench::printPaintRow(QString::fromLatin1(painted[i].name), paint[i]);
+    bench::printPaintRow(QStringLiteral("a screenful of the view (41 rows of ANEXA Nr. 10) painted"), screenful);
 
     core::resetGlobale();
     database.reset();

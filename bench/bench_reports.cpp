@@ -117,19 +117,18 @@ int main(int argc, char** argv)
         const char* name;
         grid::ReportGrid& grid;
     } painted[] = {
-        {"a page of Anexa 8 painted, worst of 300", anexa8},
-        {"a page of Lista Cereri - toate painted, worst of 300", toate},
+        {"a page of Anexa 8 painted", anexa8},
+        {"a page of Lista Cereri - toate painted", toate},
     };
-    std::vector<std::vector<double>> paint;
+    std::vector<bench::PaintTimes> paint;
     for (const auto& p : painted) {
         payments::SetarePagina(p.grid, grid::Orientation::Landscape);
-        size_t pages = 0;
-        paint.push_back(bench::paintPages(p.grid, &pages));
-        std::printf("%s: %zu pages\n", p.name, pages);
+        paint.push_back(bench::paintPages(p.grid));
+        std::printf("%s: %zu pages\n", p.name, paint.back().pages);
     }
     bench::printTableHeader();
     for (size_t i = 0; i < paint.size(); ++i)
-        bench::printOwnRow(QString::fromLatin1(painted[i].name), paint[i], bench::PaintGoal);
+        bench::printPaintRow(QString::fromLatin1(painted[i].name), paint[i]);
     core::resetGlobale();
     return 0;
 }
