@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     bench::BareSqlite h(caleBare, false);
 
     // Decisions in batch.
-    constexpr int Perechi = 5;
+    constexpr int Perechi = 7;
     Fereastra f;
     const QString sablon = QStringLiteral(TARVOLIN_BENCH_ACTE "/acordare.rtf");
     const QString iesireBare = program.filePath(QStringLiteral("bare.rtf"));

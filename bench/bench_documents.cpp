@@ -164,7 +164,7 @@ double perCallUs(int times, const std::function<void()>& work)
         * 1000.0 / times;
 }
 
-constexpr int PairCount = 7;
+constexpr int PairCount = 9;
 
 }  // namespace
 

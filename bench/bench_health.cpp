@@ -142,7 +142,7 @@ int bare(bench::BareSqlite& db, const QString& templatePath, const QString& work
     return invalid;
 }
 
-constexpr int PairCount = 5;
+constexpr int PairCount = 7;
 
 }  // namespace
 

@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     const auto listing = [&] {
         return construiesteSituatie(*database, 5, QStringLiteral("125"), QDate(2009, 3, 5), {}, {});
     };
-    constexpr int PairCount = 5;
+    constexpr int PairCount = 7;
     std::size_t listed = 0;
     std::vector<BareRow> bareRows;
     const bench::Pairs list = bench::runPairs(

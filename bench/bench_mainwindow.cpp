@@ -397,8 +397,8 @@ void bareSave(Bare& bare, const Save& s, qint64 cerereId, const QByteArray& fing
 
 // ---------------------------------------------------------------- measuring
 
-constexpr int PairCount = 7;
-constexpr int FreshPairs = 7;
+constexpr int PairCount = 9;
+constexpr int FreshPairs = 9;
 constexpr int MemoryRuns = 3;
 
 QString databaseIn(const QString& folder)

@@ -88,7 +88,7 @@ long statusKb(const char* key)
     return -1;
 }
 
-constexpr int PairCount = 5;
+constexpr int PairCount = 9;
 
 }  // namespace
 

@@ -94,7 +94,7 @@ void drawBare(QPainter& p, double dotsPerInch, const std::vector<printforms::Pri
 }
 
 constexpr int DrawsPerRun = 60;
-constexpr int PairCount = 5;
+constexpr int PairCount = 9;
 
 // The time of one page, over a run of draws.
 double millisecondsPerPage(const std::function<void()>& draw)

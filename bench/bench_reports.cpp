@@ -71,7 +71,7 @@ const char* const ListaSql =
     "C.MotivStare, M.MembruID IS NULL FROM (Cereri AS C INNER JOIN Familii AS F ON C.FamilieID = F.FamilieID) "
     "LEFT JOIN Membrii AS M ON M.MembruID = C.MembruID1 WHERE C.Stare IN (?, ?)%1 ORDER BY C.NrCerere, C.CerereID";
 
-constexpr int PairCount = 5;
+constexpr int PairCount = 9;
 
 }  // namespace
 

@@ -76,7 +76,7 @@ int bare(bench::BareSqlite& db, const QString& templatePath, const QString& targ
     return invalid;
 }
 
-constexpr int PairCount = 5;
+constexpr int PairCount = 7;
 
 }  // namespace
 
