@@ -30,6 +30,11 @@ struct Query::Impl {
         return row[size_t(i)];
     }
 
+    // The text of column i as UTF-8 where it reads straight from the engine: a text in a text
+    // column, a whole number in a number or text column, nothing (an empty text) for Null.
+    // Nothing for the other forms, whose text is that of their converted value.
+    std::optional<QByteArrayView> storedText(int i);
+
     // The decimal digits of `n` in column i's own buffer, which keeps its room from row to row.
     QByteArrayView number(int i, long long n)
     {
@@ -89,6 +94,28 @@ std::optional<QDate> plainIsoDate(QByteArrayView text)
 
 }  // namespace
 
+std::optional<QByteArrayView> Query::Impl::storedText(int i)
+{
+    const values::ColumnType& type = types.at(size_t(i));
+    switch (statement.storage(i)) {
+    case Engine::Null:
+        return QByteArrayView();
+    case Engine::Text:
+        if (holdsText(type))
+            return statement.utf8(i);
+        break;
+    case Engine::Integer:
+        if (wholeNumber(type))
+            return number(i, int(statement.integer(i)));
+        if (holdsText(type))
+            return number(i, statement.integer(i));
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 Query::~Query() = default;
 Query::Query(Query&&) noexcept = default;
 Query& Query::operator=(Query&&) noexcept = default;
@@ -133,46 +160,16 @@ bool Query::isNull(int i) const
 
 QString Query::text(int i) const
 {
-    const values::ColumnType& type = d->types.at(size_t(i));
-    switch (d->statement.storage(i)) {
-    case Engine::Null:
-        return {};
-    case Engine::Text:
-        if (holdsText(type))
-            return d->statement.text(i);
-        break;
-    case Engine::Integer:
-        if (wholeNumber(type))
-            return QString::number(int(d->statement.integer(i)));
-        if (holdsText(type))
-            return QString::number(d->statement.integer(i));
-        break;
-    default:
-        break;
-    }
+    if (const std::optional<QByteArrayView> stored = d->storedText(i))
+        return QString::fromUtf8(*stored);
     return value(i).toString();
 }
 
 QByteArrayView Query::textUtf8(int i) const
 {
-    const values::ColumnType& type = d->types.at(size_t(i));
-    switch (d->statement.storage(i)) {
-    case Engine::Null:
-        return {};
-    case Engine::Text:
-        if (holdsText(type))
-            return d->statement.utf8(i);
-        break;
-    case Engine::Integer:
-        if (wholeNumber(type))
-            return d->number(i, int(d->statement.integer(i)));
-        if (holdsText(type))
-            return d->number(i, d->statement.integer(i));
-        break;
-    default:
-        break;
-    }
-    d->utf8[size_t(i)] = text(i).toUtf8();
+    if (const std::optional<QByteArrayView> stored = d->storedText(i))
+        return *stored;
+    d->utf8[size_t(i)] = value(i).toString().toUtf8();
     return d->utf8[size_t(i)];
 }
 
