@@ -59,9 +59,13 @@ failed=0
 for bench in "${BENCHES[@]}"; do
   before=$(load)
   from=$(date +%s)
-  echo "== $bench ($APPLICATIONS applications), load $before" | tee -a "$LOG"
   args=("$APPLICATIONS")
-  [ "$bench" = bench_printforms ] && args=()
+  town="$APPLICATIONS applications"
+  if [ "$bench" = bench_printforms ]; then
+    args=()
+    town="one application"
+  fi
+  echo "== $bench ($town), load $before" | tee -a "$LOG"
   if ! "$BIN/$bench" "${args[@]}" >"$SCRATCH/out.txt" 2>&1; then
     echo "$bench FAILED" | tee -a "$LOG"
     failed=1
