@@ -6,11 +6,20 @@
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 
+#include "platform/grid/GridPaint.h"
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <iterator>
+#include <unistd.h>
 
 namespace bench {
 
@@ -99,26 +108,176 @@ double bestMs(int runs, const std::function<void()>& work)
     return best;
 }
 
-double meanUs(int runs, const std::function<void()>& work)
-{
-    work();  // warm the caches once
-    return millis([&] {
-               for (int i = 0; i < runs; ++i)
-                   work();
-           })
-        * 1000.0 / runs;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-void printRatio(const char* what, double program, double bare, const char* unit, const char* bareName, int width)
+Pairs runTimedPairs(int count, const std::function<double()>& program, const std::function<double()>& bare)
 {
-    std::printf("%-*s %10.2f %s   %s %10.2f %s   ratio %5.2f\n", width, what, program, unit, bareName, bare, unit,
-                program / bare);
+    program();
+    bare();
+    Pairs pairs;
+    for (int i = 0; i < std::max(count, MinimumPairs); ++i) {
+        if (i % 2 == 0) {
+            pairs.program.push_back(program());
+            pairs.bare.push_back(bare());
+        } else {
+            pairs.bare.push_back(bare());
+            pairs.program.push_back(program());
+        }
+    }
+    return pairs;
+}
+
+Pairs runPairs(int count, const std::function<void()>& program, const std::function<void()>& bare)
+{
+    return runTimedPairs(count, [&] { return millis(program); }, [&] { return millis(bare); });
+}
+
+namespace {
+
+struct Spread {
+    double median, least, most;
+};
+
+Spread spreadOf(const std::vector<double>& values)
+{
+    return {median(values), *std::min_element(values.begin(), values.end()),
+            *std::max_element(values.begin(), values.end())};
+}
+
+// Three significant digits or more, so that small and large figures read alike.
+QString number(double v)
+{
+    return QString::number(v, 'f', v >= 100 ? 0 : v >= 10 ? 1 : v >= 1 ? 2 : 3);
+}
+
+QString spreadText(const Spread& s, const char* unit)
+{
+    return QStringLiteral("%1 (%2-%3)%4").arg(number(s.median), number(s.least), number(s.most),
+                                               *unit ? u' ' + QString::fromLatin1(unit) : QString());
+}
+
+QString goalText(const Goal& goal, const char* unit)
+{
+    switch (goal.kind) {
+    case Goal::Kind::RatioAtMost:
+        return QStringLiteral("<= %1x").arg(goal.limit);
+    case Goal::Kind::Below:
+        return QStringLiteral("< %1 %2").arg(number(goal.limit), QString::fromLatin1(unit));
+    case Goal::Kind::None:
+        break;
+    }
+    return QStringLiteral("-");
+}
+
+void printRow(const QString& measure, const QString& program, const QString& bare, const QString& ratio,
+              const QString& goal, const QString& holds)
+{
+    std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(measure), qPrintable(program), qPrintable(bare),
+                qPrintable(ratio), qPrintable(goal), qPrintable(holds));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void printTableHeader()
+{
+    std::printf("| measure | program | bare | ratio | goal | holds |\n|---|---|---|---|---|---|\n");
+}
+
+void printPairRow(const QString& measure, const Pairs& pairs, const Goal& goal, const char* unit)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < pairs.program.size(); ++i)
+        ratios.push_back(pairs.program[i] / pairs.bare[i]);
+    const Spread ratio = spreadOf(ratios);
+    QString holds = QStringLiteral("-");
+    if (goal.kind == Goal::Kind::RatioAtMost)
+        holds = ratio.median <= goal.limit ? QStringLiteral("yes") : QStringLiteral("NO");
+    printRow(measure, spreadText(spreadOf(pairs.program), unit), spreadText(spreadOf(pairs.bare), unit),
+             spreadText(ratio, ""), goalText(goal, unit), holds);
+}
+
+void printOwnRow(const QString& measure, const std::vector<double>& values, const Goal& goal, const char* unit)
+{
+    const Spread s = spreadOf(values);
+    QString holds = QStringLiteral("-");
+    if (goal.kind == Goal::Kind::Below)
+        holds = s.most < goal.limit ? QStringLiteral("yes") : QStringLiteral("NO");
+    printRow(measure, spreadText(s, unit), QStringLiteral("-"), QStringLiteral("-"), goalText(goal, unit), holds);
+}
+
+void printPaintRow(const QString& measure, const PaintTimes& times)
+{
+    printOwnRow(measure + QStringLiteral(", processor time"), times.cpu, PaintGoal);
+    printOwnRow(measure + QStringLiteral(", clock time (others' load included)"), times.wall, Goal::none());
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
+}
+
+double threadCpuMillis(const std::function<void()>& work)
+{
+    timespec from{}, to{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+    return double(to.tv_sec - from.tv_sec) * 1e3 + double(to.tv_nsec - from.tv_nsec) / 1e6;
+}
+
+PaintTimes paintPages(const grid::ReportGrid& g)
+{
+    const grid::PageLayout layout = grid::paginate(g);
+    // One sheet at 96 dpi that every draw paints over, as the preview paints its sheets on the
+    // window: white paper, then the page in millimetres.
+    const double dpmm = 96.0 / 25.4;
+    QImage sheet(QSize(int(layout.paperMm.width() * dpmm + 0.5), int(layout.paperMm.height() * dpmm + 0.5)),
+                 QImage::Format_RGB32);
+    const auto draw = [&](int page) {
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.scale(dpmm, dpmm);
+        grid::paintPageMm(painter, g, layout, page);
+    };
+    draw(0);
+    PaintTimes times;
+    times.pages = layout.pages.size();
+    for (int i = 0; i < Draws; ++i) {
+        const int page = int(size_t(i) * layout.pages.size() / Draws);
+        double wall = 0;
+        times.cpu.push_back(threadCpuMillis([&] { wall = millis([&] { draw(page); }); }));
+        times.wall.push_back(wall);
+    }
+    return times;
+}
+
+void timeGridReports(const std::vector<GridReportRun>& runs, int pairs)
+{
+    std::vector<Pairs> times;
+    for (const GridReportRun& r : runs) {
+        int gridRows = 0, bareRows = 0;
+        times.push_back(runPairs(
+            pairs,
+            [&] {
+                grid::ReportGrid g;
+                r.build(g);
+                gridRows = g.Rows();
+            },
+            [&] { bareRows = r.bareRun(); }));
+        std::printf("%s: grid rows %d, bare rows read %d\n", r.name, gridRows, bareRows);
+    }
+    printTableHeader();
+    for (size_t i = 0; i < runs.size(); ++i)
+        printPairRow(QString::fromLatin1(runs[i].name), times[i], ReadGoal);
 }
 
 BareSqlite::BareSqlite(const QString& path, bool readOnly)
@@ -165,15 +324,111 @@ void bindAll(sqlite3_stmt* statement, const std::vector<QVariant>& params)
 int stepAll(sqlite3_stmt* statement)
 {
     int rows = 0;
-    volatile qint64 bytes = 0;
+    volatile qint64 sink = 0;
+    const int columns = sqlite3_column_count(statement);
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-            sqlite3_column_text(statement, c);
-            bytes = bytes + sqlite3_column_bytes(statement, c);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                sink = sink + sqlite3_column_int64(statement, c);
+                break;
+            case SQLITE_FLOAT:
+                sink = sink + qint64(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_TEXT:
+                sqlite3_column_text(statement, c);
+                sink = sink + sqlite3_column_bytes(statement, c);
+                break;
+            case SQLITE_BLOB:
+                sqlite3_column_blob(statement, c);
+                sink = sink + sqlite3_column_bytes(statement, c);
+                break;
+            default:  // Null
+                break;
+            }
         }
         ++rows;
     }
     return rows;
+}
+
+const char* columnText(sqlite3_stmt* statement, int column)
+{
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+namespace {
+
+int bareDigit(const char* cnp, int position)  // 1-based
+{
+    return cnp[position - 1] - '0';
+}
+
+int bareTwoDigits(const char* cnp, int position)
+{
+    return bareDigit(cnp, position) * 10 + bareDigit(cnp, position + 1);
+}
+
+}  // namespace
+
+bool bareCnpValid(const char* cnp, int length)
+{
+    if (length != 13)
+        return false;
+    for (int i = 0; i < 13; ++i)
+        if (cnp[i] < '0' || cnp[i] > '9')
+            return false;
+    const int month = bareTwoDigits(cnp, 4);
+    if (month < 1 || month > 12)
+        return false;
+    const int lastDay = month == 2 ? 29 : (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+    const int day = bareTwoDigits(cnp, 6);
+    if (day < 1 || day > lastDay)
+        return false;
+    const int county = bareTwoDigits(cnp, 8);
+    if ((county < 1 || county > 47) && county != 51 && county != 52 && county != 99)
+        return false;
+    static const int weights[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += bareDigit(cnp, i + 1) * weights[i];
+    const int control = sum % 11 == 10 ? 1 : sum % 11;
+    return control == bareDigit(cnp, 13);
+}
+
+bool syncAndRename(const QString& temporary, const QString& target)
+{
+    const int fd = ::open(QFile::encodeName(temporary).constData(), O_RDWR);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return synced && closed
+        && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+bool writeFileSynced(const QString& target, const char* data, size_t size)
+{
+    const QString temporary = QFileInfo(target).absolutePath() + QStringLiteral("/.~bare.tmp");
+    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n <= 0)
+            break;
+        written += size_t(n);
+    }
+    const bool synced = written == size && ::fdatasync(fd) == 0;  // as the program's save file syncs
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed
+        || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        return false;
+    }
+    return true;
 }
 
 QString withControlDigit(const QString& twelveDigits)

@@ -95,6 +95,27 @@ struct GridReportRun {
     std::function<void(grid::ReportGrid&)> build;
     std::function<int()> bareRun;
 };
+// The draws of a report's pages that the painting goal is held over.
+inline constexpr int Draws = 300;
+// The time the calling thread spends on the processor running `work`, in milliseconds: the
+// painting goal is held on it, as on a shared machine the clock time of a few milliseconds'
+// work also counts the time others' processes take the processor away.
+double threadCpuMillis(const std::function<void()>& work);
+// `Draws` draws of the report's pages at 96 dpi, as the preview draws them, spread over all its
+// pages by the grid's page setup, after one draw that loads the fonts (a cost of the process's
+// first page, not of a page): the processor time and the clock time of each draw.
+struct PaintTimes {
+    std::vector<double> cpu, wall;
+    size_t pages = 0;
+};
+PaintTimes paintPages(const grid::ReportGrid& g);
+// The lines of a painted report in the table: the processor time, which holds the goal, then the
+// clock time.
+void printPaintRow(const QString& measure, const PaintTimes& times);
+
+// Each report in `pairs` interleaved pairs with its bare statement, one line of the table a
+// report; the rows of each side are printed before the table.
+void timeGridReports(const std::vector<GridReportRun>& runs, int pairs);
 
 // ---- timing and printing ------------------------------------------------------------------
 
@@ -102,13 +123,51 @@ struct GridReportRun {
 double millis(const std::function<void()>& work);
 // The best of `runs` runs, in milliseconds.
 double bestMs(int runs, const std::function<void()>& work);
-// One warming run, then the mean of `runs` runs, in microseconds.
-double meanUs(int runs, const std::function<void()>& work);
 double median(std::vector<double> values);
 
-// "what   program <time> <unit>   <bare> <time> <unit>   ratio <program/bare>".
-void printRatio(const char* what, double program, double bare, const char* unit = "ms",
-                const char* bareName = "bare SQLite", int width = 52);
+// The fewest pairs a measure runs: fewer would make its median and spread mean little on a
+// machine that others share.
+inline constexpr int MinimumPairs = 5;
+
+// The times of one measure, one program run and one bare run a pair.
+struct Pairs {
+    std::vector<double> program;
+    std::vector<double> bare;
+};
+// One warming run of each side, then `count` pairs (at least MinimumPairs). The side that goes
+// first alternates, so that neither always finds the caches as the other left them. Each
+// function gives the time of its run in milliseconds, so that it can leave untimed what it
+// must prepare.
+Pairs runTimedPairs(int count, const std::function<double()>& program, const std::function<double()>& bare);
+// The same, each run timed whole.
+Pairs runPairs(int count, const std::function<void()>& program, const std::function<void()>& bare);
+
+// What a measure must hold: a ratio to the bare side (the median ratio at most `limit`), or a
+// figure of the program's own (its worst run below `limit`), or nothing.
+struct Goal {
+    enum class Kind { None, RatioAtMost, Below } kind = Kind::None;
+    double limit = 0;
+    static Goal ratioAtMost(double limit) { return {Kind::RatioAtMost, limit}; }
+    static Goal below(double limit) { return {Kind::Below, limit}; }
+    static Goal none() { return {}; }
+};
+// The goals of the benches, on 30,000 applications with three members each.
+inline const Goal ReadGoal = Goal::ratioAtMost(3);   // lists, searches, reports, exports, documents
+inline const Goal SaveGoal = Goal::ratioAtMost(2);   // saves and other writes in one transaction
+inline const Goal PaintGoal = Goal::below(1000.0 / 30);  // one page painted, in milliseconds
+inline const Goal MemoryGoal = Goal::below(80);      // the main window with its list, in MB
+
+// The table every bench prints its measures into, one line a measure:
+// | measure | program | bare | ratio | goal | holds |
+// with the medians and, in brackets, the least and the most of the runs.
+void printTableHeader();
+// A measure with a bare counterpart.
+void printPairRow(const QString& measure, const Pairs& pairs, const Goal& goal, const char* unit = "ms");
+// A figure of the program's own, with no bare counterpart.
+void printOwnRow(const QString& measure, const std::vector<double>& values, const Goal& goal, const char* unit = "ms");
+
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
+QString loadAverage();
 
 // ---- bare SQLite --------------------------------------------------------------------------
 
@@ -133,8 +192,23 @@ private:
 
 // Binds texts as text and anything else as an integer, from the first parameter on.
 void bindAll(sqlite3_stmt* statement, const std::vector<QVariant>& params);
-// Steps a prepared statement to the end, reading every column as text; gives the rows.
+// Steps a prepared statement to the end, reading every column by the type it is stored as
+// (integer, real, text, blob), as a C program reads its rows; gives the rows.
 int stepAll(sqlite3_stmt* statement);
+// The column's text, "" for Null.
+const char* columnText(sqlite3_stmt* statement, int column);
+
+// The whole check of a personal numeric code, written out in plain C++: thirteen digits, the
+// month and the day of birth, the county, and the control digit.
+bool bareCnpValid(const char* cnp, int length);
+
+// Writes `size` bytes as the program writes its documents (a save file): under a temporary name
+// in the target's folder, its data synced to the disk, then renamed over the target. False on
+// any failure.
+bool writeFileSynced(const QString& target, const char* data, size_t size);
+// Syncs a file written under `temporary` to the disk (data and size, as the program's dBASE
+// writer does) and renames it over `target`.
+bool syncAndRename(const QString& temporary, const QString& target);
 
 // ---- messages -----------------------------------------------------------------------------
 

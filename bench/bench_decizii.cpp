@@ -1,6 +1,11 @@
 // Times the decisions in batch over 1,000 applications and the bulk generation of decision rows
 // over every application of a generated database, each beside bare SQLite (the C library on a
-// copy of the same file) doing the same reads and writes. Run it by hand: bench_decizii [applications]
+// copy of the same file) doing the same work, in interleaved pairs after one warming run of each:
+// for the batch the same queries, the same fill of the template and the same document written
+// and synced (the two documents are compared byte for byte); for the generation the same reads
+// and inserts in one transaction, the rows of each run removed before the next. Run it by hand:
+// bench_decizii [applications]
+#include "BareDispozitie.h"
 #include "BenchSupport.h"
 #include "core/routines/Functii.h"
 #include "core/settings/Setari.h"
@@ -73,57 +78,37 @@ struct Fereastra : documents::IAnexa2Caller {
     void setCaptionToateDisp(const QString& c) override { caption = c; }
 };
 
-// Binds integers, steps to the end, touches every column; gives whether a row came.
-bool ruleaza(sqlite3_stmt* s, std::initializer_list<sqlite3_int64> parametri)
+// The batch on the C library: the applications of the range, each one's decision filled into the
+// template's body (an application without one told and left out), the document written and
+// synced as the program writes it. Gives the applications told.
+int lotBare(bench::BareSqlite& h, const QString& sablon, const QString& iesire)
 {
-    sqlite3_reset(s);
-    int i = 0;
-    for (sqlite3_int64 p : parametri)
-        sqlite3_bind_int64(s, ++i, p);
-    return bench::stepAll(s) > 0;
-}
-
-// The batch's reads, the template read and the document written, on the C library.
-void lotBare(bench::BareSqlite& h, const QString& sablon, const QString& iesire)
-{
-    QFile f(sablon);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray text = f.readAll();
-    sqlite3_stmt* interval =
-        h.prepare("SELECT CerereID, NrCerere FROM Cereri WHERE NrCerere >= ? AND NrCerere <= ? "
-                      "ORDER BY NrCerere, CerereID");
-    sqlite3_stmt* primarie = h.prepare("SELECT Judet, CodFiscal, Localitate, Primar, Secretar FROM DatePrimarie");
-    sqlite3_stmt* dateGen = h.prepare("SELECT Tip, DataID, Continut FROM DateGen WHERE Tip IN (12, 31)");
-    sqlite3_stmt* dispozitie =
-        h.prepare("SELECT Actiune, DinData, TipPlata, LocPlata, PerioadaPlata, Motiv, NrDisp, DataDisp, "
-                      "TipDomiciliu FROM Dispozitii WHERE CerereID = ? ORDER BY DispozitieID LIMIT 1");
-    sqlite3_stmt* cerere =
-        h.prepare("SELECT NrCerere, DataCerere, Plata, MembruID1, FamilieID FROM Cereri WHERE CerereID = ?");
-    sqlite3_stmt* titular = h.prepare("SELECT Nume, Prenume, CNP FROM Membrii WHERE MembruID = ?");
-    sqlite3_stmt* familie = h.prepare("SELECT Localitate, Strada, Nr, Sc, Ap FROM Familii WHERE FamilieID = ?");
-    ruleaza(primarie, {});
-    ruleaza(dateGen, {});
+    bench::BareTemplate t;
+    if (!bench::readBareTemplate(sablon, t))
+        return -1;
+    sqlite3_stmt* interval = h.prepare("SELECT CerereID, NrCerere FROM Cereri WHERE NrCerere >= ? AND NrCerere <= ? "
+                                       "ORDER BY NrCerere, CerereID");
     std::vector<sqlite3_int64> cereri;
     sqlite3_bind_int64(interval, 1, PrimaDinLot);
     sqlite3_bind_int64(interval, 2, PrimaDinLot + Lot - 1);
     while (sqlite3_step(interval) == SQLITE_ROW)
         cereri.push_back(sqlite3_column_int64(interval, 0));
-    QByteArray document = text;
+    sqlite3_finalize(interval);
+    bench::BareDecisionFill umplere(h.handle());
+    std::vector<std::string> corpuri;
+    int spuse = 0;
+    std::string corp;
     for (sqlite3_int64 id : cereri) {
-        if (!ruleaza(dispozitie, {id}))
+        if (!umplere.fill(id, t.body, corp)) {
+            ++spuse;
             continue;
-        ruleaza(dispozitie, {id});
-        ruleaza(cerere, {id});
-        ruleaza(titular, {id});
-        ruleaza(familie, {id});
-        document += text.right(text.size() / 2);
+        }
+        corpuri.push_back(corp);
     }
-    QFile out(iesire);
-    out.open(QIODevice::WriteOnly);
-    out.write(document);
-    out.close();
-    for (sqlite3_stmt* s : {interval, primarie, dateGen, dispozitie, cerere, titular, familie})
-        sqlite3_finalize(s);
+    const std::string document = bench::assembleBare(t.preamble, corpuri);
+    if (!bench::writeFileSynced(iesire, document.data(), document.size()))
+        std::fprintf(stderr, "bare: %s not written\n", qPrintable(iesire));
+    return spuse;
 }
 
 // The generation's reads and writes for one kind, on the C library: one transaction, the
@@ -208,36 +193,50 @@ int main(int argc, char** argv)
     ui::setResponder(&raspunde);
     bench::BareSqlite h(caleBare, false);
 
-    // Decisions in batch: warm once, then the mean of a few runs each.
-    constexpr int Ori = 5;
+    // Decisions in batch.
+    constexpr int Perechi = 7;
     Fereastra f;
-    documents::mnuToateDisp_Click(f, [] {});
     const QString sablon = QStringLiteral(TARVOLIN_BENCH_ACTE "/acordare.rtf");
     const QString iesireBare = program.filePath(QStringLiteral("bare.rtf"));
-    const double lot = bench::millis([&] {
-        for (int i = 0; i < Ori; ++i)
-            documents::mnuToateDisp_Click(f, [] {});
-    }) / Ori;
-    const double lotB = bench::millis([&] {
-        for (int i = 0; i < Ori; ++i)
-            lotBare(h, sablon, iesireBare);
-    }) / Ori;
-    const qint64 marime = QFileInfo(program.filePath(QStringLiteral("Disp.rtf"))).size();
-    std::printf("batch document: %lld bytes, %d messages answered per run\n", marime, raspunde.mesaje / (Ori + 1));
-    bench::printRatio("decisions in batch, 1,000 applications (Disp.rtf)", lot, lotB);
+    int spuseBare = 0;
+    raspunde.mesaje = 0;
+    const bench::Pairs lot = bench::runPairs(
+        Perechi, [&] { documents::mnuToateDisp_Click(f, [] {}); }, [&] { spuseBare = lotBare(h, sablon, iesireBare); });
+    QFile programului(program.filePath(QStringLiteral("Disp.rtf"))), bare(iesireBare);
+    programului.open(QIODevice::ReadOnly);
+    bare.open(QIODevice::ReadOnly);
+    const QByteArray docProgram = programului.readAll();
+    std::printf("batch document: %lld bytes, the bare one %lld bytes, %s; %d messages answered per run, "
+                "%d applications without a decision told by the bare run\n",
+                qlonglong(docProgram.size()), qlonglong(bare.size()),
+                docProgram == bare.readAll() ? "the same bytes" : "THE BYTES DIFFER", raspunde.mesaje / (Perechi + 1),
+                spuseBare);
 
-    // Bulk generation over every application: both kinds, one run each.
-    documents::DateGenerare date{1, 1, QDate(2010, 2, 20), 3, 2010};
+    // Bulk generation over every application: both kinds a run, its rows removed after each run
+    // (untimed) so that every run finds the same table.
     documents::RezultatGenerare r1, r2;
-    const double gen = bench::millis([&] {
-        r1 = documents::GenereazaDispozitii(*baza, date);
-        date.tipCerere = 2;
-        r2 = documents::GenereazaDispozitii(*baza, date);
-    });
     int b = 0;
-    const double genB = bench::millis([&] { b = generareBare(h, 1) + generareBare(h, 2); });
-    std::printf("bulk generation: %d rows (bare %d)\n", r1.generate + r2.generate, b);
-    bench::printRatio("bulk generation, every application", gen, genB);
+    const bench::Pairs generare = bench::runTimedPairs(
+        Perechi,
+        [&] {
+            documents::DateGenerare date{1, 1, QDate(2010, 2, 20), 3, 2010};
+            const double ms = bench::millis([&] {
+                r1 = documents::GenereazaDispozitii(*baza, date);
+                date.tipCerere = 2;
+                r2 = documents::GenereazaDispozitii(*baza, date);
+            });
+            baza->execute(QStringLiteral("DELETE FROM Dispozitii WHERE An = 2010 AND Luna = 3"));
+            return ms;
+        },
+        [&] {
+            const double ms = bench::millis([&] { b = generareBare(h, 1) + generareBare(h, 2); });
+            sqlite3_exec(h.handle(), "DELETE FROM Dispozitii WHERE An = 2010 AND Luna = 3", nullptr, nullptr, nullptr);
+            return ms;
+        });
+    std::printf("bulk generation: %d rows a run (bare %d)\n", r1.generate + r2.generate, b);
+    bench::printTableHeader();
+    bench::printPairRow(QStringLiteral("decisions in batch, 1,000 applications (Disp.rtf)"), lot, bench::ReadGoal);
+    bench::printPairRow(QStringLiteral("bulk generation of decisions, every application"), generare, bench::SaveGoal);
 
     ui::setResponder(nullptr);
     core::resetGlobale();

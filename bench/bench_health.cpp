@@ -1,6 +1,8 @@
 // Times the three health-insurance annexes on a large database against the bare work they
-// stand on: the same SQLite queries through the C library and the same records written with
-// shapelib alone. Also times the three grid layouts. Run it by hand: bench_health [applications]
+// stand on, in interleaved pairs: the same SQLite queries through the C library, the same
+// checks of the CNPs, and the same records written with shapelib alone into a working copy that
+// is synced and renamed into place, then copied to the annex's own name, as the program writes
+// them. Also times the three grid layouts. Run it by hand: bench_health [applications]
 #include "BenchApplication.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
@@ -48,21 +50,23 @@ void fill(db::Database& database, int applications)
     });
 }
 
-const char* text(sqlite3_stmt* st, int i)
-{
-    const unsigned char* t = sqlite3_column_text(st, i);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
-
 // The contribution of the bare run: DePlata (ten-thousandths) * 5.5 / 100, half up to units.
 double contributie(sqlite3_int64 dePlata)
 {
     return std::floor(double(dePlata) * 5.5 / 100 / 10000 + 0.5);
 }
 
-// The bare run of one annex: its query through SQLite's C library, the template copied, the
-// records written with shapelib's own writers.
-void bare(bench::BareSqlite& db, const QString& templatePath, const QString& target, int anexa)
+// Whether the code in column `i` passes the check.
+bool cnpValid(sqlite3_stmt* st, int i)
+{
+    return bench::bareCnpValid(bench::columnText(st, i), sqlite3_column_bytes(st, i));
+}
+
+// The bare run of one annex: its query through SQLite's C library, the CNPs checked, the
+// template copied under a temporary name, the records written with shapelib's own writers, the
+// working copy synced and renamed into place, then copied to the annex's name, synced as well.
+// Gives the codes that failed the check.
+int bare(bench::BareSqlite& db, const QString& templatePath, const QString& workingCopy, const QString& target, int anexa)
 {
     static const char* const sql[] = {
         "SELECT M.CNP, M.Nume, M.Prenume, C.DataCerere, C.DePlata FROM (Cereri AS C INNER JOIN Familii AS F "
@@ -74,9 +78,11 @@ void bare(bench::BareSqlite& db, const QString& templatePath, const QString& tar
         "SELECT DePlata FROM Cereri WHERE Stare = 2",
     };
     sqlite3_stmt* st = db.prepare(sql[anexa]);
-    QFile::remove(target);
-    QFile::copy(templatePath, target);
-    DBFHandle h = DBFOpen(QFile::encodeName(target).constData(), "r+b");
+    const QString temporary = QFileInfo(workingCopy).absolutePath() + QStringLiteral("/.~bare.dbf");
+    QFile::remove(temporary);
+    QFile::copy(templatePath, temporary);
+    DBFHandle h = DBFOpen(QFile::encodeName(temporary).constData(), "r+b");
+    int invalid = 0;
     int row = DBFGetRecordCount(h);
     auto comun = [&](int r) {
         DBFWriteIntegerAttribute(h, r, 0, 3);
@@ -86,13 +92,14 @@ void bare(bench::BareSqlite& db, const QString& templatePath, const QString& tar
     double suma = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         if (anexa == 0) {
+            invalid += !cnpValid(st, 0);
             comun(row);
-            std::string data = text(st, 3);
+            std::string data = bench::columnText(st, 3);
             data.erase(std::remove(data.begin(), data.end(), '-'), data.end());
             const double c = contributie(sqlite3_column_int64(st, 4));
-            DBFWriteStringAttribute(h, row, 3, text(st, 0));
-            DBFWriteStringAttribute(h, row, 4, text(st, 1));
-            DBFWriteStringAttribute(h, row, 5, text(st, 2));
+            DBFWriteStringAttribute(h, row, 3, bench::columnText(st, 0));
+            DBFWriteStringAttribute(h, row, 4, bench::columnText(st, 1));
+            DBFWriteStringAttribute(h, row, 5, bench::columnText(st, 2));
             DBFWriteStringAttribute(h, row, 6, "TAS");
             DBFWriteAttributeDirectly(h, row, 7, data.data());
             DBFWriteDoubleAttribute(h, row, 8, c);
@@ -101,9 +108,11 @@ void bare(bench::BareSqlite& db, const QString& templatePath, const QString& tar
             DBFWriteStringAttribute(h, row, 11, "Primarescu");
             ++row;
         } else if (anexa == 1) {
+            invalid += !cnpValid(st, 0);
+            invalid += !cnpValid(st, 1);
             comun(row);
             for (int f = 0; f < 4; ++f)
-                DBFWriteStringAttribute(h, row, 3 + f, text(st, f));
+                DBFWriteStringAttribute(h, row, 3 + f, bench::columnText(st, f));
             DBFWriteStringAttribute(h, row, 7, "S");
             DBFWriteStringAttribute(h, row, 8, "Ion");
             DBFWriteStringAttribute(h, row, 9, "Primarescu");
@@ -122,7 +131,18 @@ void bare(bench::BareSqlite& db, const QString& templatePath, const QString& tar
     }
     DBFClose(h);
     sqlite3_finalize(st);
+    QFile copy(workingCopy);
+    if (!bench::syncAndRename(temporary, workingCopy) || !copy.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bare: %s not written\n", qPrintable(workingCopy));
+        return invalid;
+    }
+    const QByteArray bytes = copy.readAll();
+    if (!bench::writeFileSynced(target, bytes.constData(), size_t(bytes.size())))
+        std::fprintf(stderr, "bare: %s not written\n", qPrintable(target));
+    return invalid;
 }
+
+constexpr int PairCount = 7;
 
 }  // namespace
 
@@ -145,16 +165,26 @@ int main(int argc, char** argv)
 
     // The files alone: the layout handed to the export does nothing.
     health::ExportSanatate exportSanatate(*database, caleBD, health::Radacina{radacina, true});
-    double program = 0;
+    bench::BareSqlite bareDb(file.path, true);
     bool ok = true;
-    for (health::Anexa a : anexe) {
-        const double ms = bench::millis([&] {
-            ok = exportSanatate.Exporta(a, QStringLiteral("4567890"), [](const QString&) {}) == health::RezultatExport::Exportat && ok;
+    int invalid = 0;
+    const bench::Pairs times = bench::runPairs(
+        PairCount,
+        [&] {
+            for (health::Anexa a : anexe)
+                ok = exportSanatate.Exporta(a, QStringLiteral("4567890"), [](const QString&) {}) == health::RezultatExport::Exportat
+                    && ok;
+        },
+        [&] {
+            invalid = 0;
+            for (int i = 0; i < 3; ++i)
+                invalid += bare(bareDb, QDir(caleBD).filePath(health::NumeSablon(anexe[i])), radacina + QStringLiteral("bare_copie.dbf"),
+                                radacina + QStringLiteral("bare_%1.dbf").arg(i), i);
         });
-        program += ms;
-        std::printf("  %s: %.0f ms, %lld bytes\n", qPrintable(QFileInfo(exportSanatate.ultimulFisier()).fileName()), ms,
-                    QFileInfo(exportSanatate.ultimulFisier()).size());
-    }
+    for (int i = 0; i < 3; ++i)
+        std::printf("  %s: %lld bytes; the bare run's %lld bytes\n", qPrintable(health::NumeSablon(anexe[i])),
+                    QFileInfo(radacina + health::NumeFisierAnexa(anexe[i], 3, 2010, QStringLiteral("4567890"))).size(),
+                    QFileInfo(radacina + QStringLiteral("bare_%1.dbf").arg(i)).size());
 
     grid::ReportGrid g;
     int rows2a = 0, rows2b = 0;
@@ -166,15 +196,12 @@ int main(int argc, char** argv)
         health::AfisAnexa2c(g, *database, QStringLiteral("4567890"), radacina + health::NumeCopieLucru);
     });
 
-    const double bareMs = bench::millis([&] {
-        bench::BareSqlite db(file.path, true);
-        for (int i = 0; i < 3; ++i)
-            bare(db, QDir(caleBD).filePath(health::NumeSablon(anexe[i])), radacina + QStringLiteral("bare_%1.dbf").arg(i), i);
-    });
-
-    std::printf("export of annexes 2a, 2b, 2c (%s); messages: %d\n", ok ? "written" : "FAILED", silent.count);
+    std::printf("export of annexes 2a, 2b, 2c (%s); messages per run: %d; CNPs failing the bare check: %d\n",
+                ok ? "written" : "FAILED", silent.count / (PairCount + 1), invalid);
     std::printf("  the three grid layouts (%d and %d rows): %.0f ms\n", rows2a, rows2b, layouts);
-    bench::printRatio("export of annexes 2a, 2b, 2c", program, bareMs, "ms", "bare SQLite + shapelib");
+    bench::printTableHeader();
+    bench::printPairRow(QStringLiteral("health annexes 2a, 2b, 2c (bare: SQLite + CNP checks + shapelib)"), times,
+                        bench::ReadGoal);
     ui::setResponder(nullptr);
     core::resetGlobale();
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 // Times the wood-heating situation and its workbook on a large database, each beside the same
-// work done bare: the listing query stepped through SQLite's own API, and the same cells written
-// with libxlsxwriter alone. Run it by hand: bench_heating [applications]
+// work done bare in interleaved pairs: the listing query stepped through SQLite's own API, and
+// the same cells written with libxlsxwriter alone. The situation laid out in the report grid has
+// no bare counterpart: it is the program's own time. Run it by hand: bench_heating [applications]
 #include "BenchApplication.h"
 #include "payments/heating/GridLemne.h"
 #include "payments/heating/RegistruLemne.h"
@@ -102,26 +103,30 @@ int main(int argc, char** argv)
     const auto listing = [&] {
         return construiesteSituatie(*database, 5, QStringLiteral("125"), QDate(2009, 3, 5), {}, {});
     };
+    constexpr int PairCount = 7;
     std::size_t listed = 0;
-    grid::ReportGrid g;
-    const double ourList = bench::bestMs(3, [&] { listed = listing().randuri.size(); });
-    const double ourGrid = bench::bestMs(3, [&] {
-        const SituatieLemne s = listing();
-        initGridLemne(g);
-        afisSituatieLemne(g, *modLemne(TipSituatie), s);
-    });
-    const double ourBook = bench::bestMs(3, [&] { scrieRegistruLemne(book, RaportSituatie, listing()); });
-
     std::vector<BareRow> bareRows;
-    const double bareList = bench::bestMs(3, [&] { bareRows = bareQuery(file.path); });
-    const double bareWrite = bench::bestMs(3, [&] { bareWorkbook(bareBook, bareRows); });
+    const bench::Pairs list = bench::runPairs(
+        PairCount, [&] { listed = listing().randuri.size(); }, [&] { bareRows = bareQuery(file.path); });
+    const bench::Pairs workbook = bench::runPairs(
+        PairCount, [&] { scrieRegistruLemne(book, RaportSituatie, listing()); },
+        [&] { bareWorkbook(bareBook, bareQuery(file.path)); });
+    grid::ReportGrid g;
+    std::vector<double> grid;
+    for (int i = 0; i < PairCount; ++i)
+        grid.push_back(bench::millis([&] {
+            const SituatieLemne s = listing();
+            initGridLemne(g);
+            afisSituatieLemne(g, *modLemne(TipSituatie), s);
+        }));
 
-    std::printf("wood-heating situation, %d applications (%zu listed)\n", applications, listed);
-    bench::printRatio("  listing and rows", ourList, bareList, "ms", "bare SQLite query", 32);
-    bench::printRatio("  situation in the report grid", ourGrid, bareList, "ms", "bare SQLite query", 32);
-    bench::printRatio("  workbook (query and write)", ourBook, bareList + bareWrite, "ms",
-                      "bare query + bare libxlsxwriter", 32);
-    std::printf("  (bare libxlsxwriter write alone %.1f ms; grid cells hold about %zu KB)\n", bareWrite,
-                g.approximateBytes() / 1024);
+    std::printf("wood-heating situation, %d applications (%zu listed, bare %zu); grid cells hold about %zu KB\n",
+                applications, listed, bareRows.size(), g.approximateBytes() / 1024);
+    bench::printTableHeader();
+    bench::printPairRow(QStringLiteral("wood heating: listing and rows"), list, bench::ReadGoal);
+    bench::printOwnRow(QStringLiteral("wood heating: situation in the report grid (no bare counterpart)"), grid,
+                       bench::Goal::none());
+    bench::printPairRow(QStringLiteral("wood heating: workbook, query and write (bare: query + libxlsxwriter)"), workbook,
+                        bench::ReadGoal);
     return 0;
 }

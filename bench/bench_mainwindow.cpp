@@ -1,14 +1,20 @@
 // The main window and the save on a realistic database, beside a bare SQLite C-API run doing the
 // same work on the same file. One run builds the database (30,000 applications by default, three
 // members each on average, ten incomes, two documents and one dwelling row per application,
-// states 1 to 6) and prints, for each measure, the program's time, the bare time and the ratio:
-// the first list load, the "Pop" search with the default ticks, the save of a new application
-// (four members, ten incomes, three documents) and the rewrite of an existing one; then the peak
-// memory of a process that shows the whole list.
+// states 1 to 6) and prints, for each measure, the program's time, the bare time and the ratio
+// in interleaved pairs: the list load on a warm process, the "Pop" search with the default
+// ticks, the save of a new application (four members, ten incomes, three documents) and the
+// rewrite of an existing one (with the fingerprint the editor takes when it opens it); then, in
+// processes of their own, the first list load of a fresh process beside a bare first load of a
+// fresh process, and the peak memory of the main window without and with its whole list.
 //
 //   bench_mainwindow [applications]
-//   bench_mainwindow --memory <database folder> <list 0|1>   (the memory probe, run by the above)
+//   bench_mainwindow --build <database folder> [applications] (only builds the database, for a profiler)
+//   bench_mainwindow --first-load <database folder>        (a fresh process: the program's first load)
+//   bench_mainwindow --first-load-bare <database folder>   (a fresh process: the bare first load)
+//   bench_mainwindow --memory <database folder> <list 0|1> (a fresh process: its peak memory)
 #include "BenchApplication.h"
+#include "application/AmprentaCerere.h"
 #include "application/ScriereCerere.h"
 #include "core/routines/Functii.h"
 #include "core/schema/SchemaDefinition.h"
@@ -34,6 +40,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <openssl/evp.h>
+#include <optional>
+#include <set>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -233,10 +242,58 @@ Save applicationToSave(qint64 firstPerson)
     return s;
 }
 
-// The same rows written by hand in one BEGIN IMMEDIATE transaction; `cerereId` 0 adds.
-void bareSave(Bare& bare, const Save& s, qint64 cerereId)
+// The fingerprint of a stored application as the save takes it: the same eight queries, every
+// column of every row as text with Null told apart, hashed with SHA-256 by libcrypto. Empty
+// when the application is no longer stored.
+QByteArray bareFingerprint(Bare& bare, qint64 cerereId)
+{
+    auto count = bare.prepare(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = ?"));
+    count.bind(1, cerereId);
+    if (!count.step() || sqlite3_column_int64(count.get(), 0) == 0)
+        return {};
+    static const char* const queries[] = {
+        "SELECT * FROM Cereri WHERE CerereID = ?",
+        "SELECT * FROM Familii WHERE FamilieID = ?",
+        "SELECT * FROM CereriMembrii WHERE CerereID = ? ORDER BY rowid",
+        "SELECT * FROM Membrii WHERE MembruID IN (SELECT MembruID FROM CereriMembrii WHERE CerereID = ?) ORDER BY MembruID",
+        "SELECT * FROM Venituri WHERE CerereID = ? ORDER BY rowid",
+        "SELECT * FROM Locuinte WHERE CerereID = ? ORDER BY rowid",
+        "SELECT * FROM Adeverinte WHERE CerereID = ? ORDER BY rowid",
+    };
+    EVP_MD_CTX* sha = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(sha, EVP_sha256(), nullptr);
+    for (const char* sql : queries) {
+        auto q = bare.prepare(QString::fromLatin1(sql));
+        q.bind(1, cerereId);
+        const int columns = sqlite3_column_count(q.get());
+        while (q.step()) {
+            EVP_DigestUpdate(sha, "\x1e", 1);
+            for (int i = 0; i < columns; ++i) {
+                const bool null = sqlite3_column_type(q.get(), i) == SQLITE_NULL;
+                EVP_DigestUpdate(sha, null ? "\x1f\x00" : "\x1f\x01", 2);
+                const unsigned char* text = sqlite3_column_text(q.get(), i);
+                EVP_DigestUpdate(sha, text, size_t(sqlite3_column_bytes(q.get(), i)));
+            }
+        }
+        EVP_DigestUpdate(sha, "\x1d", 1);
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(sha, digest, &length);
+    EVP_MD_CTX_free(sha);
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+}
+
+// The same rows written by hand in one BEGIN IMMEDIATE transaction; `cerereId` 0 adds. A rewrite
+// given the fingerprint taken when the application was opened first checks, inside the
+// transaction, that nobody changed it since.
+void bareSave(Bare& bare, const Save& s, qint64 cerereId, const QByteArray& fingerprint = {})
 {
     bare.exec("BEGIN IMMEDIATE");
+    if (cerereId != 0 && !fingerprint.isEmpty() && bareFingerprint(bare, cerereId) != fingerprint) {
+        bare.exec("ROLLBACK");
+        throw std::runtime_error("the application changed since it was opened");
+    }
     // The lookup names the save checks.
     for (const char* table : {"Strazi", "Politii", "Scoli", "Motive"}) {
         auto names = bare.prepare(QStringLiteral("SELECT Denumire FROM %1").arg(QLatin1String(table)));
@@ -277,11 +334,23 @@ void bareSave(Bare& bare, const Save& s, qint64 cerereId)
             .bind(1, cerereId).bind(2, cerereId).run();
     else
         bare.prepare(QStringLiteral("UPDATE Cereri SET %1 WHERE CerereID = ?").arg(sets.join(u','))).bind(1, cerereId).run();
+    // The persons of the application as stored: a person found by the code who was not one of
+    // them must belong to no other application.
+    std::set<qint64> storedPersons;
     if (!add) {
+        auto stored = bare.prepare(QStringLiteral("SELECT MembruID FROM CereriMembrii WHERE CerereID = ?"));
+        stored.bind(1, cerereId);
+        while (stored.step())
+            storedPersons.insert(sqlite3_column_int64(stored.get(), 0));
         bare.prepare(QStringLiteral("DELETE FROM CereriMembrii WHERE CerereID = ?")).bind(1, cerereId).run();
         bare.prepare(QStringLiteral("DELETE FROM Adeverinte WHERE CerereID = ?")).bind(1, cerereId).run();
     }
     auto findPerson = bare.prepare(QStringLiteral("SELECT MembruID FROM Membrii WHERE CNP = ? ORDER BY MembruID"));
+    auto otherApplication = bare.prepare(QStringLiteral(
+        "SELECT Membrii.Nume, Membrii.Prenume, Cereri.NrCerere "
+        "FROM (CereriMembrii INNER JOIN Cereri ON Cereri.CerereID = CereriMembrii.CerereID) "
+        "INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID "
+        "WHERE CereriMembrii.MembruID = ? AND CereriMembrii.CerereID <> ? ORDER BY CereriMembrii.CerereID LIMIT 1"));
     auto maxPerson = bare.prepare(QStringLiteral("SELECT MAX(MembruID) FROM Membrii"));
     auto addPerson = bare.prepare(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, TipAct, SerieBI, NrBI, Eliberat, DataElib) VALUES (?, ?, ?, ?, 1, 'XB', '123456', ?, '2005-06-01')"));
     auto updatePerson = bare.prepare(QStringLiteral("UPDATE Membrii SET Nume = ?, Prenume = ?, CNP = ?, TipAct = 1, SerieBI = 'XB', NrBI = '123456', Eliberat = ?, DataElib = '2005-06-01' WHERE MembruID = ?"));
@@ -301,6 +370,16 @@ void bareSave(Bare& bare, const Save& s, qint64 cerereId)
         if (findPerson.step()) {
             person = sqlite3_column_int64(findPerson.get(), 0);
             findPerson.reset();
+            if (!storedPersons.count(person)) {
+                otherApplication.reset();
+                otherApplication.bind(1, person).bind(2, cerereId);
+                if (otherApplication.step()) {
+                    otherApplication.reset();
+                    bare.exec("ROLLBACK");
+                    throw std::runtime_error("the person belongs to another application");
+                }
+                otherApplication.reset();
+            }
             updatePerson.reset();
             updatePerson.bind(1, m.Nume.toUtf8()).bind(2, m.Prenume.toUtf8()).bind(3, m.CNP.toUtf8()).bind(4, m.Eliberat.toUtf8()).bind(5, person).run();
         } else {
@@ -341,29 +420,229 @@ void bareSave(Bare& bare, const Save& s, qint64 cerereId)
 
 // ---------------------------------------------------------------- measuring
 
-QString loadAverage()
+constexpr int PairCount = 9;
+constexpr int FreshPairs = 9;
+constexpr int MemoryRuns = 3;
+
+QString databaseIn(const QString& folder)
 {
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QStringLiteral("?");
+    return QDir(folder).filePath(QStringLiteral("Tarvolin.mdb"));
+}
+
+// The window built with or without its list, left standing (a load is what the clerk waits
+// for; taking the window down is not); gives the time and the rows of the list.
+double timedWindow(std::optional<mainwindow::frmMain>& window, bool list, int* rows = nullptr)
+{
+    core::setari().AfisCereri = list ? 1 : 0;
+    const double ms = bench::millis([&] { window.emplace(); });
+    if (rows)
+        *rows = window->listModel()->rowCount();
+    return ms;
+}
+
+// The list's part of a window load: the window with its list less one without.
+double listLoad(int* rows = nullptr)
+{
+    std::optional<mainwindow::frmMain> window;
+    const double with = timedWindow(window, true, rows);
+    window.reset();
+    const double without = timedWindow(window, false);
+    return with - without;
+}
+
+// The first list load of a fresh process: the database opened as the program opens it and an
+// empty window built first, so that what the window pays once for itself (styles, fonts, the
+// code lists) is not counted as the list's; then the list's part of the next window load.
+int firstLoad(const QString& folder)
+{
+    {
+        auto database = db::Database::open(databaseIn(folder));
+        bench::pointGlobalsAt(database, folder);
+        std::optional<mainwindow::frmMain> window;
+        timedWindow(window, false);
+        window.reset();
+        int rows = 0;
+        const double ms = listLoad(&rows);
+        std::printf("%.3f %d\n", ms, rows);
+    }
+    core::resetGlobale();
+    return 0;
+}
+
+// The bare first load of a fresh process: the file opened as the program opens it, its schema
+// read, then the list's join stepped once, every column read by its type.
+int bareFirstLoad(const QString& folder)
+{
+    Bare bare(databaseIn(folder));
+    bare.exec("SELECT COUNT(*) FROM DatePrimarie");
+    int rows = 0;
+    const double ms = bench::millis([&] { rows = bare.readAll(mainwindow::listQuery()); });
+    std::printf("%.3f %d\n", ms, rows);
+    return 0;
+}
+
+// The peak resident size of this process, in kilobytes. VmHWM belongs to the process's own
+// memory since it started its program, so it is the same whichever process started it (the
+// rusage figure keeps the starting process's peak across fork and exec).
+long peakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
 }
 
 // The memory probe: a process that opens the database, shows the main window (with or without
-// its list) and prints its peak resident size in kilobytes.
+// its list) and prints its peak resident size in kilobytes and the rows of the list.
 int memoryProbe(const QString& folder, bool list)
 {
     {
-        auto database = db::Database::open(QDir(folder).filePath(QStringLiteral("Tarvolin.mdb")));
+        auto database = db::Database::open(databaseIn(folder));
         bench::pointGlobalsAt(database, folder);
         core::setari().AfisCereri = list ? 1 : 0;
         mainwindow::frmMain window;
         window.show();
         QCoreApplication::processEvents();
-        struct rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
         const int rows = window.findChild<QTreeView*>(QStringLiteral("lvwCereri"))->model()->rowCount();
-        std::printf("%ld %d\n", usage.ru_maxrss, rows);
+        std::printf("%ld %d\n", peakKb(), rows);
         core::resetGlobale();
     }
+    return 0;
+}
+
+// Runs this program in one of its fresh-process modes; gives the two numbers it prints.
+std::pair<double, int> fresh(const QStringList& arguments)
+{
+    QProcess probe;
+    probe.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!probe.waitForFinished(300000) || probe.exitCode() != 0)
+        throw std::runtime_error("a fresh-process run failed: " + arguments.join(u' ').toStdString());
+    const QStringList out = QString::fromLocal8Bit(probe.readAllStandardOutput()).simplified().split(u' ');
+    return {out.value(0).toDouble(), out.value(1).toInt()};
+}
+
+int runAll(int applications)
+{
+    QTemporaryDir dir;
+    const QString path = databaseIn(dir.path());
+    const double built = bench::millis([&] { build(path, applications); });
+    std::printf("built %d applications in %.0f ms (file %lld KB)\n", applications, built, QFileInfo(path).size() / 1024);
+
+    std::vector<std::pair<QString, bench::Pairs>> rows;
+    {
+        auto database = db::Database::open(path);
+        bench::pointGlobalsAt(database, dir.path());
+        Bare bare(path);
+
+        int listRows = 0, bareRows = 0;
+        rows.emplace_back(QStringLiteral("list load, warm (window load less an empty one)"),
+                          bench::runTimedPairs(
+                              PairCount, [&] { return listLoad(&listRows); },
+                              [&] { return bench::millis([&] { bareRows = bare.readAll(mainwindow::listQuery()); }); }));
+        std::printf("list: program %d rows, bare %d rows\n", listRows, bareRows);
+
+        mainwindow::frmMain window;
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtCauta_1"));
+        auto* search = window.findChild<QPushButton*>(QStringLiteral("cmdCauta"));
+        mainwindow::SearchFilter filter;
+        filter.nume = QStringLiteral("Pop");
+        filter.stari = {2, 3};  // the default ticks: the second and third states
+        rows.emplace_back(QStringLiteral("search \"Pop\" with the default ticks"),
+                          bench::runTimedPairs(
+                              PairCount,
+                              [&] {
+                                  box->setText(QStringLiteral("Pop"));  // as the clerk types it before each search
+                                  return bench::millis([&] { search->click(); });
+                              },
+                              [&] { return bench::millis([&] { bareRows = bare.readAll(mainwindow::searchQuery(filter)); }); }));
+        std::printf("search: program %d rows, bare %d rows\n", window.listModel()->rowCount(), bareRows);
+
+        qint64 nextPerson = 10000000;
+        rows.emplace_back(QStringLiteral("save of a new application (4 members, 10 incomes, 3 documents)"),
+                          bench::runTimedPairs(
+                              PairCount,
+                              [&] {
+                                  const Save ours = applicationToSave(nextPerson);
+                                  nextPerson += 4;
+                                  return bench::millis([&] {
+                                      application::ScrieCerere(*database, 1, {}, ours.formular, ours.cerere, ours.cifre);
+                                  });
+                              },
+                              [&] {
+                                  const Save theirs = applicationToSave(nextPerson);
+                                  nextPerson += 4;
+                                  return bench::millis([&] { bareSave(bare, theirs, 0); });
+                              }));
+
+        // The rewrite of an application of the database with four new members (persons who
+        // already belong to another application would be refused), each side on its own
+        // application, with the fingerprint the editor took when it opened it.
+        int rewrite = 0;
+        rows.emplace_back(QStringLiteral("rewrite of an existing application (with its fingerprint)"),
+                          bench::runTimedPairs(
+                              PairCount,
+                              [&] {
+                                  const int existing = 1 + (rewrite++ * 4001) % (applications - 1);
+                                  const application::CheiCerere keys{
+                                      existing, existing, application::AmprentaCerere(*database, existing, existing)};
+                                  const Save members = applicationToSave(nextPerson);
+                                  nextPerson += 4;
+                                  return bench::millis([&] {
+                                      application::ScrieCerere(*database, 2, keys, members.formular, members.cerere,
+                                                               members.cifre);
+                                  });
+                              },
+                              [&] {
+                                  const qint64 existing = 1 + (rewrite++ * 4001) % (applications - 1);
+                                  const QByteArray fingerprint = bareFingerprint(bare, existing);
+                                  const Save members = applicationToSave(nextPerson);
+                                  nextPerson += 4;
+                                  return bench::millis([&] { bareSave(bare, members, existing, fingerprint); });
+                              }));
+        core::resetGlobale();
+    }
+
+    // The first load of a fresh process, each in a process of its own.
+    int freshRows = 0, freshBareRows = 0;
+    rows.emplace_back(QStringLiteral("first list load in a fresh process"),
+                      bench::runTimedPairs(
+                          FreshPairs,
+                          [&] {
+                              const auto [ms, n] = fresh({QStringLiteral("--first-load"), dir.path()});
+                              freshRows = n;
+                              return ms;
+                          },
+                          [&] {
+                              const auto [ms, n] = fresh({QStringLiteral("--first-load-bare"), dir.path()});
+                              freshBareRows = n;
+                              return ms;
+                          }));
+    std::printf("first load in a fresh process: program %d rows, bare %d rows\n", freshRows, freshBareRows);
+
+    // Peak memory, each probe a process of its own.
+    std::vector<double> withoutList, withList, listOwn;
+    int shown = 0;
+    for (int i = 0; i < MemoryRuns; ++i) {
+        withoutList.push_back(fresh({QStringLiteral("--memory"), dir.path(), QStringLiteral("0")}).first / 1024.0);
+        const auto [kb, n] = fresh({QStringLiteral("--memory"), dir.path(), QStringLiteral("1")});
+        withList.push_back(kb / 1024.0);
+        listOwn.push_back(withList.back() - withoutList.back());
+        shown = n;
+    }
+    std::printf("memory: the list shows %d rows\n\n", shown);
+
+    bench::printTableHeader();
+    for (const auto& [measure, pairs] : rows)
+        bench::printPairRow(measure, pairs,
+                            measure.startsWith(QStringLiteral("save")) || measure.startsWith(QStringLiteral("rewrite"))
+                                ? bench::SaveGoal
+                                : bench::ReadGoal);
+    bench::printOwnRow(QStringLiteral("peak memory, main window without a list"), withoutList, bench::Goal::none(), "MB");
+    bench::printOwnRow(QStringLiteral("peak memory, main window with the whole list"), withList, bench::MemoryGoal, "MB");
+    bench::printOwnRow(QStringLiteral("  the list's own memory"), listOwn, bench::Goal::none(), "MB");
     return 0;
 }
 
@@ -371,103 +650,17 @@ int memoryProbe(const QString& folder, bool list)
 
 int main(int argc, char** argv)
 {
+    // A bare first load runs with no application object: a C program has none.
+    if (argc == 3 && qstrcmp(argv[1], "--first-load-bare") == 0)
+        return bareFirstLoad(QString::fromLocal8Bit(argv[2]));
     bench::BenchApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--first-load") == 0)
+        return firstLoad(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], "--build") == 0) {
+        build(databaseIn(QString::fromLocal8Bit(argv[2])), argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30000);
+        return 0;
+    }
     if (argc == 4 && qstrcmp(argv[1], "--memory") == 0)
         return memoryProbe(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "1") == 0);
-    const int applications = bench::applicationsArgument(argc, argv);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Tarvolin.mdb"));
-    std::printf("load average before: %s\n", qPrintable(loadAverage()));
-    const double built = bench::millis([&] { build(path, applications); });
-    std::printf("built %d applications in %.0f ms (file %lld KB)\n\n", applications, built, QFileInfo(path).size() / 1024);
-
-    auto database = db::Database::open(path);
-    bench::pointGlobalsAt(database, dir.path());
-    Bare bare(path);
-    constexpr int Runs = 7;
-
-    {
-        // The list: the window's load with and without its fill; the difference is the list.
-        std::vector<double> withList, withoutList, bareJoin;
-        int rows = 0, bareRows = 0;
-        for (int i = 0; i < Runs; ++i) {
-            core::setari().AfisCereri = 0;
-            withoutList.push_back(bench::millis([] { mainwindow::frmMain window; }));
-            core::setari().AfisCereri = 1;
-            withList.push_back(bench::millis([&] {
-                mainwindow::frmMain window;
-                rows = window.listModel()->rowCount();
-            }));
-            bareJoin.push_back(bench::millis([&] { bareRows = bare.readAll(mainwindow::listQuery()); }));
-        }
-        bench::printRatio("first list load (window load less an empty one)",
-                          bench::median(withList) - bench::median(withoutList), bench::median(bareJoin));
-        bench::printRatio("  the whole window load, for reference", bench::median(withList), bench::median(bareJoin));
-        std::printf("  rows: program %d, bare %d\n", rows, bareRows);
-    }
-    {
-        std::vector<double> program, bareRun;
-        int rows = 0, bareRows = 0;
-        mainwindow::frmMain window;
-        auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtCauta_1"));
-        auto* search = window.findChild<QPushButton*>(QStringLiteral("cmdCauta"));
-        mainwindow::SearchFilter filter;
-        filter.nume = QStringLiteral("Pop");
-        filter.stari = {2, 3};  // the default ticks: the second and third states
-        for (int i = 0; i < Runs; ++i) {
-            box->setText(QStringLiteral("Pop"));
-            program.push_back(bench::millis([&] { search->click(); }));
-            rows = window.listModel()->rowCount();
-            bareRun.push_back(bench::millis([&] { bareRows = bare.readAll(mainwindow::searchQuery(filter)); }));
-        }
-        bench::printRatio("search \"Pop\" with the default ticks", bench::median(program), bench::median(bareRun));
-        std::printf("  rows: program %d, bare %d\n", rows, bareRows);
-    }
-    {
-        std::vector<double> addProgram, addBare, rewriteProgram, rewriteBare;
-        qint64 nextPerson = 10000000;
-        application::CheiCerere last;
-        for (int i = 0; i < Runs; ++i) {
-            const Save ours = applicationToSave(nextPerson);
-            nextPerson += 4;
-            addProgram.push_back(bench::millis([&] { last = application::ScrieCerere(*database, 1, {}, ours.formular, ours.cerere, ours.cifre); }));
-            const Save theirs = applicationToSave(nextPerson);
-            nextPerson += 4;
-            addBare.push_back(bench::millis([&] { bareSave(bare, theirs, 0); }));
-
-            // The rewrite of an application of the database with four new members: persons who
-            // already belong to another application would be refused.
-            const qint64 existing = 1 + (i * 4001) % (applications - 1);
-            const Save ourRewrite = applicationToSave(nextPerson);
-            nextPerson += 4;
-            rewriteProgram.push_back(bench::millis([&] {
-                application::ScrieCerere(*database, 2, {int(existing), int(existing), {}}, ourRewrite.formular,
-                                         ourRewrite.cerere, ourRewrite.cifre);
-            }));
-            const Save theirRewrite = applicationToSave(nextPerson);
-            nextPerson += 4;
-            rewriteBare.push_back(bench::millis([&] { bareSave(bare, theirRewrite, existing + 1); }));
-        }
-        bench::printRatio("save of a new application (4 members, 10 incomes, 3 documents)", bench::median(addProgram),
-                          bench::median(addBare));
-        bench::printRatio("rewrite of an existing application", bench::median(rewriteProgram),
-                          bench::median(rewriteBare));
-    }
-
-    std::printf("\n");
-    for (const int list : {0, 1}) {
-        QProcess probe;
-        probe.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--memory"), dir.path(), QString::number(list)});
-        probe.waitForFinished(120000);
-        const QStringList out = QString::fromLocal8Bit(probe.readAllStandardOutput()).split(u' ');
-        std::printf("peak memory, main window shown %s: %.1f MB (%s rows)\n", list ? "with the whole list" : "without a list",
-                    out.value(0).toDouble() / 1024.0, qPrintable(out.value(1).trimmed()));
-    }
-    std::printf("load average after: %s\n", qPrintable(loadAverage()));
-
-    core::resetGlobale();
-    database.reset();
-    return 0;
+    return runAll(bench::applicationsArgument(argc, argv));
 }

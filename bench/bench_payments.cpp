@@ -1,6 +1,7 @@
 // Times the payment lists on a generated database: each list built as its window builds it
-// (query and grid fill) beside the bare SQLite statements that read the same rows, the painting
-// of a page, and the memory the filled grid holds. Run it by hand: bench_payments [applications]
+// (query and grid fill) beside the bare SQLite statements that read the same rows, in
+// interleaved pairs; the painting of their pages and of a screenful of the view; and the memory
+// the filled grid holds. Run it by hand: bench_payments [applications]
 #include "BenchApplication.h"
 #include "core/routines/Functii.h"
 #include "core/settings/Setari.h"
@@ -87,6 +88,8 @@ long statusKb(const char* key)
     return -1;
 }
 
+constexpr int PairCount = 9;
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,83 +99,71 @@ int main(int argc, char** argv)
     bench::WorkingMonthDatabase file(1, 2009);
     auto& database = file.database;
     fill(*database, applications);
-    std::printf("%d applications; working month 1/2009; best of 3 runs\n\n", applications);
+    std::printf("%d applications; working month 1/2009; %d interleaved pairs\n", applications, PairCount);
 
     bench::BareSqlite bare(file.path, true);
     const auto quiet = [](const QString&) {};
-    std::printf("%-28s %10s %10s %10s %8s\n", "list", "rows", "list ms", "bare ms", "ratio");
-    const bench::GridReportRun lists[] = {
-        {"BORDEROU ORE DE MUNCA", [&](grid::ReportGrid& g) { payments::RapBorderouOre(g, *database, -1, -1, quiet); },
-         [&] { return bareWorkHours(bare); }},
-        {"ANEXA Nr. 10", [&](grid::ReportGrid& g) { payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet); },
-         [&] { return bareWorkHours(bare); }},
-        {"STAT DE PLATA", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, -1, -1, quiet); },
-         [&] { return barePayroll(bare); }},
-        {"STAT DE PLATA by Nume", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, 2, -1, quiet); },
-         [&] { return barePayroll(bare, " ORDER BY Membrii.Nume"); }},
-    };
-    for (const bench::GridReportRun& l : lists) {
-        int rows = 0;
-        const double listMs = bench::bestMs(3, [&] {
-            grid::ReportGrid g;
-            l.build(g);
-            rows = g.Rows() - 1;
-        });
-        int bareRows = 0;
-        const double bareMs = bench::bestMs(3, [&] { bareRows = l.bareRun(); });
-        std::printf("%-28s %10d %10.1f %10.1f %8.2f   (bare rows %d)\n", l.name, rows, listMs, bareMs, listMs / bareMs, bareRows);
-    }
+    bench::timeGridReports(
+        {
+            {"BORDEROU ORE DE MUNCA", [&](grid::ReportGrid& g) { payments::RapBorderouOre(g, *database, -1, -1, quiet); },
+             [&] { return bareWorkHours(bare); }},
+            {"ANEXA Nr. 10",
+             [&](grid::ReportGrid& g) { payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet); },
+             [&] { return bareWorkHours(bare); }},
+            {"STAT DE PLATA", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, -1, -1, quiet); },
+             [&] { return barePayroll(bare); }},
+            {"STAT DE PLATA by Nume", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, 2, -1, quiet); },
+             [&] { return barePayroll(bare, " ORDER BY Membrii.Nume"); }},
+        },
+        PairCount);
 
-    {
-        const double ms = bench::bestMs(3, [&] {
-            db::Query q(*database, QString::fromLatin1(PayrollSql));
-            q.exec({QDate(2009, 1, 1)});
-            size_t n = 0;
-            while (q.next())
-                for (int i = 0; i < 13; ++i) n += q.text(i).size();
-        });
-        std::printf("the payroll query alone through db::Query (every column as text): %.1f ms\n", ms);
-    }
-    // Memory of a filled grid, and painting its pages.
-    grid::ReportGrid g;
-    payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet);
-    std::printf("\nfilled grid (ANEXA Nr. 10, %d rows x %d columns): about %.1f MB held by the cells; "
+    // Memory of a filled grid, and painting the pages of each list.
+    grid::ReportGrid anexa10, borderou, stat;
+    payments::RapAnexa10(anexa10, *database, QStringLiteral("Curatenie"), -1, -1, quiet);
+    payments::RapBorderouOre(borderou, *database, -1, -1, quiet);
+    payments::RapStatPlata(stat, *database, -1, -1, quiet);
+    std::printf("filled grid (ANEXA Nr. 10, %d rows x %d columns): about %.1f MB held by the cells; "
                 "peak resident memory of the whole run %.1f MB\n",
-                g.Rows(), g.Cols(), g.approximateBytes() / 1048576.0, statusKb("VmHWM:") / 1024.0);
+                anexa10.Rows(), anexa10.Cols(), anexa10.approximateBytes() / 1048576.0, statusKb("VmHWM:") / 1024.0);
 
-    payments::SetarePagina(g, grid::Orientation::Landscape);
-    QElapsedTimer t;
-    t.start();
-    const grid::PageLayout layout = grid::paginate(g);
-    const double paginateMs = t.nsecsElapsed() / 1e6;
-    const int sample = std::min<int>(int(layout.pages.size()), 50);
-    QImage image(QSize(1123, 794), QImage::Format_RGB32);
-    double worst = 0, total = 0;
-    for (int i = 0; i < sample; ++i) {
-        const int page = int(i * (layout.pages.size() - 1) / std::max(1, sample - 1));
-        t.restart();
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.scale(96 / 25.4, 96 / 25.4);
-        grid::paintPageMm(p, g, layout, page);
-        p.end();
-        const double ms = t.nsecsElapsed() / 1e6;
-        worst = std::max(worst, ms);
-        total += ms;
+    const struct {
+        const char* name;
+        grid::ReportGrid& grid;
+        grid::Orientation orientation;
+    } painted[] = {
+        {"a page of ANEXA Nr. 10 painted", anexa10, grid::Orientation::Landscape},
+        {"a page of BORDEROU ORE DE MUNCA painted", borderou, grid::Orientation::Portrait},
+        {"a page of STAT DE PLATA painted", stat, grid::Orientation::Landscape},
+    };
+    std::vector<bench::PaintTimes> paint;
+    for (const auto& p : painted) {
+        payments::SetarePagina(p.grid, p.orientation);
+        paint.push_back(bench::paintPages(p.grid));
+        std::printf("%s: %zu pages\n", p.name, paint.back().pages);
     }
-    std::printf("page breaking: %zu pages in %.1f ms; painting a page at 96 dpi: mean %.2f ms, worst %.2f ms "
-                "(goal under 33.3 ms) over %d pages\n",
-                layout.pages.size(), paginateMs, total / sample, worst, sample);
 
     // The view's screenful: the rows in sight, as the window paints them.
-    grid::CellArea screen{5000, 5040, 0, g.Cols() - 1};
-    t.restart();
-    {
-        QImage view(QSize(1280, 860), QImage::Format_RGB32);
-        QPainter p(&view);
-        grid::paintArea(p, g, screen, grid::PaintMode::Screen);
+    const grid::CellArea screen{5000, 5040, 0, anexa10.Cols() - 1};
+    QImage view(QSize(1280, 860), QImage::Format_RGB32);
+    bench::PaintTimes screenful;
+    for (int i = 0; i <= bench::Draws; ++i) {
+        double wall = 0;
+        const double cpu = bench::threadCpuMillis([&] {
+            wall = bench::millis([&] {
+                QPainter p(&view);
+                grid::paintArea(p, anexa10, screen, grid::PaintMode::Screen);
+            });
+        });
+        if (i > 0) {  // the first draw of the screen mode loads its fonts
+            screenful.cpu.push_back(cpu);
+            screenful.wall.push_back(wall);
+        }
     }
-    std::printf("painting a screenful of the view (41 rows): %.2f ms\n", t.nsecsElapsed() / 1e6);
+    std::printf("\n");
+    bench::printTableHeader();
+    for (size_t i = 0; i < paint.size(); ++i)
+        bench::printPaintRow(QString::fromLatin1(painted[i].name), paint[i]);
+    bench::printPaintRow(QStringLiteral("a screenful of the view (41 rows of ANEXA Nr. 10) painted"), screenful);
 
     core::resetGlobale();
     database.reset();

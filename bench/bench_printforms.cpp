@@ -1,7 +1,7 @@
 // Page 1 of the application form, for a filled-in application, drawn on the preview image and on
 // the PDF target through the page function (with its database reads), beside the same
-// primitives drawn straight onto a QImage with a bare QPainter. Prints the time per page of each
-// and the ratios.
+// primitives drawn straight onto a QImage (and a PDF writer) with a bare QPainter, in interleaved
+// pairs of 60 draws. Prints the time per page of each and the ratios.
 #include "BenchApplication.h"
 
 #include "core/routines/Functii.h"
@@ -22,10 +22,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 
 namespace {
-
-constexpr int Repeats = 300;
 
 void fillDatabase(db::Database& d)
 {
@@ -94,16 +93,21 @@ void drawBare(QPainter& p, double dotsPerInch, const std::vector<printforms::Pri
     }
 }
 
-template <typename F>
-double millisecondsPerPage(F&& draw)
+constexpr int DrawsPerRun = 60;
+constexpr int PairCount = 9;
+
+// The time of one page, over a run of draws.
+double millisecondsPerPage(const std::function<void()>& draw)
 {
-    draw();  // warm the font caches
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Repeats; ++i)
-        draw();
-    return timer.nsecsElapsed() / 1e6 / Repeats;
+    return bench::millis([&] {
+               for (int i = 0; i < DrawsPerRun; ++i)
+                   draw();
+           })
+        / DrawsPerRun;
 }
+
+// The goal of the printed forms: within twice the bare painter.
+const bench::Goal FormGoal = bench::Goal::ratioAtMost(2);
 
 }  // namespace
 
@@ -123,50 +127,51 @@ int main(int argc, char** argv)
     const std::vector<printforms::Primitive> primitives = recording.primitives();
 
     printforms::PreviewImage preview;
-    const double previewMs = millisecondsPerPage([&] { printforms::PrintCererePag1(preview, context); });
-
-    double pdfMs = 0;
-    {
-        printforms::PdfTarget pdf(dir.filePath(QStringLiteral("bench.pdf")));
-        pdfMs = millisecondsPerPage([&] {
-            pdf.StartSheet();
-            printforms::PrintCererePag1(pdf, context);
-        });
-        pdf.EndDoc();
-    }
-
     QImage bare(preview.image().size(), QImage::Format_ARGB32_Premultiplied);
     bare.setDotsPerMeterX(preview.image().dotsPerMeterX());
     bare.setDotsPerMeterY(preview.image().dotsPerMeterY());
-    const double bareMs = millisecondsPerPage([&] {
-        QPainter p(&bare);
-        drawBare(p, 96, primitives);
-    });
+    const bench::Pairs image = bench::runTimedPairs(
+        PairCount, [&] { return millisecondsPerPage([&] { printforms::PrintCererePag1(preview, context); }); },
+        [&] {
+            return millisecondsPerPage([&] {
+                QPainter p(&bare);
+                drawBare(p, 96, primitives);
+            });
+        });
 
     // The same primitives with a bare QPainter on a PDF writer of the same resolution.
-    double barePdfMs = 0;
-    {
-        QPdfWriter writer(dir.filePath(QStringLiteral("bare.pdf")));
-        writer.setResolution(int(printforms::PdfTarget::Resolution));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Millimeter));
-        QPainter p(&writer);
-        bool first = true;
-        barePdfMs = millisecondsPerPage([&] {
-            if (!first)
-                writer.newPage();
-            first = false;
-            drawBare(p, printforms::PdfTarget::Resolution, primitives);
+    printforms::PdfTarget pdf(dir.filePath(QStringLiteral("bench.pdf")));
+    QPdfWriter writer(dir.filePath(QStringLiteral("bare.pdf")));
+    writer.setResolution(int(printforms::PdfTarget::Resolution));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    QPainter barePdf(&writer);
+    bool first = true;
+    const bench::Pairs pdfPages = bench::runTimedPairs(
+        PairCount,
+        [&] {
+            return millisecondsPerPage([&] {
+                pdf.StartSheet();
+                printforms::PrintCererePag1(pdf, context);
+            });
+        },
+        [&] {
+            return millisecondsPerPage([&] {
+                if (!first)
+                    writer.newPage();
+                first = false;
+                drawBare(barePdf, printforms::PdfTarget::Resolution, primitives);
+            });
         });
-    }
+    barePdf.end();
+    pdf.EndDoc();
 
-    std::printf("page 1 of the application form, %zu primitives, mean of %d draws\n", primitives.size(), Repeats);
-    std::printf("  bare QPainter on QImage : %8.3f ms\n", bareMs);
-    std::printf("  preview image           : %8.3f ms  (%.2fx bare)\n", previewMs, previewMs / bareMs);
-    std::printf("  bare QPainter on PDF    : %8.3f ms\n", barePdfMs);
-    std::printf("  PDF target              : %8.3f ms  (%.2fx bare on QImage, %.2fx bare on PDF)\n", pdfMs,
-                pdfMs / bareMs, pdfMs / barePdfMs);
-    std::printf("  goal: under %.1f ms a page and within 2x of the bare painter\n", 1000.0 / 30);
+    std::printf("page 1 of the application form, %zu primitives, runs of %d draws\n", primitives.size(), DrawsPerRun);
+    bench::printTableHeader();
+    bench::printPairRow(QStringLiteral("application form page 1 on the preview image (bare: QPainter on QImage)"), image,
+                        FormGoal);
+    bench::printPairRow(QStringLiteral("application form page 1 on the PDF target (bare: QPainter on QPdfWriter)"), pdfPages,
+                        FormGoal);
     core::resetGlobale();
     return 0;
 }

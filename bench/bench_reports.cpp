@@ -1,6 +1,7 @@
 // Times the reports of the report window on a generated database: each report built as the
 // window builds it (query and grid fill) beside the bare SQLite statement that reads the same
-// rows. Run it by hand: bench_reports [applications]
+// rows, in interleaved pairs, and the painting of the pages of the largest ones. Run it by
+// hand: bench_reports [applications]
 #include "BenchApplication.h"
 #include "core/routines/Functii.h"
 #include "core/settings/Setari.h"
@@ -70,6 +71,8 @@ const char* const ListaSql =
     "C.MotivStare, M.MembruID IS NULL FROM (Cereri AS C INNER JOIN Familii AS F ON C.FamilieID = F.FamilieID) "
     "LEFT JOIN Membrii AS M ON M.MembruID = C.MembruID1 WHERE C.Stare IN (?, ?)%1 ORDER BY C.NrCerere, C.CerereID";
 
+constexpr int PairCount = 9;
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -79,7 +82,7 @@ int main(int argc, char** argv)
     bench::WorkingMonthDatabase file(3, 2009);
     auto& database = file.database;
     fill(*database, applications);
-    std::printf("%d applications; working month 3/2009; best of 3 runs\n\n", applications);
+    std::printf("%d applications; working month 3/2009; %d interleaved pairs\n", applications, PairCount);
 
     bench::BareSqlite bare(file.path, true);
     const auto quiet = [](const QString&) {};
@@ -87,33 +90,45 @@ int main(int argc, char** argv)
     const QByteArray borderou14 = QString::fromLatin1(BorderouSql).arg(QStringLiteral("?, ?, ?, ?")).toUtf8();
     const QByteArray listaLuna = QString::fromLatin1(ListaSql).arg(QStringLiteral(" AND C.DataStare >= ? AND C.DataStare < ?")).toUtf8();
     const QByteArray listaToate = QString::fromLatin1(ListaSql).arg(QString()).toUtf8();
-    const bench::GridReportRun reports[] = {
-        {"Anexa 7", [&](grid::ReportGrid& g) { reports::RapBorderou(g, *database, reports::TipBorderou::Anexa7, quiet); },
-         [&] { return bare.readAll(borderou7.constData(), {2, 6, QStringLiteral("2009-04-01"), QStringLiteral("2009-05-01")}); }},
-        {"Anexa 8", [&](grid::ReportGrid& g) { reports::RapAnexa8(g, *database, quiet); },
-         [&] { return bare.readAll(Anexa8Sql, {2, 6}); }},
-        {"Anexa 14", [&](grid::ReportGrid& g) { reports::RapBorderou(g, *database, reports::TipBorderou::Anexa14, quiet); },
-         [&] { return bare.readAll(borderou14.constData(), {8, 7, 3, 4, QStringLiteral("2009-03-01"), QStringLiteral("2009-04-01")}); }},
-        {"Acte care expira", [&](grid::ReportGrid& g) { reports::RapActeExpira(g, *database); },
-         [&] { return bare.readAll(ActeSql, {2, 6, QStringLiteral("2009-03-01"), QStringLiteral("2009-04-01")}); }},
-        {"Lista Cereri - luna", [&](grid::ReportGrid& g) { reports::RapListaCereri(g, *database, reports::TipLista::InLuna, {2, 3}); },
-         [&] { return bare.readAll(listaLuna.constData(), {2, 3, QStringLiteral("2009-03-01"), QStringLiteral("2009-04-01")}); }},
-        {"Lista Cereri - toate", [&](grid::ReportGrid& g) { reports::RapListaCereri(g, *database, reports::TipLista::Toate, {2, 3}); },
-         [&] { return bare.readAll(listaToate.constData(), {2, 3}); }},
+    bench::timeGridReports(
+        {
+            {"Anexa 7", [&](grid::ReportGrid& g) { reports::RapBorderou(g, *database, reports::TipBorderou::Anexa7, quiet); },
+             [&] { return bare.readAll(borderou7.constData(), {2, 6, QStringLiteral("2009-04-01"), QStringLiteral("2009-05-01")}); }},
+            {"Anexa 8", [&](grid::ReportGrid& g) { reports::RapAnexa8(g, *database, quiet); },
+             [&] { return bare.readAll(Anexa8Sql, {2, 6}); }},
+            {"Anexa 14", [&](grid::ReportGrid& g) { reports::RapBorderou(g, *database, reports::TipBorderou::Anexa14, quiet); },
+             [&] { return bare.readAll(borderou14.constData(), {8, 7, 3, 4, QStringLiteral("2009-03-01"), QStringLiteral("2009-04-01")}); }},
+            {"Acte care expira", [&](grid::ReportGrid& g) { reports::RapActeExpira(g, *database); },
+             [&] { return bare.readAll(ActeSql, {2, 6, QStringLiteral("2009-03-01"), QStringLiteral("2009-04-01")}); }},
+            {"Lista Cereri - luna",
+             [&](grid::ReportGrid& g) { reports::RapListaCereri(g, *database, reports::TipLista::InLuna, {2, 3}); },
+             [&] { return bare.readAll(listaLuna.constData(), {2, 3, QStringLiteral("2009-03-01"), QStringLiteral("2009-04-01")}); }},
+            {"Lista Cereri - toate",
+             [&](grid::ReportGrid& g) { reports::RapListaCereri(g, *database, reports::TipLista::Toate, {2, 3}); },
+             [&] { return bare.readAll(listaToate.constData(), {2, 3}); }},
+        },
+        PairCount);
+
+    // The pages of the largest reports, on A4 across as the window sets them up by default.
+    grid::ReportGrid anexa8, toate;
+    reports::RapAnexa8(anexa8, *database, quiet);
+    reports::RapListaCereri(toate, *database, reports::TipLista::Toate, {2, 3});
+    const struct {
+        const char* name;
+        grid::ReportGrid& grid;
+    } painted[] = {
+        {"a page of Anexa 8 painted", anexa8},
+        {"a page of Lista Cereri - toate painted", toate},
     };
-    std::printf("%-22s %8s %10s %10s %8s\n", "report", "rows", "report ms", "bare ms", "ratio");
-    for (const bench::GridReportRun& r : reports) {
-        int gridRows = 0;
-        const double reportMs = bench::bestMs(3, [&] {
-            grid::ReportGrid g;
-            r.build(g);
-            gridRows = g.Rows();
-        });
-        int bareRows = 0;
-        const double bareMs = bench::bestMs(3, [&] { bareRows = r.bareRun(); });
-        std::printf("%-22s %8d %10.1f %10.1f %8.2f\n", r.name, bareRows, reportMs, bareMs, reportMs / bareMs);
-        (void)gridRows;
+    std::vector<bench::PaintTimes> paint;
+    for (const auto& p : painted) {
+        payments::SetarePagina(p.grid, grid::Orientation::Landscape);
+        paint.push_back(bench::paintPages(p.grid));
+        std::printf("%s: %zu pages\n", p.name, paint.back().pages);
     }
+    bench::printTableHeader();
+    for (size_t i = 0; i < paint.size(); ++i)
+        bench::printPaintRow(QString::fromLatin1(painted[i].name), paint[i]);
     core::resetGlobale();
     return 0;
 }

@@ -77,7 +77,11 @@ UmplereDispozitie::~UmplereDispozitie() = default;
 
 TabelInlocuiri UmplereDispozitie::valori(int32_t CerereID)
 {
-    const QVariantList dispozitie = Impl::rand(d->dispozitie, CerereID, 9);
+    return tabel(CerereID, Impl::rand(d->dispozitie, CerereID, 9));
+}
+
+TabelInlocuiri UmplereDispozitie::tabel(int32_t CerereID, const QVariantList& dispozitie)
+{
     const QVariantList cerere = Impl::rand(d->cerere, CerereID, 5);
     const QVariantList titular = Impl::rand(d->titular, cerere[3], 3);
     const QVariantList familie = Impl::rand(d->familie, cerere[4], 5);
@@ -113,11 +117,12 @@ TabelInlocuiri UmplereDispozitie::valori(int32_t CerereID)
 
 std::optional<TabelInlocuiri> UmplereDispozitie::valoriCuDispozitie(int32_t CerereID)
 {
+    // The decision row read once: whether there is one, and its values.
     bool gasit = false;
-    Impl::rand(d->dispozitie, CerereID, 0, &gasit);
+    const QVariantList dispozitie = Impl::rand(d->dispozitie, CerereID, 9, &gasit);
     if (!gasit)
         return std::nullopt;
-    return valori(CerereID);
+    return tabel(CerereID, dispozitie);
 }
 
 TabelInlocuiri valoriDispozitie(db::Database& baza, int32_t CerereID)

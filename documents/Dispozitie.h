@@ -42,6 +42,9 @@ public:
     std::optional<TabelInlocuiri> valoriCuDispozitie(int32_t CerereID);
 
 private:
+    // The placeholders for the application whose decision row is `dispozitie`.
+    TabelInlocuiri tabel(int32_t CerereID, const QVariantList& dispozitie);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

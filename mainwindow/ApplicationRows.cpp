@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 
 #include <QDate>
+#include <charconv>
 
 namespace mainwindow {
 
@@ -17,11 +18,6 @@ namespace {
     throw db::DbException(db::DbError{db::JetError::NoCurrentRecord,
                                       QStringLiteral("Nu exista inregistrare curenta (") + what + u')',
                                       QStringLiteral("DAO.Recordset")});
-}
-
-QString textOf(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
 }
 
 // The kept columns in the order of their texts; -1 for the columns never written.
@@ -50,20 +46,24 @@ QString ApplicationRow::text(int column) const
     if (kept < 0)
         return {};
     const int begin = kept == 0 ? 0 : ends_[size_t(kept - 1)];
-    return texts_.mid(begin, ends_[size_t(kept)] - begin);
+    return QString::fromUtf8(texts_.constData() + begin, ends_[size_t(kept)] - begin);
 }
 
 void ApplicationRow::setTexts(const std::array<QString, 9>& texts)
 {
-    qsizetype length = 0;
-    for (const QString& t : texts)
-        length += t.size();
-    texts_.clear();
-    texts_.reserve(length);
+    QByteArray utf8;
+    std::array<uint16_t, 9> ends{};
     for (size_t i = 0; i < texts.size(); ++i) {
-        texts_ += texts[i];
-        ends_[i] = uint16_t(std::min<qsizetype>(texts_.size(), UINT16_MAX));
+        utf8 += texts[i].toUtf8();
+        ends[i] = uint16_t(std::min<qsizetype>(utf8.size(), UINT16_MAX));
     }
+    setUtf8Texts(utf8, ends);
+}
+
+void ApplicationRow::setUtf8Texts(QByteArrayView texts, const std::array<uint16_t, 9>& ends)
+{
+    texts_ = texts.toByteArray();  // exactly as long as the texts: a list keeps one for every row
+    ends_ = ends;
 }
 
 void ApplicationRow::rewriteWith(const ApplicationRow& newer)
@@ -106,9 +106,12 @@ const std::array<ColumnSpec, ColumnCount>& columnSpecs()
 
 RowColour colourForState(const QVariant& stare)
 {
-    if (stare.isNull())
-        return RowColour::Unchanged;
-    switch (stare.toInt()) {
+    return stare.isNull() ? RowColour::Unchanged : colourForState(stare.toInt());
+}
+
+RowColour colourForState(int stare)
+{
+    switch (stare) {
     case 3:
     case 4:
     case 5:
@@ -119,28 +122,6 @@ RowColour colourForState(const QVariant& stare)
     default:
         return RowColour::Unchanged;
     }
-}
-
-QString dataCerereText(const QVariant& data)
-{
-    if (data.isNull())
-        return {};
-    QDate date = data.typeId() == QMetaType::QDate || data.typeId() == QMetaType::QDateTime
-                     ? data.toDate()
-                     : QDate::fromString(data.toString().left(10), Qt::ISODate);
-    if (!date.isValid())
-        return {};
-    return QString::number(date.day()) + u' ' + core::NumeLuni()[date.month() - 1] + u' ' +
-           QString::number(date.year());
-}
-
-QString adresaText(const QVariant& strada, const QVariant& nr)
-{
-    QString text = textOf(strada);
-    const QString numar = textOf(nr);
-    if (!numar.isEmpty())
-        text += QStringLiteral(", nr. ") + numar;
-    return text;
 }
 
 QString numberText(const QVariant& value)
@@ -156,15 +137,6 @@ QString numberText(const QVariant& value)
         return ok ? QString::number(d, 'g', 15) : value.toString();
     }
     return value.toString();
-}
-
-QString amountText(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.userType() == qMetaTypeId<db::Currency>())
-        return value.value<db::Currency>().toPlainString();
-    return db::Currency::fromVariant(value).toPlainString();
 }
 
 QString countLabel(int rows)
@@ -203,44 +175,90 @@ ApplicationRowReader::ApplicationRowReader(db::Database& database)
 {
     for (const core::codes::CodDateGen& state : core::codes::ListaDateGen(database, core::codes::Tip::StareCerere)) {
         if (!stateTexts_.contains(state.cod))
-            stateTexts_.insert(state.cod, state.text);
+            stateTexts_.insert(state.cod, state.text.toUtf8());
     }
+    for (size_t m = 0; m < months_.size(); ++m)
+        months_[m] = core::NumeLuni()[m].toUtf8();
+    texts_.reserve(256);
 }
 
+namespace {
+
+void appendNumber(QByteArray& out, long long n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end - digits);
+}
+
+}  // namespace
+
+// The columns are read through the query's typed readers, which take the stored text or number
+// as it is, and written straight into the row's UTF-8: a list of tens of thousands of rows pays
+// for no converted value and no string for each of its cells.
 ApplicationRow ApplicationRowReader::read(const db::Query& q) const
 {
     ApplicationRow row;
     row.cerereId = int32_t(q.integer(JCerereID));
     row.familieId = int32_t(q.integer(JFamilieID));
-
-    std::array<QString, 9> texts;
     row.applicantFound = !q.isNull(JMembruID);
-    if (row.applicantFound) {
-        texts[2] = textOf(q.value(JNume)) + u' ' + textOf(q.value(JPrenume));
-        texts[3] = q.text(JCNP);
-    }
     if (q.isNull(JFamilieGasita))
         throwNoCurrentRecord(QStringLiteral("Familii"));
-    texts[4] = adresaText(q.value(JStrada), q.value(JNr));
-
-    texts[0] = numberText(q.value(JNrCerere));
-    texts[1] = dataCerereText(q.value(JDataCerere));
-    texts[5] = numberText(q.value(JNrMembrii));
-    if (q.isNull(JNrLucratori) || q.integer(JNrLucratori) <= 0)
-        texts[6] = QStringLiteral("DA");
-
     if (q.isNull(JStare)) {
         throw db::DbException(db::DbError{db::JetError::Generic,
                                           QStringLiteral("Utilizare incorecta a valorii Null (Stare)"),
                                           QStringLiteral("DAO.Recordset")});
     }
-    const QVariant stare = q.value(JStare);
-    const auto text = stateTexts_.constFind(stare.toInt());
-    if (text == stateTexts_.constEnd())
+    const int stare = int(q.integer(JStare));
+    const auto stateText = stateTexts_.constFind(stare);
+    if (stateText == stateTexts_.constEnd())
         throwNoCurrentRecord(QStringLiteral("DateGen"));
-    texts[7] = *text;
-    texts[8] = amountText(q.value(JCuantum));
-    row.setTexts(texts);
+
+    QByteArray& t = texts_;
+    t.clear();
+    std::array<uint16_t, 9> ends{};
+    size_t kept = 0;
+    const auto endColumn = [&] { ends[kept++] = uint16_t(std::min<qsizetype>(t.size(), UINT16_MAX)); };
+    // A number column: a whole number as it is stored, anything else as numberText writes it.
+    const auto number = [&](int column) {
+        if (q.isNull(column))
+            return;
+        if (q.storage(column) == db::Query::Storage::Integer)
+            t.append(q.textUtf8(column));
+        else
+            t.append(numberText(q.value(column)).toUtf8());
+    };
+
+    number(JNrCerere);
+    endColumn();
+    // "2 Martie 2008": the day without a leading zero.
+    if (const QDate data = q.date(JDataCerere); data.isValid()) {
+        appendNumber(t, data.day());
+        t.append(' ').append(months_[size_t(data.month() - 1)]).append(' ');
+        appendNumber(t, data.year());
+    }
+    endColumn();
+    if (row.applicantFound)
+        t.append(q.textUtf8(JNume)).append(' ').append(q.textUtf8(JPrenume));
+    endColumn();
+    if (row.applicantFound)
+        t.append(q.textUtf8(JCNP));
+    endColumn();
+    t.append(q.textUtf8(JStrada));
+    if (const QByteArrayView nr = q.textUtf8(JNr); !nr.isEmpty())
+        t.append(", nr. ").append(nr);
+    endColumn();
+    number(JNrMembrii);
+    endColumn();
+    if (q.isNull(JNrLucratori) || q.integer(JNrLucratori) <= 0)
+        t.append("DA");
+    endColumn();
+    t.append(*stateText);
+    endColumn();
+    if (!q.isNull(JCuantum))
+        t.append(q.currency(JCuantum).toPlainString().toLatin1());  // digits, a sign and a point
+    endColumn();
+    row.setUtf8Texts(t, ends);
     row.colour = colourForState(stare);
     return row;
 }

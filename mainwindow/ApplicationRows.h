@@ -7,6 +7,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -32,9 +35,12 @@ const std::array<ColumnSpec, ColumnCount>& columnSpecs();
 // What the colour of a row becomes: red, black, or left as it was.
 enum class RowColour : uint8_t { Unchanged, Red, Black };
 RowColour colourForState(const QVariant& stare);
+RowColour colourForState(int stare);
 
 // One list row. The columns V. total, Data adev somaj and Plata in natura are never written and
-// ID is the identifier, so only the other nine texts are kept, one after another in one string.
+// ID is the identifier, so only the other nine texts are kept, one after another in one UTF-8
+// string: the list of tens of thousands of rows is built and held in half the memory of UTF-16,
+// and the view turns into QString only the few cells it shows.
 class ApplicationRow {
 public:
     int32_t cerereId = 0;
@@ -46,24 +52,22 @@ public:
 
     // The text of list column `column` (0 to 12).
     QString text(int column) const;
-    // Writes the texts of the kept columns, in column order (the builder of a row).
+    // Writes the texts of the kept columns, in column order.
     void setTexts(const std::array<QString, 9>& texts);
+    // The same from their UTF-8, one after another, with where each of the nine ends (the
+    // reader's way: no QString for any column).
+    void setUtf8Texts(QByteArrayView texts, const std::array<uint16_t, 9>& ends);
     // `newer` written over this row as the list rewrites a row: the applicant's columns and the
     // colour stay when `newer` has none.
     void rewriteWith(const ApplicationRow& newer);
 
 private:
-    QString texts_;
+    QByteArray texts_;
     std::array<uint16_t, 9> ends_{};
 };
 
-// "12 Martie 2008" (day without a leading zero); empty for Null or an unreadable date.
-QString dataCerereText(const QVariant& data);
-// Street, then ", nr. " and the number, each part only when it is not empty.
-QString adresaText(const QVariant& strada, const QVariant& nr);
-// A number or amount in its plain form: no fixed decimals, no leading zeros; empty for Null.
+// A number in its plain form: no fixed decimals, no leading zeros; empty for Null.
 QString numberText(const QVariant& value);
-QString amountText(const QVariant& value);
 // The count label after a fill.
 QString countLabel(int rows);
 
@@ -83,7 +87,9 @@ public:
     ApplicationRow read(const db::Query& join) const;
 
 private:
-    QHash<int, QString> stateTexts_;
+    QHash<int, QByteArray> stateTexts_;   // UTF-8
+    std::array<QByteArray, 12> months_;   // UTF-8 of the month names
+    mutable QByteArray texts_;            // the row being read, kept for its room
 };
 
 }  // namespace mainwindow

@@ -93,7 +93,8 @@ void RapAnexa10(grid::ReportGrid& g, db::Database& database, const QString& acti
     const QHash<int, MembriApti> apti = CitesteMembriApti(database);
     q.exec();
     int nr = 1;
-    const QString tab = QStringLiteral("\t");
+    QString row;
+    row.reserve(256);
     while (q.next()) {
         QString nume, prenume, cnp;
         const auto m = apti.constFind(int(q.integer(0)));
@@ -110,10 +111,17 @@ void RapAnexa10(grid::ReportGrid& g, db::Database& database, const QString& acti
                       + QStringLiteral("lucratori, insa nu exista decat ") + QString::number(m->numar)
                       + QStringLiteral(" membrii apti de munca. Verificati!"));
         }
-        const QString row = QString::number(nr) + tab + QStringLiteral("  ") + q.text(3) + tab + q.text(4) + tab
-            + q.text(5) + tab + nume + tab + prenume + tab + cnp + tab
-            + (q.isNull(6) ? QString() : TextOre(q.value(6).toDouble())) + tab
-            + (q.isNull(7) ? QString() : TextOre(q.value(7).toDouble())) + tab + activitati;
+        // One text for the row, appended in place.
+        row.clear();
+        row.append(QString::number(nr)).append(u'\t').append(u"  ").append(q.text(3)).append(u'\t');
+        row.append(q.text(4)).append(u'\t').append(q.text(5)).append(u'\t');
+        row.append(nume).append(u'\t').append(prenume).append(u'\t').append(cnp).append(u'\t');
+        if (!q.isNull(6))
+            row.append(TextOre(q.value(6).toDouble()));
+        row.append(u'\t');
+        if (!q.isNull(7))
+            row.append(TextOre(q.value(7).toDouble()));
+        row.append(u'\t').append(activitati);
         g.addRow(row);
         ++nr;
     }

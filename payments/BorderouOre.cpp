@@ -79,7 +79,8 @@ void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, 
     q.exec();
     db::Currency totalOre, totalZile;
     int nr = 1;
-    const QString tab = QStringLiteral("\t");
+    QString row;
+    row.reserve(256);
     while (q.next()) {
         if (!apti.contains(int(q.integer(0))))
             mesaj(QStringLiteral("Cererea nr ") + q.text(1) + QStringLiteral(" are ") + q.text(2)
@@ -89,13 +90,17 @@ void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, 
         const db::Currency oreExacte = db::Currency::fromDouble(ore);
         totalOre += oreExacte;
         totalZile += oreExacte.dividedBy(8);
-        const QString row = QString::number(nr) + tab + q.text(3) + tab
-            + QStringLiteral("  ") + q.text(4) + QStringLiteral(" ") + q.text(5) + tab
-            + Adresa(q.text(6), q.text(7), q.text(8), q.text(9)) + tab
-            + q.text(10) + QStringLiteral(" ") + q.text(11) + tab
-            + q.text(12) + tab + q.text(13) + tab
-            + (faraOre ? QString() : TextOre(ore)) + tab
-            + (faraOre ? QString() : TextSuma(ZileDinOre(oreExacte)));
+        // One text for the row, appended in place.
+        row.clear();
+        row.append(QString::number(nr)).append(u'\t').append(q.text(3)).append(u'\t');
+        row.append(u"  ").append(q.text(4)).append(u' ').append(q.text(5)).append(u'\t');
+        row.append(Adresa(q.text(6), q.text(7), q.text(8), q.text(9))).append(u'\t');
+        row.append(q.text(10)).append(u' ').append(q.text(11)).append(u'\t');
+        row.append(q.text(12)).append(u'\t').append(q.text(13)).append(u'\t');
+        if (!faraOre)
+            row.append(TextOre(ore)).append(u'\t').append(TextSuma(ZileDinOre(oreExacte)));
+        else
+            row.append(u'\t');
         g.addRow(row);
         ++nr;
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 #include <limits>
 
 namespace payments {
@@ -120,18 +121,43 @@ bool InlocuireAcceptata(const QString& path, QObject* parent)
 }
 
 namespace {
+
 QString regional(QString text)
 {
+    // Whole numbers, most of a list's cells, have no point to replace.
+    if (!text.contains(u'.'))
+        return text;
     const QString point = QLocale().decimalPoint();
     if (point != QStringLiteral("."))
         text.replace(u'.', point);
     return text;
 }
+
+// QString::number(value, 'g', precision) for every value, the whole numbers and the quarters that
+// fit in `precision` digits (the hours and amounts of the lists) written without the general
+// conversion, which costs thousands of instructions for each cell.
+QString numberG(double value, int precision)
+{
+    double limit = 1;
+    for (int i = 0; i < precision; ++i)
+        limit *= 10;
+    const double magnitude = std::fabs(value);
+    if (value == std::trunc(value) && magnitude < limit && !(value == 0 && std::signbit(value)))
+        return QString::number(qint64(value));
+    const double quarters = value * 4;
+    if (quarters == std::trunc(quarters) && magnitude * 100 < limit) {
+        const qint64 q = qint64(std::fabs(quarters));
+        static const char* const fractions[] = {"", ".25", ".5", ".75"};
+        return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(q / 4) + QLatin1String(fractions[q % 4]);
+    }
+    return QString::number(value, 'g', precision);
+}
+
 }  // namespace
 
 QString TextNumar(double value)
 {
-    return regional(QString::number(value, 'g', 15));
+    return regional(numberG(value, 15));
 }
 
 QString TextSuma(db::Currency value)
@@ -141,7 +167,7 @@ QString TextSuma(db::Currency value)
 
 QString TextOre(double hours)
 {
-    return regional(QString::number(hours, 'g', 7));
+    return regional(numberG(hours, 7));
 }
 
 QString Adresa(const QString& strada, const QString& nr, const QString& sc, const QString& ap)

@@ -91,23 +91,35 @@ bool parseDecimal(QStringView s, int64_t* raw)
 
 QString formatRaw(int64_t raw, int decimals)
 {
-    // decimals is 2 or 4; the value is already a multiple of 10^(4 - decimals).
+    // decimals is 2 or 4; the value is already a multiple of 10^(4 - decimals). Written digit by
+    // digit into a buffer: lists and exports write an amount in every row.
     const bool negative = raw < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(raw)
                                                   : static_cast<unsigned long long>(raw);
-    const unsigned long long units = magnitude / Currency::Scale;
-    unsigned long long fraction = magnitude % Currency::Scale;
-    QString text = negative && magnitude != 0 ? QStringLiteral("-") : QString();
-    text += QString::number(units);
-    if (decimals == 2) {
-        text += u'.' + QStringLiteral("%1").arg(fraction / 100, 2, 10, QLatin1Char('0'));
-    } else if (fraction != 0) {
-        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.' + digits;
+    unsigned long long units = magnitude / Currency::Scale;
+    const unsigned long long fraction = magnitude % Currency::Scale;
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    // The decimals first, from the right: two always, or the four without their trailing zeros.
+    const unsigned long long digits = decimals == 2 ? fraction / 100 : fraction;
+    int count = decimals == 2 ? 2 : 4;
+    unsigned long long rest = digits;
+    if (decimals != 2)
+        for (; count > 0 && rest % 10 == 0; --count)
+            rest /= 10;
+    if (count > 0) {
+        for (int i = 0; i < count; ++i, rest /= 10)
+            *--p = char('0' + rest % 10);
+        *--p = '.';
     }
-    return text;
+    do {
+        *--p = char('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (negative && magnitude != 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 }  // namespace

@@ -86,7 +86,22 @@ bool isIntegral(const QVariant& v)
 
 QString dateText(const QDate& d)
 {
-    return d.toString(Qt::ISODate);
+    // Every date bound to a statement comes here: the four-digit years written digit by digit,
+    // any other (and an invalid date) as Qt writes the ISO form.
+    const int year = d.year();
+    if (!d.isValid() || year < 1 || year > 9999)
+        return d.toString(Qt::ISODate);
+    char text[10];
+    const auto digits = [&](int at, int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char('0' + value % 10);
+    };
+    digits(0, year, 4);
+    text[4] = '-';
+    digits(5, d.month(), 2);
+    text[7] = '-';
+    digits(8, d.day(), 2);
+    return QString::fromLatin1(text, 10);
 }
 
 QString dateTimeText(const QDateTime& dt)

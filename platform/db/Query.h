@@ -12,6 +12,7 @@
 #include "Currency.h"
 #include "Database.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -39,9 +40,15 @@ public:
     QVariant value(int i) const;             // null QVariant for Null
     bool isNull(int i) const;
     QString text(int i) const;               // empty for Null
+    // text() as UTF-8 bytes, read straight from the engine where it stores the text; valid until
+    // the next row. For lists that keep their texts as UTF-8.
+    QByteArrayView textUtf8(int i) const;
     qint64 integer(int i) const;             // 0 for Null
     Currency currency(int i) const;          // 0 for Null; a CURRENCY column or a sum over one
     QDate date(int i) const;                 // invalid for Null
+    // How the engine stores the column's value in the current row.
+    enum class Storage { Integer, Real, Text, Blob, Null };
+    Storage storage(int i) const;
     // The column as the engine stores it (qlonglong, double, QString, QByteArray or null), without
     // the declared type's conversion: amounts in ten-thousandths, dates as ISO text, Boolean 0/1.
     QVariant stored(int i) const;

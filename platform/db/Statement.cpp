@@ -265,10 +265,8 @@ QVariant Statement::column(int i) const
         return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, i));
-    case SQLITE_TEXT: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, i)));
-    }
+    case SQLITE_TEXT:
+        return QVariant(text(i));
     case SQLITE_BLOB: {
         const char* data = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
         return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, i)));
@@ -276,6 +274,33 @@ QVariant Statement::column(int i) const
     default:
         return QVariant();
     }
+}
+
+Statement::Storage Statement::storage(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return Storage::Integer;
+    case SQLITE_FLOAT: return Storage::Real;
+    case SQLITE_TEXT: return Storage::Text;
+    case SQLITE_BLOB: return Storage::Blob;
+    default: return Storage::Null;
+    }
+}
+
+qint64 Statement::integer(int i) const
+{
+    return sqlite3_column_int64(stmt_, i);
+}
+
+QString Statement::text(int i) const
+{
+    return QString::fromUtf8(utf8(i));
+}
+
+QByteArrayView Statement::utf8(int i) const
+{
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, i));
 }
 
 void exec(sqlite3* handle, const QString& sql, const QString& source)

@@ -4,6 +4,7 @@
 
 #include "DbError.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -35,6 +36,14 @@ public:
     QString originTable(int i) const;    // empty for expressions
     QString originColumn(int i) const;
     QVariant column(int i) const;        // qlonglong, double, QString, QByteArray or null
+
+    // How the engine stores column `i` of the current row, and the value read straight in that
+    // form, for readers that need no QVariant.
+    enum class Storage { Integer, Real, Text, Blob, Null };
+    Storage storage(int i) const;
+    qint64 integer(int i) const;
+    QString text(int i) const;           // the engine's text of the value
+    QByteArrayView utf8(int i) const;    // the same as UTF-8, valid until the next step
 
 private:
     sqlite3* handle_;

@@ -100,6 +100,30 @@ TEST(ApplicationRows, ColumnTextsFromTheApplicationItsApplicantAndFamily)
     }
 }
 
+// The reader takes the common stored forms straight from the query and keeps the texts as UTF-8:
+// other stored forms come out as the list always wrote them, and Romanian letters survive.
+TEST(ApplicationRows, OtherStoredFormsAndRomanianLetters)
+{
+    MainDb data;
+    data.addPerson({1, "Ştefănescu", "Ţuţu", "2800101000011"});
+    Application a{1, QStringLiteral("7b"), 1, {1}};  // a number column holding a text
+    a.dataCerere = QStringLiteral("2008-03-02 10:30:00");
+    a.strada = QStringLiteral("Învăţătorului");
+    a.nr = QStringLiteral("3 bis");
+    a.nrMembrii = 0.1 + 0.2;  // a real: written to 15 digits, not as stored
+    a.cuantumRaw = -1250;
+    data.addApplication(a);
+    const mainwindow::ApplicationRow row = rowOf(data, 1);
+    EXPECT_EQ(row.text(mainwindow::ColNrCerere), QStringLiteral("7b"));
+    EXPECT_EQ(row.text(mainwindow::ColData), QStringLiteral("2 Martie 2008"));
+    EXPECT_EQ(row.text(mainwindow::ColSolicitant), QStringLiteral("Ştefănescu Ţuţu"));
+    EXPECT_EQ(row.text(mainwindow::ColCNP), QStringLiteral("2800101000011"));
+    EXPECT_EQ(row.text(mainwindow::ColAdresa), QStringLiteral("Învăţătorului, nr. 3 bis"));
+    EXPECT_EQ(row.text(mainwindow::ColNrMembrii), QStringLiteral("0.3"));
+    EXPECT_EQ(row.text(mainwindow::ColCuantum), QStringLiteral("-0.125"));
+    EXPECT_EQ(row.text(mainwindow::ColStare), QStringLiteral("APROBAT"));
+}
+
 TEST(ApplicationRows, ApplicantMissingLeavesHisColumnsUnwritten)
 {
     MainDb data;

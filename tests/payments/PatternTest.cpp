@@ -7,6 +7,7 @@
 #include "platform/com/CreateObject.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,26 @@ TEST(GridReport, PlainNumberTextsAndDays)
     EXPECT_EQ(payments::Rotunjire2Par(db::Currency::fromRaw(-16250)).toPlainString(), "-1.62");
     EXPECT_EQ(payments::Adresa({}, "7", {}, "2"), ", nr. 7, ap. 2");
     EXPECT_EQ(payments::Adresa("Lunga", {}, "B", {}), "Lunga, sc. B");
+}
+
+// The hours and plain numbers of the lists are written as the general number form writes them
+// (7 and 15 significant digits), whichever way the text is made, with the regional point.
+TEST(GridReport, HoursAndNumbersAsTheGeneralFormWritesThem)
+{
+    const double values[] = {0,     -0.0,      1,       58,       -7,        12.5,         0.25,     -0.75,
+                             30.75, 99999.75,  9999999, 1e7,      123456789, 1e15 - 1,     1e15,     13.3f,
+                             0.1,   2.0 / 3.0, 1e-5,    -1234.5,  1e300,     99999.25 + 1, 12345.25, 5e-324};
+    const QLocale before;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Romanian, QLocale::Romania)}) {
+        QLocale::setDefault(locale);
+        const auto regional = [&](QString text) { return text.replace(u'.', locale.decimalPoint()); };
+        for (const double v : values) {
+            EXPECT_EQ(payments::TextOre(v), regional(QString::number(v, 'g', 7))) << v;
+            EXPECT_EQ(payments::TextNumar(v), regional(QString::number(v, 'g', 15))) << v;
+        }
+    }
+    QLocale::setDefault(before);
+    EXPECT_EQ(payments::TextOre(12.5), "12.5");
 }
 
 TEST(GridReport, InitGridClearsTheReportAndSetsTheFontFromTheSettings)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldValues.h"
 #include "platform/db/RecordSet.h"
 #include "platform/db/SearchFold.h"
 
@@ -162,6 +163,15 @@ TEST_F(DbDatabaseTest, ParameterForms)
     // Range conditions on dates compare as dates.
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM T WHERE Zi BETWEEN ? AND ?"),
                           {QDate(2024, 2, 1), QDate(2024, 3, 1)}).toInt(), 1);
+}
+
+TEST(DbValues, DatesAreWrittenInTheIsoForm)
+{
+    const QDate dates[] = {QDate(2024, 2, 29), QDate(2008, 10, 1), QDate(99, 1, 5), QDate(1, 12, 31),
+                           QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-5, 3, 1), QDate()};
+    for (const QDate& d : dates)
+        EXPECT_EQ(db::values::dateText(d), d.toString(Qt::ISODate)) << d.toJulianDay();
+    EXPECT_EQ(db::values::dateText(QDate(99, 1, 5)), QStringLiteral("0099-01-05"));
 }
 
 TEST_F(DbDatabaseTest, EngineErrorsCarryTheNumbersTheProgramTests)

@@ -84,3 +84,65 @@ TEST_F(QueryTest, ErrorsCarryTheEngineNumbers)
     db::Query q(db(), QStringLiteral("SELECT CerereID FROM Cereri WHERE CerereID = ?"));
     EXPECT_EQ(errorNumber([&] { q.exec({}); }), db::JetError::TooFewParameters);
 }
+
+namespace {
+
+// What the typed readers give, worked out from the converted value as value() returns it.
+struct FromValue {
+    bool null;
+    QString text;
+    qint64 integer;
+    Currency currency;
+    QDate date;
+};
+
+FromValue fromValue(const QVariant& v)
+{
+    const bool null = !v.isValid() || v.isNull();
+    QDate date;
+    if (!null) {
+        if (v.metaType().id() == QMetaType::QDateTime)
+            date = v.toDateTime().date();
+        else if (v.metaType().id() == QMetaType::QDate)
+            date = v.toDate();
+        else
+            date = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    }
+    return {null, null ? QString() : v.toString(), null ? 0 : v.toLongLong(), null ? Currency() : Currency::fromVariant(v),
+            date};
+}
+
+}  // namespace
+
+// Every declared type holding every stored form the engine may give it (its affinity converts
+// some): the typed readers read what value() converts, whichever way they read it.
+TEST_F(QueryTest, TypedReadersAgreeWithTheConvertedValueForEveryStoredForm)
+{
+    db().execute(QStringLiteral("CREATE TABLE Forme (T TEXT(20), M TEXT, B BYTE, S SHORT, L LONG, F SINGLE, D DOUBLE, "
+                                "C CURRENCY, Y BOOLEAN, DT DATE, U)"));
+    const char* const stored[] = {"NULL",         "0",          "12",         "-7",          "5000000000", "2.5",
+                                  "'12'",         "'007'",      "'12a'",      "''",          "'2008-03-10'",
+                                  "'2008-3-10'",  "'2008-03-10 14:05:00'",    "'2008-03-10 25:00:00'", "'2008-02-30'",
+                                  "'0000-01-01'", "'2008-13-01'", "'2008-03-10x'", "'Ştefan'",
+                                  "X'0041'"};
+    for (const char* value : stored)
+        db().execute(QStringLiteral("INSERT INTO Forme VALUES (%1, %1, %1, %1, %1, %1, %1, %1, %1, %1, %1)")
+                         .arg(QLatin1String(value)));
+    db::Query q(db(), QStringLiteral("SELECT T, M, B, S, L, F, D, C, Y, DT, U, L + 1, SUM(C) OVER () FROM Forme"));
+    q.exec();
+    int row = 0;
+    while (q.next()) {
+        for (int c = 0; c < q.columnCount(); ++c) {
+            const FromValue expected = fromValue(q.value(c));
+            const std::string where = q.columnName(c).toStdString() + " holding " + stored[row];
+            EXPECT_EQ(q.isNull(c), expected.null) << where;
+            EXPECT_EQ(q.text(c), expected.text) << where;
+            EXPECT_EQ(QString::fromUtf8(q.textUtf8(c)), expected.text) << where;
+            EXPECT_EQ(q.integer(c), expected.integer) << where;
+            EXPECT_EQ(q.currency(c), expected.currency) << where;
+            EXPECT_EQ(q.date(c), expected.date) << where;
+        }
+        ++row;
+    }
+    EXPECT_EQ(row, int(std::size(stored)));
+}
