@@ -5,9 +5,13 @@
 
 #include "health/ExportSanatate.h"
 #include "health/GridAnexe.h"
+#include "platform/dbf/CreateTable.h"
+#include "platform/dbf/DbfError.h"
 #include "platform/dbf/RawDbf.h"
+#include "platform/dbf/TableWriter.h"
 
 #include <QLocale>
+#include <functional>
 
 namespace health_test {
 namespace {
@@ -379,6 +383,122 @@ TEST_F(ExportTest, SavedFilesLoadBackIntoTheGridsOfTheDatabaseBuild)
     EXPECT_THROW(health::LoadAnexa2b(grid, baza(), "4567890", fisier("nu_exista.dbf")), std::exception);
     // Loads read the file where it is and leave nothing beside it.
     EXPECT_EQ(QDir(radacina()).entryList(QDir::Files).size(), 3);
+}
+
+// Saved annex files damaged after they were written, or written by another program, each
+// loaded through its own command: a clear error naming the file (and, for a number, its record
+// and field), no crash, and nothing laid as if it were sound: the rows before the damaged
+// record stay, as after any failed load, but no row of it and no TOTAL.
+TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
+{
+    for (Anexa a : {Anexa::A2a, Anexa::A2b}) {
+        ScriptedPrompts p;
+        p.expectMessage(a == Anexa::A2a ? "Cererea 106" : "Au fost parcurse");
+        if (a == Anexa::A2a)
+            p.expectMessage("Au fost parcurse").expectMessage("Suma");
+        p.expectMessage("Fisierul");
+        ASSERT_EQ(exporta(a), RezultatExport::Exportat);
+    }
+    const QString sound2a = fisier("1A_0310_4567890.dbf"), sound2b = fisier("1B_0310_4567890.dbf");
+    const QString stricate = temporar(QStringLiteral("stricate"));
+    ASSERT_TRUE(QDir().mkpath(stricate));
+    const auto cale = [&](const char* nume) { return QDir(stricate).filePath(QLatin1String(nume)); };
+
+    // A sound file with some of its bytes changed.
+    const auto schimbat = [&](const QString& sound, const char* nume, const std::function<void(QByteArray&, const RawDbf&)>& schimba) {
+        const RawDbf raw = RawDbf::read(sound);
+        QByteArray bytes = raw.bytes;
+        schimba(bytes, raw);
+        QFile f(cale(nume));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return f.fileName();
+    };
+    // An annex 2a in the template's layout but for its amount fields, written by the library.
+    const auto cuSume = [&](const char* nume, int latime, int zecimale, int randuri, const dbf::Decimal& suma) {
+        QList<dbf::Field> campuri = health::CampuriSablon(Anexa::A2a);
+        for (dbf::Field& c : campuri)
+            if (c.name == "sdl" || c.name == "svl") {
+                c.width = latime;
+                c.decimals = zecimale;
+            }
+        const QString sablon = cale("sablon.dbf");
+        dbf::createTable(sablon, campuri);
+        dbf::TableWriter w(sablon, {"CNP", "Nume", "Prenume", "Cat", "sdl", "svl"});
+        for (int i = 0; i < randuri; ++i)
+            w.add({kCnpTitular1, QString("Popescu"), QString("Ion"), QString("TAS"), suma, suma});
+        w.writeTo(cale(nume));
+        return cale(nume);
+    };
+    const auto setUInt16 = [](QByteArray& b, int at, int value) {
+        b[at] = char(value & 0xFF);
+        b[at + 1] = char(value >> 8);
+    };
+    const auto campSdl = [](const RawDbf& raw) {
+        for (int i = 0; i < raw.fields.size(); ++i)
+            if (raw.fields[i].name == "sdl")
+                return i;
+        return -1;
+    };
+    const auto antetMaiLung = [&](QByteArray& b, const RawDbf& raw) { setUInt16(b, 8, raw.headerLength + 1); };
+    const auto antetDeUnOctet = [&](QByteArray& b, const RawDbf&) { setUInt16(b, 8, 1); };
+    const auto numarCuBitulSus = [](QByteArray& b, const RawDbf&) { b[7] = char(uchar(b[7]) | 0x80); };
+    const QString antetDeteriorat = QStringLiteral("Fisierul dBASE %1 are un antet deteriorat");
+
+    struct Caz {
+        const char* nume;
+        Anexa anexa;
+        QString fisier;
+        QString eroare;  // the start of the message
+        int randuriPuse;  // data rows laid before the error
+    };
+    const Caz cazuri[] = {
+        {"huge decimals, written out", Anexa::A2a, cuSume("zecimale.dbf", 100, 80, 1, {1705, 1}),
+         "Inregistrarea 1 a fisierului dBASE " + cale("zecimale.dbf") + ", campul sdl: numarul declarat N 100,80", 0},
+        {"huge decimals in the descriptor",  Anexa::A2a,
+         schimbat(sound2a, "descriptor.dbf", [&](QByteArray& b, const RawDbf& raw) { b[32 + 32 * campSdl(raw) + 17] = char(200); }),
+         "Inregistrarea 1 a fisierului dBASE " + cale("descriptor.dbf") + ", campul sdl: numarul declarat N 16,200", 0},
+        {"16 nines in the second record", Anexa::A2a,
+         schimbat(sound2a, "noua.dbf", [&](QByteArray& b, const RawDbf& raw) {
+             b.replace(raw.headerLength + raw.recordLength + raw.fields[campSdl(raw)].offset, 16, "9999999999999999");
+         }),
+         "Inregistrarea 2 a fisierului dBASE " + cale("noua.dbf") + ", campul sdl: valoarea \"9999999999999999\"", 1},
+        {"200 rows of 900000000000000", Anexa::A2a, cuSume("total.dbf", 20, 4, 200, dbf::Decimal::whole(900000000000000)),
+         "Inregistrarea 2 a fisierului dBASE " + cale("total.dbf") + ", campul sdl: totalul", 1},
+        {"2a header one byte longer", Anexa::A2a, schimbat(sound2a, "antet2a.dbf", antetMaiLung),
+         antetDeteriorat.arg(cale("antet2a.dbf")), 0},
+        {"2b header one byte longer", Anexa::A2b, schimbat(sound2b, "antet2b.dbf", antetMaiLung),
+         antetDeteriorat.arg(cale("antet2b.dbf")), 0},
+        {"2a header one byte long", Anexa::A2a, schimbat(sound2a, "octet2a.dbf", antetDeUnOctet),
+         antetDeteriorat.arg(cale("octet2a.dbf")), 0},
+        {"2b header one byte long", Anexa::A2b, schimbat(sound2b, "octet2b.dbf", antetDeUnOctet),
+         antetDeteriorat.arg(cale("octet2b.dbf")), 0},
+        {"2a record count with its top bit", Anexa::A2a, schimbat(sound2a, "numar2a.dbf", numarCuBitulSus),
+         antetDeteriorat.arg(cale("numar2a.dbf")), 0},
+        {"2b record count with its top bit", Anexa::A2b, schimbat(sound2b, "numar2b.dbf", numarCuBitulSus),
+         antetDeteriorat.arg(cale("numar2b.dbf")), 0},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        ScriptedPrompts p;
+        grid::ReportGrid g;
+        const bool a2a = c.anexa == Anexa::A2a;
+        try {
+            if (a2a)
+                health::LoadAnexa2a(g, baza(), "4567890", c.fisier);
+            else
+                health::LoadAnexa2b(g, baza(), "4567890", c.fisier);
+            ADD_FAILURE() << "loaded as sound";
+        } catch (const dbf::DbfError& e) {
+            EXPECT_TRUE(e.message().startsWith(c.eroare)) << e.what();
+        }
+        const int primulRand = a2a ? 9 : 11;  // after the headings
+        EXPECT_EQ(g.Rows(), primulRand + c.randuriPuse);
+        if (c.randuriPuse > 0) {
+            EXPECT_EQ(g.text(primulRand, 3), "Popescu");
+        }
+        for (const QString& rand : randuri(g, 1, g.Cols() - 1))
+            EXPECT_FALSE(rand.contains("TOTAL")) << rand.toStdString();
+    }
 }
 
 }  // namespace
