@@ -5,6 +5,7 @@
 #include "HealthFixture.h"
 
 #include "health/frmSanatate.h"
+#include "platform/dbf/RawDbf.h"
 #include "platform/grid/ReportGridView.h"
 
 #include <QComboBox>
@@ -141,6 +142,43 @@ TEST_F(frmSanatateTest, ExportsLayTheirAnnexesAndASavedFileLoadsBack)
     }
     EXPECT_TRUE(QFile::exists(QDir(acasa_.path()).filePath("ExpSanatate.xlsx")));
 
+}
+
+// "Load A..." of a saved file whose second amount no amount can hold: the clerk reads the
+// loader's error with the record and the field, and the grid shows what was laid before it,
+// drawn again, with no TOTAL.
+TEST_F(frmSanatateTest, ADamagedSavedFileReportsItsRecordAndField)
+{
+    adaugaPrimaria();
+    adaugaOrasul();
+    deschide();
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Cererea 106").expectMessage("Au fost parcurse").expectMessage("Suma").expectMessage("Fisierul");
+        apasa("cmdAnexa2a");
+    }
+    const QString salvat = fisier("1A_0310_4567890.dbf");
+    const RawDbf raw = RawDbf::read(salvat);
+    QByteArray bytes = raw.bytes;
+    for (const RawField& c : raw.fields)
+        if (c.name == "sdl")
+            bytes.replace(raw.headerLength + raw.recordLength + c.offset, c.width, "9999999999999999");
+    QFile fisierStricat(salvat);
+    ASSERT_TRUE(fisierStricat.open(QIODevice::WriteOnly) && fisierStricat.write(bytes) == bytes.size());
+    fisierStricat.close();
+    {
+        ScriptedPrompts p;
+        p.expectFile(ui::PromptKind::OpenFile, salvat)
+            .expectMessage("Inregistrarea 2 a fisierului dBASE " + salvat + ", campul sdl: valoarea \"9999999999999999\"");
+        apasa("cmdLoadA");
+    }
+    const grid::ReportGrid& g = f->grid();
+    EXPECT_EQ(g.Rows(), 10);
+    EXPECT_EQ(g.text(9, 3), "Popescu");
+    EXPECT_TRUE(g.redraw());
+    f->resize(1400, 750);
+    f->show();
+    f->grab().save(QDir::temp().filePath("frmSanatate-stricat.png"));
 }
 
 TEST_F(frmSanatateTest, Screenshot)
