@@ -402,19 +402,18 @@ TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
     const QString sound2a = fisier("1A_0310_4567890.dbf"), sound2b = fisier("1B_0310_4567890.dbf");
     const QString stricate = temporar(QStringLiteral("stricate"));
     ASSERT_TRUE(QDir().mkpath(stricate));
-    const auto cale = [&](const char* nume) { return QDir(stricate).filePath(QLatin1String(nume)); };
+    const auto cale = [&](const QString& nume) { return QDir(stricate).filePath(nume); };
 
     // A sound file with some of its bytes changed.
-    const auto schimbat = [&](const QString& sound, const char* nume, const std::function<void(QByteArray&, const RawDbf&)>& schimba) {
+    const auto schimbat = [&](const QString& sound, const QString& nume, const std::function<void(QByteArray&, const RawDbf&)>& schimba) {
         const RawDbf raw = RawDbf::read(sound);
         QByteArray bytes = raw.bytes;
         schimba(bytes, raw);
-        QFile f(cale(nume));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-        return f.fileName();
+        EXPECT_TRUE(writeFileBytes(cale(nume), bytes));
+        return cale(nume);
     };
     // An annex 2a in the template's layout but for its amount fields, written by the library.
-    const auto cuSume = [&](const char* nume, int latime, int zecimale, int randuri, const dbf::Decimal& suma) {
+    const auto cuSume = [&](const QString& nume, int latime, int zecimale, int randuri, const dbf::Decimal& suma) {
         QList<dbf::Field> campuri = health::CampuriSablon(Anexa::A2a);
         for (dbf::Field& c : campuri)
             if (c.name == "sdl" || c.name == "svl") {
@@ -429,56 +428,45 @@ TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
         w.writeTo(cale(nume));
         return cale(nume);
     };
-    const auto setUInt16 = [](QByteArray& b, int at, int value) {
-        b[at] = char(value & 0xFF);
-        b[at + 1] = char(value >> 8);
-    };
-    const auto campSdl = [](const RawDbf& raw) {
-        for (int i = 0; i < raw.fields.size(); ++i)
-            if (raw.fields[i].name == "sdl")
-                return i;
-        return -1;
-    };
-    const auto antetMaiLung = [&](QByteArray& b, const RawDbf& raw) { setUInt16(b, 8, raw.headerLength + 1); };
-    const auto antetDeUnOctet = [&](QByteArray& b, const RawDbf&) { setUInt16(b, 8, 1); };
-    const auto numarCuBitulSus = [](QByteArray& b, const RawDbf&) { b[7] = char(uchar(b[7]) | 0x80); };
-    const QString antetDeteriorat = QStringLiteral("Fisierul dBASE %1 are un antet deteriorat");
 
     struct Caz {
-        const char* nume;
+        QString nume;
         Anexa anexa;
         QString fisier;
-        QString eroare;  // the start of the message
+        QString eroare;   // the start of the message
         int randuriPuse;  // data rows laid before the error
     };
-    const Caz cazuri[] = {
-        {"huge decimals, written out", Anexa::A2a, cuSume("zecimale.dbf", 100, 80, 1, {1705, 1}),
-         "Inregistrarea 1 a fisierului dBASE " + cale("zecimale.dbf") + ", campul sdl: numarul declarat N 100,80", 0},
-        {"huge decimals in the descriptor",  Anexa::A2a,
-         schimbat(sound2a, "descriptor.dbf", [&](QByteArray& b, const RawDbf& raw) { b[32 + 32 * campSdl(raw) + 17] = char(200); }),
-         "Inregistrarea 1 a fisierului dBASE " + cale("descriptor.dbf") + ", campul sdl: numarul declarat N 16,200", 0},
-        {"16 nines in the second record", Anexa::A2a,
-         schimbat(sound2a, "noua.dbf", [&](QByteArray& b, const RawDbf& raw) {
-             b.replace(raw.headerLength + raw.recordLength + raw.fields[campSdl(raw)].offset, 16, "9999999999999999");
-         }),
-         "Inregistrarea 2 a fisierului dBASE " + cale("noua.dbf") + ", campul sdl: valoarea \"9999999999999999\"", 1},
-        {"200 rows of 900000000000000", Anexa::A2a, cuSume("total.dbf", 20, 4, 200, dbf::Decimal::whole(900000000000000)),
-         "Inregistrarea 2 a fisierului dBASE " + cale("total.dbf") + ", campul sdl: totalul", 1},
-        {"2a header one byte longer", Anexa::A2a, schimbat(sound2a, "antet2a.dbf", antetMaiLung),
-         antetDeteriorat.arg(cale("antet2a.dbf")), 0},
-        {"2b header one byte longer", Anexa::A2b, schimbat(sound2b, "antet2b.dbf", antetMaiLung),
-         antetDeteriorat.arg(cale("antet2b.dbf")), 0},
-        {"2a header one byte long", Anexa::A2a, schimbat(sound2a, "octet2a.dbf", antetDeUnOctet),
-         antetDeteriorat.arg(cale("octet2a.dbf")), 0},
-        {"2b header one byte long", Anexa::A2b, schimbat(sound2b, "octet2b.dbf", antetDeUnOctet),
-         antetDeteriorat.arg(cale("octet2b.dbf")), 0},
-        {"2a record count with its top bit", Anexa::A2a, schimbat(sound2a, "numar2a.dbf", numarCuBitulSus),
-         antetDeteriorat.arg(cale("numar2a.dbf")), 0},
-        {"2b record count with its top bit", Anexa::A2b, schimbat(sound2b, "numar2b.dbf", numarCuBitulSus),
-         antetDeteriorat.arg(cale("numar2b.dbf")), 0},
+    const auto inregistrarea = [&](int nr, const QString& nume, const char* rest) {
+        return QStringLiteral("Inregistrarea %1 a fisierului dBASE %2, campul sdl: ").arg(nr).arg(cale(nume)) + rest;
     };
+    std::vector<Caz> cazuri = {
+        {"huge decimals, written out", Anexa::A2a, cuSume("zecimale.dbf", 100, 80, 1, {1705, 1}),
+         inregistrarea(1, "zecimale.dbf", "numarul declarat N 100,80"), 0},
+        {"huge decimals in the descriptor", Anexa::A2a,
+         schimbat(sound2a, "descriptor.dbf",
+                  [](QByteArray& b, const RawDbf& raw) { b[32 + 32 * raw.fieldIndex("sdl") + 17] = char(200); }),
+         inregistrarea(1, "descriptor.dbf", "numarul declarat N 16,200"), 0},
+        {"16 nines in the second record", Anexa::A2a,
+         schimbat(sound2a, "noua.dbf",
+                  [](QByteArray& b, const RawDbf& raw) { b.replace(raw.fieldStart(1, raw.fieldIndex("sdl")), 16, "9999999999999999"); }),
+         inregistrarea(2, "noua.dbf", "valoarea \"9999999999999999\""), 1},
+        {"200 rows of 900000000000000", Anexa::A2a, cuSume("total.dbf", 20, 4, 200, dbf::Decimal::whole(900000000000000)),
+         inregistrarea(2, "total.dbf", "totalul"), 1},
+    };
+    // The damaged headers, through both loads.
+    const std::pair<const char*, std::function<void(QByteArray&, const RawDbf&)>> antete[] = {
+        {"header one byte longer", [](QByteArray& b, const RawDbf& raw) { setUInt16(b, 8, raw.headerLength + 1); }},
+        {"header one byte long", [](QByteArray& b, const RawDbf&) { setUInt16(b, 8, 1); }},
+        {"record count with its top bit", [](QByteArray& b, const RawDbf&) { b[7] = char(uchar(b[7]) | 0x80); }},
+    };
+    for (Anexa a : {Anexa::A2a, Anexa::A2b})
+        for (const auto& [ce, schimba] : antete) {
+            const QString nume = QString(a == Anexa::A2a ? "2a " : "2b ") + ce;
+            const QString stricat = schimbat(a == Anexa::A2a ? sound2a : sound2b, nume + ".dbf", schimba);
+            cazuri.push_back({nume, a, stricat, QStringLiteral("Fisierul dBASE %1 are un antet deteriorat").arg(stricat), 0});
+        }
     for (const Caz& c : cazuri) {
-        SCOPED_TRACE(c.nume);
+        SCOPED_TRACE(c.nume.toStdString());
         ScriptedPrompts p;
         grid::ReportGrid g;
         const bool a2a = c.anexa == Anexa::A2a;

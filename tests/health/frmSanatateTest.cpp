@@ -45,6 +45,13 @@ protected:
         return w;
     }
     void apasa(const char* nume) { control<QPushButton>(nume)->click(); }
+    // "Anexa 2a" on the fixture's town, answering its messages.
+    void exportaAnexa2a()
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Cererea 106").expectMessage("Au fost parcurse").expectMessage("Suma").expectMessage("Fisierul");
+        apasa("cmdAnexa2a");
+    }
 
     QTemporaryDir acasa_;
     QByteArray oldHome_;
@@ -152,20 +159,12 @@ TEST_F(frmSanatateTest, ADamagedSavedFileReportsItsRecordAndField)
     adaugaPrimaria();
     adaugaOrasul();
     deschide();
-    {
-        ScriptedPrompts p;
-        p.expectMessage("Cererea 106").expectMessage("Au fost parcurse").expectMessage("Suma").expectMessage("Fisierul");
-        apasa("cmdAnexa2a");
-    }
+    exportaAnexa2a();
     const QString salvat = fisier("1A_0310_4567890.dbf");
     const RawDbf raw = RawDbf::read(salvat);
     QByteArray bytes = raw.bytes;
-    for (const RawField& c : raw.fields)
-        if (c.name == "sdl")
-            bytes.replace(raw.headerLength + raw.recordLength + c.offset, c.width, "9999999999999999");
-    QFile fisierStricat(salvat);
-    ASSERT_TRUE(fisierStricat.open(QIODevice::WriteOnly) && fisierStricat.write(bytes) == bytes.size());
-    fisierStricat.close();
+    bytes.replace(raw.fieldStart(1, raw.fieldIndex("sdl")), 16, "9999999999999999");
+    ASSERT_TRUE(writeFileBytes(salvat, bytes));
     {
         ScriptedPrompts p;
         p.expectFile(ui::PromptKind::OpenFile, salvat)
@@ -186,9 +185,7 @@ TEST_F(frmSanatateTest, Screenshot)
     adaugaPrimaria();
     adaugaOrasul();
     deschide();
-    ScriptedPrompts p;
-    p.expectMessage("Cererea 106").expectMessage("Au fost parcurse").expectMessage("Suma").expectMessage("Fisierul");
-    apasa("cmdAnexa2a");
+    exportaAnexa2a();
     f->resize(1400, 750);
     f->show();
     const QImage poza = f->grab().toImage();

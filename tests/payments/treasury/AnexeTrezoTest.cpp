@@ -6,8 +6,6 @@
 #include "platform/dbf/RawDbf.h"
 #include "platform/dbf/TableWriter.h"
 
-#include <QFile>
-
 namespace treasury_test {
 namespace {
 
@@ -172,17 +170,11 @@ TEST_F(AnexeTrezoTest, TotalsPastTheirBoundsStopAfterTheHeadingsAndKeepTheTotals
         w.writeTo(fisier("Trez_101.dbf"));
         const RawDbf raw = RawDbf::read(fisier("Trez_101.dbf"));
         QByteArray bytes = raw.bytes;
-        for (int r = 0; r < c.randuri; ++r)
-            for (const RawField& f : raw.fields) {
-                const qsizetype at = raw.headerLength + qsizetype(r) * raw.recordLength + f.offset;
-                if (f.name == "suma")
-                    bytes.replace(at, f.width, c.suma);
-                else if (f.name == "NrPers")
-                    bytes.replace(at, f.width, c.persoane);
-            }
-        QFile file(fisier("Trez_101.dbf"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        for (int r = 0; r < c.randuri; ++r) {
+            bytes.replace(raw.fieldStart(r, raw.fieldIndex("suma")), c.suma.size(), c.suma);
+            bytes.replace(raw.fieldStart(r, raw.fieldIndex("NrPers")), c.persoane.size(), c.persoane);
+        }
+        ASSERT_TRUE(writeFileBytes(fisier("Trez_101.dbf"), bytes));
 
         ScriptedPrompts p;
         p.expectMessage(QStringLiteral("Fisierul Trez_101.dbf nu poate fi citit de pe discul ") + radacina() + u'\n'

@@ -9,7 +9,6 @@
 #include "platform/dbf/TableReader.h"
 #include "platform/dbf/TableWriter.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -21,25 +20,6 @@ namespace {
 using dbf::Decimal;
 using dbf::Field;
 using dbf::Value;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-void setUInt16(QByteArray& b, int at, int value)
-{
-    b[at] = char(value & 0xFF);
-    b[at + 1] = char((value >> 8) & 0xFF);
-}
 
 class DamagedFilesTest : public ::testing::Test {
 protected:
@@ -88,7 +68,7 @@ TEST_F(DamagedFilesTest, AHeaderThatDisagreesWithItselfIsRefusedAsDamaged)
         SCOPED_TRACE(d.name);
         QByteArray bytes = soundBytes;
         d.apply(bytes);
-        writeBytes(path, bytes);
+        ASSERT_TRUE(writeFileBytes(path, bytes));
         try {
             dbf::TableReader reader(path);
             ADD_FAILURE() << "read as sound, first name \"" << (reader.next() ? reader.record().text(0).toStdString() : "")
@@ -110,7 +90,7 @@ TEST_F(DamagedFilesTest, AHeaderThatDisagreesWithItselfIsRefusedAsDamaged)
             bytes.insert(headerLength, QByteArray(263, '\0'));
             setUInt16(bytes, 8, headerLength + 263);
         }
-        writeBytes(path, bytes);
+        ASSERT_TRUE(writeFileBytes(path, bytes));
         dbf::TableReader reader(path);
         const int suma = reader.field("Suma");
         QStringList read;
@@ -157,11 +137,11 @@ TEST_F(DamagedFilesTest, NumbersAreReadAsAmountsWithinTheBoundsOfTheAmountType)
             QByteArray bytes = raw.bytes;
             if (!c.stored.isEmpty()) {
                 ASSERT_EQ(c.stored.size(), c.field.width);
-                bytes.replace(raw.headerLength + raw.fields[1].offset, c.stored.size(), c.stored);
+                bytes.replace(raw.fieldStart(0, 1), c.stored.size(), c.stored);
             }
             if (c.declaredDecimals >= 0)
                 bytes[32 + 32 + 17] = char(c.declaredDecimals);
-            writeBytes(path, bytes);
+            ASSERT_TRUE(writeFileBytes(path, bytes));
         }
         dbf::TableReader reader(path);
         ASSERT_TRUE(reader.next());
