@@ -440,7 +440,7 @@ TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
         return QStringLiteral("Inregistrarea %1 a fisierului dBASE %2, campul sdl: ").arg(nr).arg(cale(nume)) + rest;
     };
     std::vector<Caz> cazuri = {
-        {"huge decimals, written out", Anexa::A2a, cuSume("zecimale.dbf", 100, 80, 1, {1705, 1}),
+        {"huge decimals, written out", Anexa::A2a, cuSume("zecimale.dbf", 100, 80, 1, {1, 80}),
          inregistrarea(1, "zecimale.dbf", "numarul declarat N 100,80"), 0},
         {"huge decimals in the descriptor", Anexa::A2a,
          schimbat(sound2a, "descriptor.dbf",
