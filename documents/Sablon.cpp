@@ -31,7 +31,7 @@ qsizetype acoladaDocument(const QByteArray& text)
         const char c = text.at(i);
         if (c == '\\') {
             qsizetype j = i + 4;
-            if (text.mid(i + 1, 3) == "bin" && j < text.size() && std::isdigit(uchar(text.at(j)))) {
+            if (QByteArrayView(text).sliced(i + 1).startsWith("bin") && j < text.size() && std::isdigit(uchar(text.at(j)))) {
                 qint64 octeti = 0;
                 while (j < text.size() && std::isdigit(uchar(text.at(j))) && octeti <= text.size())
                     octeti = octeti * 10 + (text.at(j++) - '0');
