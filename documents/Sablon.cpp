@@ -9,7 +9,53 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cctype>
+
 namespace documents {
+
+namespace {
+
+bool esteSpatiu(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Where the group opened by the text's first brace closes: the document's closing brace. Escaped
+// braces and the raw bytes of a \binN control word are no structure. -1 when the text leaves
+// the document open or closes a brace it never opened.
+qsizetype acoladaDocument(const QByteArray& text)
+{
+    int adancime = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '\\') {
+            qsizetype j = i + 4;
+            if (QByteArrayView(text).sliced(i + 1).startsWith("bin") && j < text.size() && std::isdigit(uchar(text.at(j)))) {
+                qint64 octeti = 0;
+                while (j < text.size() && std::isdigit(uchar(text.at(j))) && octeti <= text.size())
+                    octeti = octeti * 10 + (text.at(j++) - '0');
+                if (j < text.size() && text.at(j) == ' ')
+                    ++j;  // the blank that ends the control word
+                i = j + std::min<qint64>(octeti, text.size()) - 1;
+            } else {
+                ++i;  // a control symbol or the first letter of a control word
+            }
+            continue;
+        }
+        if (c == '{') {
+            ++adancime;
+        } else if (c == '}') {
+            if (--adancime == 0)
+                return i;
+            if (adancime < 0)
+                return -1;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
 
 std::optional<Sablon> imparteSablon(const QByteArray& text)
 {
@@ -18,10 +64,15 @@ std::optional<Sablon> imparteSablon(const QByteArray& text)
     if (m < 0)
         return std::nullopt;
     const qsizetype inceputCorp = m + marcaj.size();
-    // The document's own closing brace; one that belongs to the marker leaves an empty body.
-    qsizetype sfarsitCorp = text.lastIndexOf('}');
+    // The body ends at the document's own closing brace, as the template's groups say: a brace
+    // of the marker or of a group inside the body never ends it. The brace must close the text,
+    // line ends aside, or the template is not the document it claims to be.
+    const qsizetype sfarsitCorp = acoladaDocument(text);
     if (sfarsitCorp < inceputCorp)
-        sfarsitCorp = inceputCorp;
+        return std::nullopt;
+    for (qsizetype i = sfarsitCorp + 1; i < text.size(); ++i)
+        if (!esteSpatiu(text.at(i)))
+            return std::nullopt;
     return Sablon{text.left(inceputCorp), text.mid(inceputCorp, sfarsitCorp - inceputCorp)};
 }
 

@@ -18,8 +18,10 @@ struct Sablon {
     QByteArray corp;   // after the marker, up to the document's closing brace (not included)
 };
 
-// Splits a template's text. Nothing when the text holds no marker. The body stops at the last
-// closing brace of the text, so trailing line ends (CR LF, LF or none) make no difference.
+// Splits a template's text. The body stops at the document's closing brace, the one that closes
+// the group the text opens with, so trailing line ends (CR LF, LF or none) make no difference.
+// Nothing when the text holds no marker, or when after the marker it does not end in that
+// brace (a template cut short, or text after the document).
 std::optional<Sablon> imparteSablon(const QByteArray& text);
 
 // Reads and splits the template at `cale`. On failure it has shown its message ("Fisierul ...

@@ -4,8 +4,6 @@
 #include "core/routines/Val.h"
 #include "platform/db/Query.h"
 
-#include <cmath>
-
 namespace health {
 
 QString NumeSablon(Anexa anexa)
@@ -133,21 +131,6 @@ QDate ZiuaIntaiALunii(int luna, int an)
 QVariantList RudeniiAnexa2b(int sanatParinti)
 {
     return {2, sanatParinti != 0 ? 5 : 2};
-}
-
-db::Currency SumaDin(const dbf::Decimal& d)
-{
-    int64_t units = d.units;
-    int scale = d.scale;
-    for (; scale < 4; ++scale)
-        units *= 10;
-    if (scale == 4)
-        return db::Currency::fromRaw(units);
-    int64_t div = 1;
-    for (; scale > 4; --scale)
-        div *= 10;
-    const int64_t q = units / div, r = units % div;
-    return db::Currency::fromRaw(q + (2 * std::llabs(r) >= div ? (units < 0 ? -1 : 1) : 0));
 }
 
 }  // namespace health

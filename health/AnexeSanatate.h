@@ -7,7 +7,6 @@
 #include "payments/DatePrimarie.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
-#include "platform/dbf/Value.h"
 
 #include <QDate>
 #include <QString>
@@ -76,8 +75,5 @@ QString SelectieAnexa2c();
 QDate ZiuaIntaiALunii(int luna, int an);
 // The relations annex 2b takes: {2, 2} or, with parents, {2, 5}.
 QVariantList RudeniiAnexa2b(int sanatParinti);
-
-// A number of a dBASE field as an amount (half away from zero beyond four decimals).
-db::Currency SumaDin(const dbf::Decimal& d);
 
 }  // namespace health

@@ -4,6 +4,7 @@
 #include "core/settings/Setari.h"
 #include "health/AnexeSanatate.h"
 #include "platform/db/Query.h"
+#include "platform/dbf/Amount.h"
 #include "platform/dbf/TableReader.h"
 #include "platform/ui/DateText.h"
 #include "platform/ui/Prompts.h"
@@ -294,8 +295,8 @@ void AfisAnexa2c(grid::ReportGrid& g, db::Database& baza, const QString& codFisc
     const int svta = copie.field(QStringLiteral("svta"));
     QString datorat = QStringLiteral("0"), virat = QStringLiteral("0");
     if (copie.next()) {
-        datorat = payments::TextSuma(SumaDin(copie.record().number(sdla).value_or(dbf::Decimal{})));
-        virat = payments::TextSuma(SumaDin(copie.record().number(svta).value_or(dbf::Decimal{})));
+        datorat = payments::TextSuma(dbf::amount(copie.record(), sdla).value_or(db::Currency()));
+        virat = payments::TextSuma(dbf::amount(copie.record(), svta).value_or(db::Currency()));
     }
     const QString zero = QStringLiteral("0");
     const bool primeleDoua = s.SanatAnexa3Sume != 0;
@@ -329,19 +330,20 @@ void LoadAnexa2a(grid::ReportGrid& g, db::Database& baza, const QString& codFisc
               sdl = r.field(QStringLiteral("sdl")), svl = r.field(QStringLiteral("svl")),
               ang = r.field(QStringLiteral("Ang"));
     db::Currency totalSdl, totalSvl;
-    // A blank amount shows as an empty cell and adds nothing to its total.
-    auto suma = [](const std::optional<dbf::Decimal>& d, db::Currency& total) {
-        if (!d)
+    // A blank amount shows as an empty cell and adds nothing to its total; a number the amount
+    // type cannot hold, or a total past its bounds, stops the load at its record.
+    auto suma = [](const dbf::Record& rec, int camp, db::Currency& total) {
+        const std::optional<db::Currency> c = dbf::amount(rec, camp);
+        if (!c)
             return QString();
-        const db::Currency c = SumaDin(*d);
-        total += c;
-        return payments::TextSuma(c);
+        dbf::addToTotal(total, *c, rec, camp);
+        return payments::TextSuma(*c);
     };
     int nr = 0;
     while (r.next()) {
         const dbf::Record& rec = r.record();
-        const QString textSdl = suma(rec.number(sdl), totalSdl);
-        const QString textSvl = suma(rec.number(svl), totalSvl);
+        const QString textSdl = suma(rec, sdl, totalSdl);
+        const QString textSvl = suma(rec, svl, totalSvl);
         rand2a(g, ++nr, rec.text(cnp), rec.text(nume), rec.text(prenume), rec.text(cat), textSdl, textSvl,
                ui::dateText(rec.date(ang)));
     }

@@ -8,6 +8,7 @@
 #include "payments/treasury/SablonTrezorerie.h"
 #include "platform/com/CreateObject.h"
 #include "platform/db/Query.h"
+#include "platform/dbf/Amount.h"
 #include "platform/dbf/DbfError.h"
 #include "platform/dbf/Folder.h"
 #include "platform/dbf/TableReader.h"
@@ -50,11 +51,19 @@ dbf::Decimal zecimal(db::Currency suma)
     return dbf::Decimal{suma.raw(), 4};
 }
 
-// A field of a record as the dBASE driver hands a number over: blank is 0.
+// A field of a record as the dBASE driver hands a number over: blank is 0. A number the amount
+// type cannot hold stops the reading with its record and field named.
 db::Currency sumaDin(const dbf::Record& r, int camp)
 {
-    db::Currency suma;
-    db::Currency::parse(QString::fromLatin1(r.bytes(camp).trimmed()), &suma);
+    return dbf::amount(r, camp).value_or(db::Currency());
+}
+
+// The running count of persons plus one record's count; a count past 32 bits stops the reading.
+int32_t adunaPersoane(int32_t total, int64_t persoane, const dbf::Record& r, int camp)
+{
+    int32_t suma = 0;
+    if (persoane < INT32_MIN || persoane > INT32_MAX || __builtin_add_overflow(total, int32_t(persoane), &suma))
+        throw r.fieldError(camp, QStringLiteral("numarul de persoane depaseste cel mai mare numar pe care programul il poate tine"));
     return suma;
 }
 
@@ -242,10 +251,10 @@ FoaieAnexa ExportTrezo::RapAnexa2Trez(Situatie s, const CampuriExport& campuri, 
                   cnp = tabel.field(QStringLiteral("CNP")), suma = tabel.field(QStringLiteral("suma"));
         while (tabel.next()) {
             const dbf::Record& r = tabel.record();
-            const int32_t pers = int32_t(sumaDin(r, nrPers).roundHalfEven());
+            const int64_t pers = sumaDin(r, nrPers).roundHalfEven();
             const db::Currency platit = sumaDin(r, suma);
-            t.TotalPers += pers;
-            t.TotalSuma += platit;
+            t.TotalPers = adunaPersoane(t.TotalPers, pers, r, nrPers);
+            dbf::addToTotal(t.TotalSuma, platit, r, suma);
             ++t.NrTitulari;
             randuri.append({QString(), QString::number(t.NrTitulari), QStringLiteral("    ") + r.text(numePren),
                             QString::number(pers), r.text(cnp), core::FormatSuma(platit)});

@@ -162,6 +162,33 @@ Currency Currency::fromDouble(double v)
     return fromRaw(raw);
 }
 
+std::optional<Currency> Currency::fromDecimal(int64_t units, int scale)
+{
+    // Below four decimals the value is scaled up; a factor of 10^19 or more overflows any value
+    // but zero.
+    if (scale < 4) {
+        if (units == 0)
+            return Currency();
+        if (scale < 4 - 18)
+            return std::nullopt;
+        i128 factor = 1;
+        for (int i = scale; i < 4; ++i)
+            factor *= 10;
+        const i128 v = i128(units) * factor;
+        if (v > i128(kMax) || v < i128(kMin))
+            return std::nullopt;
+        return fromRaw(int64_t(v));
+    }
+    // Beyond four decimals the value is rounded; |units| < 10^19, so past 10^20 it rounds to 0
+    // and the divisor never needs more than 128 bits.
+    if (scale > 4 + 20)
+        return Currency();
+    i128 divisor = 1;
+    for (int i = 4; i < scale; ++i)
+        divisor *= 10;
+    return fromRaw(int64_t(divHalfAway(units, divisor)));
+}
+
 Currency Currency::fromVariant(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
@@ -228,6 +255,14 @@ QString Currency::toString2() const
 QString Currency::toPlainString() const
 {
     return formatRaw(raw_, 4);
+}
+
+std::optional<Currency> Currency::checkedPlus(Currency o) const
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(raw_, o.raw_, &sum))
+        return std::nullopt;
+    return fromRaw(sum);
 }
 
 Currency Currency::mulDiv(int64_t num, int64_t den) const

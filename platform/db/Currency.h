@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 namespace db {
 
@@ -28,6 +29,9 @@ public:
     // A record set's setValue on a currency field reads its value by the same rule.
     static Currency fromVariant(const QVariant& v);
     static Currency fromDouble(double v);
+    // units / 10^scale (a number read from a file), exact up to four decimals and rounded half
+    // away from zero beyond; nothing when it does not fit the type.
+    static std::optional<Currency> fromDecimal(int64_t units, int scale);
 
     // Lets a QVariant holding an amount answer toDouble() and toString() (plain text), and
     // toInt()/toLongLong() rounded half to even, as the engine converts an amount to a whole
@@ -56,6 +60,9 @@ public:
     constexpr Currency operator-() const { return fromRaw(-raw_); }
     Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
     Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    // The sum, or nothing when it would pass the bounds of the type: totals of figures read
+    // from outside files are never wrapped.
+    std::optional<Currency> checkedPlus(Currency o) const;
     constexpr Currency operator*(int64_t n) const { return fromRaw(raw_ * n); }
     // Exact product and quotient rounded half away from zero at the fourth decimal, as the
     // engine's Currency arithmetic does.

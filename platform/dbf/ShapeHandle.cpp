@@ -1,6 +1,7 @@
 #include "platform/dbf/ShapeHandle.h"
 
 #include "platform/dbf/DbfError.h"
+#include "platform/dbf/FileHeader.h"
 
 #include <QFile>
 
@@ -20,10 +21,22 @@ SAFile openExact(const char* filename, const char* access)
     return reinterpret_cast<SAFile>(std::fopen(path, access));
 }
 
+DbfError damagedHeader(const QString& path)
+{
+    return DbfError(QStringLiteral("Fisierul dBASE %1 are un antet deteriorat").arg(path));
+}
+
 }  // namespace
 
 ShapeHandle::ShapeHandle(const QString& path, const char* access)
 {
+    const std::optional<FileHeader> header = readFileHeader(path);
+    if (!header)
+        throw DbfError(QStringLiteral("Fisierul dBASE %1 nu poate fi deschis").arg(path));
+    // shapelib drops the top bit of the record count and reads another number of records; a
+    // header shorter than the file header itself it refuses as if the file were missing.
+    if (header->recordCount > uint32_t(INT32_MAX) || header->headerLength < expectedHeaderLength(*header, 0))
+        throw damagedHeader(path);
     const QByteArray name = QFile::encodeName(path);
     SAHooks hooks;
     SASetupDefaultHooks(&hooks);
@@ -44,9 +57,11 @@ ShapeHandle::ShapeHandle(const QString& path, const char* access)
         offsets_.append(offset);
         offset += width;
     }
-    if (offset != handle_->nRecordLength) {
+    // A header length that disagrees with the descriptors puts every record off by as many
+    // bytes, and the fields would be read from their neighbours' bytes.
+    if (offset != handle_->nRecordLength || handle_->nHeaderLength != expectedHeaderLength(*header, count)) {
         close();
-        throw DbfError(QStringLiteral("Fisierul dBASE %1 are un antet deteriorat").arg(path));
+        throw damagedHeader(path);
     }
 }
 

@@ -31,11 +31,19 @@ QDate Record::date(int field) const
     return parseDate(bytes(field));
 }
 
+DbfError Record::fieldError(int field, const QString& problem) const
+{
+    return DbfError(QStringLiteral("Inregistrarea %1 a fisierului dBASE %2, campul %3: %4")
+                        .arg(index_ + 1)
+                        .arg(*path_, (*fields_)[field].name, problem));
+}
+
 TableReader::TableReader(const QString& path)
     : path_(path),
       handle_(std::make_unique<detail::ShapeHandle>(path, "rb")),
       codePage_(CodePage::forLanguageDriver(handle_->languageDriver()))
 {
+    record_.path_ = &path_;
     record_.fields_ = &handle_->fields();
     record_.offsets_ = &handle_->offsets();
     record_.codePage_ = &codePage_;

@@ -19,6 +19,7 @@
 namespace dbf {
 
 namespace detail { class ShapeHandle; }
+class DbfError;
 
 // The record a reader stands on; valid until the reader moves on.
 class Record {
@@ -28,9 +29,15 @@ public:
     std::optional<Decimal> number(int field) const;   // nothing for a blank field
     QDate date(int field) const;                      // invalid for a blank field
     int storedIndex() const { return index_; }        // its place in the file, deleted ones counted
+    const Field& field(int field) const { return (*fields_)[field]; }
+
+    // An error about one field of this record that names the file, the record (counted from 1,
+    // as stored) and the field: what a loader shows when a value cannot be taken.
+    DbfError fieldError(int field, const QString& problem) const;
 
 private:
     friend class TableReader;
+    const QString* path_ = nullptr;
     const char* raw_ = nullptr;
     const QList<Field>* fields_ = nullptr;
     const QList<int>* offsets_ = nullptr;

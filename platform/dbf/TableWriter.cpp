@@ -2,6 +2,7 @@
 
 #include "platform/dbf/DbfError.h"
 #include "platform/dbf/FieldText.h"
+#include "platform/dbf/FileHeader.h"
 #include "platform/dbf/ShapeHandle.h"
 
 #include <QDate>
@@ -19,27 +20,6 @@ TableWriter::RowHook& rowHook()
 {
     static TableWriter::RowHook hook;
     return hook;
-}
-
-// The header's own account of the file: record count, header length and record length.
-struct HeaderCounts {
-    qint64 records = -1, headerLength = 0, recordLength = 0;
-};
-
-HeaderCounts readHeaderCounts(const QString& path)
-{
-    QFile f(path);
-    HeaderCounts h;
-    if (!f.open(QIODevice::ReadOnly))
-        return h;
-    const QByteArray b = f.read(12);
-    if (b.size() < 12)
-        return h;
-    const auto u = [&b](int i) { return qint64(uchar(b[i])); };
-    h.records = u(4) | u(5) << 8 | u(6) << 16 | u(7) << 24;
-    h.headerLength = u(8) | u(9) << 8;
-    h.recordLength = u(10) | u(11) << 8;
-    return h;
 }
 
 // Flushes the file to its disk, so the rename never outruns the data.
@@ -130,9 +110,10 @@ void TableWriter::writeTo(const QString& targetPath) const
         handle.close();
     }
 
-    const HeaderCounts written = readHeaderCounts(tempPath);
-    const qint64 needed = written.headerLength + written.recordLength * expected;
-    if (written.records != expected || QFileInfo(tempPath).size() < needed || !syncFile(tempPath))
+    const std::optional<detail::FileHeader> written = detail::readFileHeader(tempPath);
+    if (!written || written->recordCount != expected
+        || QFileInfo(tempPath).size() < written->headerLength + qint64(written->recordLength) * expected
+        || !syncFile(tempPath))
         throw DbfError(QStringLiteral("Fisierul %1 nu a putut fi scris complet in %2").arg(target.fileName(), target.absolutePath()));
 
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;

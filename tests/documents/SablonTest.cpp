@@ -17,7 +17,7 @@ namespace {
 const QByteArray Marcaj(MarcajListaText);
 const QByteArray Antet = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}{\\*\\pnseclvl1\\pnucrm{\\pntxta )}}";
 
-TEST(SablonSplit, CutsAtTheLastMarkerAndAtTheLastClosingBrace)
+TEST(SablonSplit, CutsAtTheLastMarkerAndAtTheDocumentsClosingBrace)
 {
     struct Case {
         const char* name;
@@ -34,6 +34,10 @@ TEST(SablonSplit, CutsAtTheLastMarkerAndAtTheLastClosingBrace)
          "\\par #Nume#\\par\r\n"},
         {"several markers: the last one", doiMarcaje + "\\par body}", doiMarcaje, "\\par body"},
         {"nothing after the marker", Antet + "}", Antet, ""},
+        {"inner groups in the body", Antet + "\\par {\\b #Nume#}{\\i x}\\par sfarsit\r\n}\r\n", Antet,
+         "\\par {\\b #Nume#}{\\i x}\\par sfarsit\r\n"},
+        {"escaped braces are text", Antet + "\\par \\{a\\} \\\\}", Antet, "\\par \\{a\\} \\\\"},
+        {"binary data holding braces", Antet + "{\\pict\\bin4 }}{{}#Nume#}", Antet, "{\\pict\\bin4 }}{{}#Nume#"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,6 +47,26 @@ TEST(SablonSplit, CutsAtTheLastMarkerAndAtTheLastClosingBrace)
         EXPECT_EQ(s->corp, c.corp);
     }
     EXPECT_FALSE(imparteSablon("{\\rtf1 no marker here}").has_value());
+}
+
+// A template that does not end in its document's closing brace after the marker is refused, so
+// no document is written with its body cut short.
+TEST(SablonSplit, ATemplateThatDoesNotEndInItsClosingBraceIsRefused)
+{
+    const char* cases[] = {
+        "\\par #Nume#\\par\r\n",                   // the final brace missing: the marker's brace is no end
+        "\\par {\\b #Nume#} dupa grup\\par\r\n",     // nor is the last inner group's
+        "\\par {\\b #Nume#\\par}\r\n",               // the inner group closes, the document not
+        "\\par #Nume#}\r\ntext dupa document\r\n",    // text after the document
+        "\\par #Nume#}}\r\n",                       // a brace closing nothing
+        "\\par \\}",                                 // an escaped brace closes nothing
+    };
+    for (const char* corp : cases) {
+        SCOPED_TRACE(corp);
+        EXPECT_FALSE(imparteSablon(Antet + corp).has_value());
+    }
+    // The document closing inside the preamble, before the marker.
+    EXPECT_FALSE(imparteSablon("{\\rtf1}{\\*\\pnseclvl1{\\pntxta )}}\\par x}").has_value());
 }
 
 TEST(SablonReplace, EveryOccurrenceOncePlaceholdersAtTheEdgesCaseSensitive)
@@ -100,6 +124,15 @@ TEST_F(DocumentsTest, LoadSablonMessagesForAMissingFileAndAMissingMarker)
     QFile f(gresit);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("{\\rtf1 fara marcaj #Nume#}\r\n");
+    f.close();
+    {
+        testing_support::ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Fisierul sablon are format gresit. Sunati la tel: 0700-000000"));
+        EXPECT_FALSE(LoadSablon(gresit, s));
+    }
+    // A template cut short after its marker gets the same message, and nothing to fill.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Antet + "\\par {\\b #Nume#} rest\\par\r\n");
     f.close();
     {
         testing_support::ScriptedPrompts p;

@@ -5,9 +5,13 @@
 
 #include "health/ExportSanatate.h"
 #include "health/GridAnexe.h"
+#include "platform/dbf/CreateTable.h"
+#include "platform/dbf/DbfError.h"
 #include "platform/dbf/RawDbf.h"
+#include "platform/dbf/TableWriter.h"
 
 #include <QLocale>
+#include <functional>
 
 namespace health_test {
 namespace {
@@ -398,6 +402,110 @@ TEST_F(ExportTest, SavedFilesLoadBackIntoTheGridsOfTheDatabaseBuild)
     EXPECT_THROW(health::LoadAnexa2b(grid, baza(), "4567890", fisier("nu_exista.dbf")), std::exception);
     // Loads read the file where it is and leave nothing beside it.
     EXPECT_EQ(QDir(radacina()).entryList(QDir::Files).size(), 3);
+}
+
+// Saved annex files damaged after they were written, or written by another program, each
+// loaded through its own command: a clear error naming the file (and, for a number, its record
+// and field), no crash, and nothing laid as if it were sound: the rows before the damaged
+// record stay, as after any failed load, but no row of it and no TOTAL.
+TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
+{
+    for (Anexa a : {Anexa::A2a, Anexa::A2b}) {
+        ScriptedPrompts p;
+        p.expectMessage(a == Anexa::A2a ? "Cererea 106" : "Au fost parcurse");
+        if (a == Anexa::A2a)
+            p.expectMessage("Au fost parcurse").expectMessage("Suma");
+        p.expectMessage("Fisierul");
+        ASSERT_EQ(exporta(a), RezultatExport::Exportat);
+    }
+    const QString sound2a = fisier("1A_0310_4567890.dbf"), sound2b = fisier("1B_0310_4567890.dbf");
+    const QString stricate = temporar(QStringLiteral("stricate"));
+    ASSERT_TRUE(QDir().mkpath(stricate));
+    const auto cale = [&](const QString& nume) { return QDir(stricate).filePath(nume); };
+
+    // A sound file with some of its bytes changed.
+    const auto schimbat = [&](const QString& sound, const QString& nume, const std::function<void(QByteArray&, const RawDbf&)>& schimba) {
+        const RawDbf raw = RawDbf::read(sound);
+        QByteArray bytes = raw.bytes;
+        schimba(bytes, raw);
+        EXPECT_TRUE(writeFileBytes(cale(nume), bytes));
+        return cale(nume);
+    };
+    // An annex 2a in the template's layout but for its amount fields, written by the library.
+    const auto cuSume = [&](const QString& nume, int latime, int zecimale, int randuri, const dbf::Decimal& suma) {
+        QList<dbf::Field> campuri = health::CampuriSablon(Anexa::A2a);
+        for (dbf::Field& c : campuri)
+            if (c.name == "sdl" || c.name == "svl") {
+                c.width = latime;
+                c.decimals = zecimale;
+            }
+        const QString sablon = cale("sablon.dbf");
+        dbf::createTable(sablon, campuri);
+        dbf::TableWriter w(sablon, {"CNP", "Nume", "Prenume", "Cat", "sdl", "svl"});
+        for (int i = 0; i < randuri; ++i)
+            w.add({kCnpTitular1, QString("Popescu"), QString("Ion"), QString("TAS"), suma, suma});
+        w.writeTo(cale(nume));
+        return cale(nume);
+    };
+
+    struct Caz {
+        QString nume;
+        Anexa anexa;
+        QString fisier;
+        QString eroare;   // the start of the message
+        int randuriPuse;  // data rows laid before the error
+    };
+    const auto inregistrarea = [&](int nr, const QString& nume, const char* rest) {
+        return QStringLiteral("Inregistrarea %1 a fisierului dBASE %2, campul sdl: ").arg(nr).arg(cale(nume)) + rest;
+    };
+    std::vector<Caz> cazuri = {
+        {"huge decimals, written out", Anexa::A2a, cuSume("zecimale.dbf", 100, 80, 1, {1, 80}),
+         inregistrarea(1, "zecimale.dbf", "numarul declarat N 100,80"), 0},
+        {"huge decimals in the descriptor", Anexa::A2a,
+         schimbat(sound2a, "descriptor.dbf",
+                  [](QByteArray& b, const RawDbf& raw) { b[32 + 32 * raw.fieldIndex("sdl") + 17] = char(200); }),
+         inregistrarea(1, "descriptor.dbf", "numarul declarat N 16,200"), 0},
+        {"16 nines in the second record", Anexa::A2a,
+         schimbat(sound2a, "noua.dbf",
+                  [](QByteArray& b, const RawDbf& raw) { b.replace(raw.fieldStart(1, raw.fieldIndex("sdl")), 16, "9999999999999999"); }),
+         inregistrarea(2, "noua.dbf", "valoarea \"9999999999999999\""), 1},
+        {"200 rows of 900000000000000", Anexa::A2a, cuSume("total.dbf", 20, 4, 200, dbf::Decimal::whole(900000000000000)),
+         inregistrarea(2, "total.dbf", "totalul"), 1},
+    };
+    // The damaged headers, through both loads.
+    const std::pair<const char*, std::function<void(QByteArray&, const RawDbf&)>> antete[] = {
+        {"header one byte longer", [](QByteArray& b, const RawDbf& raw) { setUInt16(b, 8, raw.headerLength + 1); }},
+        {"header one byte long", [](QByteArray& b, const RawDbf&) { setUInt16(b, 8, 1); }},
+        {"record count with its top bit", [](QByteArray& b, const RawDbf&) { b[7] = char(uchar(b[7]) | 0x80); }},
+    };
+    for (Anexa a : {Anexa::A2a, Anexa::A2b})
+        for (const auto& [ce, schimba] : antete) {
+            const QString nume = QString(a == Anexa::A2a ? "2a " : "2b ") + ce;
+            const QString stricat = schimbat(a == Anexa::A2a ? sound2a : sound2b, nume + ".dbf", schimba);
+            cazuri.push_back({nume, a, stricat, QStringLiteral("Fisierul dBASE %1 are un antet deteriorat").arg(stricat), 0});
+        }
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume.toStdString());
+        ScriptedPrompts p;
+        grid::ReportGrid g;
+        const bool a2a = c.anexa == Anexa::A2a;
+        try {
+            if (a2a)
+                health::LoadAnexa2a(g, baza(), "4567890", c.fisier);
+            else
+                health::LoadAnexa2b(g, baza(), "4567890", c.fisier);
+            ADD_FAILURE() << "loaded as sound";
+        } catch (const dbf::DbfError& e) {
+            EXPECT_TRUE(e.message().startsWith(c.eroare)) << e.what();
+        }
+        const int primulRand = a2a ? 9 : 11;  // after the headings
+        EXPECT_EQ(g.Rows(), primulRand + c.randuriPuse);
+        if (c.randuriPuse > 0) {
+            EXPECT_EQ(g.text(primulRand, 3), "Popescu");
+        }
+        for (const QString& rand : randuri(g, 1, g.Cols() - 1))
+            EXPECT_FALSE(rand.contains("TOTAL")) << rand.toStdString();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "HealthFixture.h"
 
 #include "health/frmSanatate.h"
+#include "platform/dbf/RawDbf.h"
 #include "platform/grid/ReportGridView.h"
 #include "support/LayoutChecks.h"
 
@@ -45,6 +46,13 @@ protected:
         return w;
     }
     void apasa(const char* nume) { control<QPushButton>(nume)->click(); }
+    // "Anexa 2a" on the fixture's town, answering its messages.
+    void exportaAnexa2a()
+    {
+        ScriptedPrompts p;
+        p.expectMessage("Cererea 106").expectMessage("Au fost parcurse").expectMessage("Suma").expectMessage("Fisierul");
+        apasa("cmdAnexa2a");
+    }
 
     QTemporaryDir acasa_;
     QByteArray oldHome_;
@@ -153,14 +161,41 @@ TEST_F(frmSanatateTest, NoControlLiesOnAnotherAtTheDesignSize)
     EXPECT_TRUE(testing_support::noFaults(testing_support::layoutFaultsAt(*f, QSize(800, 387))));
 }
 
+// "Load A..." of a saved file whose second amount no amount can hold: the clerk reads the
+// loader's error with the record and the field, and the grid shows what was laid before it,
+// drawn again, with no TOTAL.
+TEST_F(frmSanatateTest, ADamagedSavedFileReportsItsRecordAndField)
+{
+    adaugaPrimaria();
+    adaugaOrasul();
+    deschide();
+    exportaAnexa2a();
+    const QString salvat = fisier("1A_0310_4567890.dbf");
+    const RawDbf raw = RawDbf::read(salvat);
+    QByteArray bytes = raw.bytes;
+    bytes.replace(raw.fieldStart(1, raw.fieldIndex("sdl")), 16, "9999999999999999");
+    ASSERT_TRUE(writeFileBytes(salvat, bytes));
+    {
+        ScriptedPrompts p;
+        p.expectFile(ui::PromptKind::OpenFile, salvat)
+            .expectMessage("Inregistrarea 2 a fisierului dBASE " + salvat + ", campul sdl: valoarea \"9999999999999999\"");
+        apasa("cmdLoadA");
+    }
+    const grid::ReportGrid& g = f->grid();
+    EXPECT_EQ(g.Rows(), 10);
+    EXPECT_EQ(g.text(9, 3), "Popescu");
+    EXPECT_TRUE(g.redraw());
+    f->resize(1400, 750);
+    f->show();
+    f->grab().save(QDir::temp().filePath("frmSanatate-stricat.png"));
+}
+
 TEST_F(frmSanatateTest, Screenshot)
 {
     adaugaPrimaria();
     adaugaOrasul();
     deschide();
-    ScriptedPrompts p;
-    p.expectMessage("Cererea 106").expectMessage("Au fost parcurse").expectMessage("Suma").expectMessage("Fisierul");
-    apasa("cmdAnexa2a");
+    exportaAnexa2a();
     f->resize(1400, 750);
     f->show();
     const QImage poza = f->grab().toImage();

@@ -3,6 +3,8 @@
 #include "TreasuryFixture.h"
 
 #include "payments/treasury/SablonTrezorerie.h"
+#include "platform/dbf/RawDbf.h"
+#include "platform/dbf/TableWriter.h"
 
 namespace treasury_test {
 namespace {
@@ -137,6 +139,53 @@ TEST_F(AnexeTrezoTest, AMissingFileStopsAfterTheHeadingsAndKeepsTheTotals)
     EXPECT_EQ(f.numarRanduri(), 8);
     EXPECT_EQ(f.randTotal, 0);
     EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).NrTitulari, 2);
+}
+
+// A file at the root is outside data: its sums and person counts are added with the bounds of
+// their types, and a total that would pass them stops the annex like an unreadable file.
+TEST_F(AnexeTrezoTest, TotalsPastTheirBoundsStopAfterTheHeadingsAndKeepTheTotals)
+{
+    struct Caz {
+        const char* nume;
+        int randuri;
+        QByteArray suma, persoane;  // the bytes of every record's fields
+        QString eroare;
+    };
+    const Caz cazuri[] = {
+        {"sums near the largest amount", 2, " 900000000000000", "     1",
+         "Inregistrarea 2 a fisierului dBASE " + fisier("Trez_101.dbf") + ", campul suma: totalul"},
+        {"person counts past 32 bits", 2200, "          1.0000", "999999",
+         "Inregistrarea 2148 a fisierului dBASE " + fisier("Trez_101.dbf") + ", campul NrPers: numarul de persoane"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        ExportTrezo e(baza(), caleBD());
+        exporta(e, Situatie::Ajutor101);
+        e.RapAnexa2Trez(Situatie::Ajutor101, campuri());
+        const QString sablon = temporar(QStringLiteral("sablon.dbf"));
+        payments::ScrieSablonTrezorerie(sablon);
+        dbf::TableWriter w(sablon, {"NumePren"});
+        for (int i = 0; i < c.randuri; ++i)
+            w.add({QStringLiteral("Titular %1").arg(i + 1)});
+        w.writeTo(fisier("Trez_101.dbf"));
+        const RawDbf raw = RawDbf::read(fisier("Trez_101.dbf"));
+        QByteArray bytes = raw.bytes;
+        for (int r = 0; r < c.randuri; ++r) {
+            bytes.replace(raw.fieldStart(r, raw.fieldIndex("suma")), c.suma.size(), c.suma);
+            bytes.replace(raw.fieldStart(r, raw.fieldIndex("NrPers")), c.persoane.size(), c.persoane);
+        }
+        ASSERT_TRUE(writeFileBytes(fisier("Trez_101.dbf"), bytes));
+
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Fisierul Trez_101.dbf nu poate fi citit de pe discul ") + radacina() + u'\n'
+                        + c.eroare);
+        bool citit = true;
+        const FoaieAnexa f = e.RapAnexa2Trez(Situatie::Ajutor101, campuri(), &citit);
+        EXPECT_FALSE(citit);
+        EXPECT_EQ(f.numarRanduri(), 8);
+        EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).TotalSuma, db::Currency::fromRaw(3507500));
+        EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).TotalPers, 5);
+    }
 }
 
 TEST_F(AnexeTrezoTest, WithoutTownHallDataBothAnnexesSayItAndKeepTheBareLabels)

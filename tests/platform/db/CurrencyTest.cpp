@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,61 @@ TEST(DbCurrency, ExactArithmetic)
     EXPECT_EQ(Currency::fromRaw(1).times(Currency::fromRaw(5000)).raw(), 1);
     EXPECT_LT(Currency::fromUnits(-1), Currency());
     EXPECT_EQ(Currency::fromUnits(2) + Currency::fromRaw(5) - Currency::fromRaw(5), Currency::fromUnits(2));
+}
+
+// Numbers read from files: any scale converts without a crash, and what does not fit is refused.
+TEST(DbCurrency, FromDecimalIsExactOrRoundedAndRefusesWhatDoesNotFit)
+{
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* name;
+        int64_t units;
+        int scale;
+        std::optional<int64_t> raw;
+    } cases[] = {
+        {"whole units", 170, 0, 1700000},
+        {"four decimals as stored", 1234567, 4, 1234567},
+        {"two decimals", -1250, 2, -125000},
+        {"fifth decimal rounds half away", 123455, 5, 12346},
+        {"negative rounds half away", -123455, 5, -12346},
+        {"eighty decimals round to zero", 1, 80, 0},
+        {"a huge scale rounds to zero", kMax, 1000000, 0},
+        {"nineteen digits over fifteen decimals", kMax, 15, 92233720},
+        {"the largest amount", kMax, 4, kMax},
+        {"16 nines as whole units", 9999999999999999, 0, std::nullopt},
+        {"the largest whole amount", 922337203685477, 0, 9223372036854770000},
+        {"one unit more", 922337203685478, 0, std::nullopt},
+        {"zero at any negative scale", 0, -1000, 0},
+        {"negative scale", 5, -2, 5000000},
+        {"negative scale past the type", 1, -15, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Currency> v = Currency::fromDecimal(c.units, c.scale);
+        ASSERT_EQ(v.has_value(), c.raw.has_value());
+        if (v) {
+            EXPECT_EQ(v->raw(), *c.raw);
+        }
+    }
+}
+
+TEST(DbCurrency, CheckedPlusRefusesATotalPastTheBounds)
+{
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(Currency::fromRaw(kMax - 1).checkedPlus(Currency::fromRaw(1)), Currency::fromRaw(kMax));
+    EXPECT_EQ(Currency::fromRaw(kMax).checkedPlus(Currency::fromRaw(1)), std::nullopt);
+    EXPECT_EQ(Currency::fromRaw(kMin).checkedPlus(Currency::fromRaw(-1)), std::nullopt);
+    EXPECT_EQ(Currency::fromRaw(kMax).checkedPlus(Currency::fromRaw(kMin)), Currency::fromRaw(-1));
+    // Rows of 900000000000000 (each near the largest amount): the second passes the bounds.
+    std::optional<Currency> total = Currency();
+    int rows = 0;
+    while (total && rows < 200) {
+        total = total->checkedPlus(Currency::fromUnits(900000000000000));
+        ++rows;
+    }
+    EXPECT_FALSE(total.has_value());
+    EXPECT_EQ(rows, 2);
 }
 
 TEST(DbCurrency, VariantConversionsForCallersThatReadPlainNumbers)

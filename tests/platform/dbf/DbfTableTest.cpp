@@ -37,12 +37,6 @@ const QString kNumeVirgula = QString::fromUtf8("\xC8\x98tef\xC4\x83nescu \xC8\x9
 const QString kNumeCedila = QString::fromUtf8("\xC5\x9Etef\xC4\x83nescu \xC5\xA2\xC3\xAEr\xC3\xA2\xC5\x9F");
 const QByteArray kNume1250("\xAAtef\xE3nescu \xDE\xEEr\xE2\xBA");
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class DbfTableTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override

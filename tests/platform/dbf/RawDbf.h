@@ -59,4 +59,37 @@ struct RawDbf {
     {
         return this->record(record).mid(fields[field].offset, fields[field].width);
     }
+    int fieldIndex(const QByteArray& name) const
+    {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].name == name)
+                return i;
+        return -1;
+    }
+    // Where a record's field starts in `bytes`.
+    qsizetype fieldStart(int record, int field) const
+    {
+        return headerLength + qsizetype(record) * recordLength + fields[field].offset;
+    }
 };
+
+// The bytes of a file, and bytes written in its place: how tests make a damaged file from a
+// sound one.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A little-endian 16-bit number of a header (lengths at bytes 8 and 10).
+inline void setUInt16(QByteArray& bytes, int at, int value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char((value >> 8) & 0xFF);
+}
