@@ -4,14 +4,11 @@
 #include "platform/dbf/FieldText.h"
 #include "platform/dbf/FileHeader.h"
 #include "platform/dbf/ShapeHandle.h"
+#include "platform/files/ReplacedFile.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace dbf {
 namespace {
@@ -20,15 +17,6 @@ TableWriter::RowHook& rowHook()
 {
     static TableWriter::RowHook hook;
     return hook;
-}
-
-// Flushes the file to its disk, so the rename never outruns the data.
-bool syncFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    return ::fsync(f.handle()) == 0;
 }
 
 }  // namespace
@@ -76,14 +64,20 @@ void TableWriter::add(const QList<Value>& values)
 void TableWriter::writeTo(const QString& targetPath) const
 {
     const QFileInfo target(targetPath);
-    // The temporary name ends in ".dbf", the only name shapelib opens a table under.
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.~") + target.completeBaseName()
-                        + QStringLiteral(".XXXXXX.dbf"));
-    temp.setAutoRemove(true);
-    if (!temp.open() || temp.write(templateBytes_) != templateBytes_.size() || !temp.flush())
-        throw DbfError(QStringLiteral("Fisierul %1 nu poate fi scris in %2").arg(target.fileName(), target.absolutePath()));
-    temp.close();
-    const QString tempPath = temp.fileName();
+    const auto notWritten = [&target] {
+        return DbfError(QStringLiteral("Fisierul %1 nu poate fi scris in %2").arg(target.fileName(), target.absolutePath()));
+    };
+    // The temporary name keeps the ".dbf" ending, the only name shapelib opens a table under.
+    files::ReplacedFile file(targetPath);
+    QString reason;
+    if (!file.create(&reason))
+        throw notWritten();
+    const QString tempPath = file.temporaryPath();
+    {
+        QFile temp(tempPath);
+        if (!temp.open(QIODevice::WriteOnly) || temp.write(templateBytes_) != templateBytes_.size() || !temp.flush())
+            throw notWritten();
+    }
 
     qint64 expected = 0;
     {
@@ -101,7 +95,7 @@ void TableWriter::writeTo(const QString& targetPath) const
                 // Each value already has its field's exact width, padding included.
                 field = image.mid(offsets_[column], fields_[column].width);
                 if (!DBFWriteAttributeDirectly(h, record, column, field.data()))
-                    throw DbfError(QStringLiteral("Fisierul %1 nu poate fi scris in %2").arg(target.fileName(), target.absolutePath()));
+                    throw notWritten();
             }
             if (rowHook())
                 rowHook()(r);
@@ -112,18 +106,11 @@ void TableWriter::writeTo(const QString& targetPath) const
 
     const std::optional<detail::FileHeader> written = detail::readFileHeader(tempPath);
     if (!written || written->recordCount != expected
-        || QFileInfo(tempPath).size() < written->headerLength + qint64(written->recordLength) * expected
-        || !syncFile(tempPath))
+        || QFileInfo(tempPath).size() < written->headerLength + qint64(written->recordLength) * expected)
         throw DbfError(QStringLiteral("Fisierul %1 nu a putut fi scris complet in %2").arg(target.fileName(), target.absolutePath()));
-
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    if (target.exists())
-        permissions = QFile::permissions(targetPath);
-    QFile::setPermissions(tempPath, permissions);
-    // rename() replaces the old file in one step; the temporary name is gone afterwards.
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+    // Flushed to its disk, given the old file's rights and renamed over it in one step.
+    if (!file.commit(&reason))
         throw DbfError(QStringLiteral("Fisierul %1 nu poate fi inlocuit in %2").arg(target.fileName(), target.absolutePath()));
-    temp.setAutoRemove(false);
 }
 
 }  // namespace dbf
