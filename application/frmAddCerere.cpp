@@ -20,6 +20,7 @@
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/Twips.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -401,8 +402,7 @@ void frmAddCerere::InitListaMembri()
     lvw_->setColumnCount(ColoaneLista);
     lvw_->setHeaderLabels(antet);
     for (int i = 0; i < ColoaneLista; ++i) {
-        // Widths in twips: 15 to a pixel.
-        lvw_->setColumnWidth(i, coloane[i].second / 15);
+        lvw_->setColumnWidth(i, ui::px(coloane[i].second));  // widths in twips
         lvw_->setColumnHidden(i, coloane[i].second == 0);
     }
 }

@@ -9,7 +9,6 @@
 #include "platform/ui/DateText.h"
 #include "platform/ui/Prompts.h"
 
-
 namespace health {
 namespace {
 
@@ -71,7 +70,9 @@ int reprezentantLegal(grid::ReportGrid& g, const QString& reprezentant, int ulti
 
 void antet2a(grid::ReportGrid& g, const Primarie& p, const QString& codFiscal)
 {
-    incepe(g, 10, 9, {30, 120, 110, 140, 67, 60, 60, 64, 60},
+    // The start date is written dd.mm.yyyy on every desktop; in the grid's 10-point Arial it
+    // needs 72 pixels, and at 64 the cell showed only its last digits (".0.01.2010").
+    incepe(g, 10, 9, {30, 120, 110, 140, 67, 60, 60, 72, 60},
            {Align::Right, Align::Center, Align::Left, Align::Left, Align::Center, Align::Right, Align::Right,
             Align::Right, Align::Right});
     g.range(2, 1, 2, 2).merge().setAlignment(Align::Left);

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Band.h"
+#include "platform/ui/DesignFonts.h"
 #include "platform/ui/DialogButtons.h"
 
 #include <QGridLayout>
@@ -41,9 +42,7 @@ frmBaremBun::frmBaremBun(db::Database& database, QWidget* parent)
                                         "familie cu 4 persoane", "familie cu 5 persoane", "familie cu peste 5 persoane"};
     static const char* const right[7] = {"RON", "RON", "RON", "RON", "RON", "RON pt primele 5 pers. +",
                                          "RON pe persoana, incepand cu a 6-a"};
-    QFont boxFont(QStringLiteral("MS Sans Serif"));
-    boxFont.setPointSizeF(8.25);
-    boxFont.setBold(true);
+    const QFont boxFont = ui::designFont(true);
     auto* rows = new QGridLayout;
     for (int i = 0; i < kIncomeLevelBoxes; ++i) {
         if (i < 6)

@@ -10,6 +10,7 @@
 #include "platform/dbf/RawDbf.h"
 #include "platform/dbf/TableWriter.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <functional>
 
@@ -195,6 +196,12 @@ TEST_F(ExportTest, Annex2aListsEveryApplicationNotStoppedWithAnAmountFiledBefore
     EXPECT_TRUE(grid.effectiveFont(12, 5).bold());
     EXPECT_FALSE(grid.effectiveFont(10, 3).bold());
     EXPECT_TRUE(grid.redraw());
+    // The start dates are whole in their column, in the grid's own font (the painter keeps two
+    // pixels on each side of a text).
+    for (int r = 9; r <= 11; ++r) {
+        const QFontMetrics metrics(grid.effectiveFont(r, 8));
+        EXPECT_LE(metrics.horizontalAdvance(grid.text(r, 8)) + 4, grid.colWidth(8)) << grid.text(r, 8).toStdString();
+    }
 }
 
 TEST_F(ExportTest, Annex2aWithDecimalsAndAnOrderingFromTheLists)
