@@ -16,9 +16,11 @@ namespace documents {
 
 namespace {
 
-bool esteSpatiu(char c)
+// What may follow the document's closing brace without being text: blanks and line ends, and
+// the NUL bytes and end-of-file mark (0x1A) that some editors write after the document.
+bool esteUmplutura(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0' || c == '\x1A';
 }
 
 // Where the group opened by the text's first brace closes: the document's closing brace. Escaped
@@ -66,12 +68,12 @@ std::optional<Sablon> imparteSablon(const QByteArray& text)
     const qsizetype inceputCorp = m + marcaj.size();
     // The body ends at the document's own closing brace, as the template's groups say: a brace
     // of the marker or of a group inside the body never ends it. The brace must close the text,
-    // line ends aside, or the template is not the document it claims to be.
+    // line ends and end-of-file bytes aside, or the template is not the document it claims to be.
     const qsizetype sfarsitCorp = acoladaDocument(text);
     if (sfarsitCorp < inceputCorp)
         return std::nullopt;
     for (qsizetype i = sfarsitCorp + 1; i < text.size(); ++i)
-        if (!esteSpatiu(text.at(i)))
+        if (!esteUmplutura(text.at(i)))
             return std::nullopt;
     return Sablon{text.left(inceputCorp), text.mid(inceputCorp, sfarsitCorp - inceputCorp)};
 }

@@ -19,7 +19,8 @@ struct Sablon {
 };
 
 // Splits a template's text. The body stops at the document's closing brace, the one that closes
-// the group the text opens with, so trailing line ends (CR LF, LF or none) make no difference.
+// the group the text opens with, so trailing line ends (CR LF, LF or none), NUL bytes and an
+// end-of-file mark (0x1A) make no difference.
 // Nothing when the text holds no marker, or when after the marker it does not end in that
 // brace (a template cut short, or text after the document).
 std::optional<Sablon> imparteSablon(const QByteArray& text);

@@ -33,9 +33,9 @@ ShapeHandle::ShapeHandle(const QString& path, const char* access)
     const std::optional<FileHeader> header = readFileHeader(path);
     if (!header)
         throw DbfError(QStringLiteral("Fisierul dBASE %1 nu poate fi deschis").arg(path));
-    // shapelib drops the top bit of the record count and reads another number of records; a
-    // header shorter than the file header itself it refuses as if the file were missing.
-    if (header->recordCount > uint32_t(INT32_MAX) || header->headerLength < expectedHeaderLength(*header, 0))
+    // shapelib takes a header as it finds it: a damaged one is told as such here, never as a
+    // missing file nor as rows read from the wrong bytes.
+    if (!isSound(*header))
         throw damagedHeader(path);
     const QByteArray name = QFile::encodeName(path);
     SAHooks hooks;
@@ -57,9 +57,9 @@ ShapeHandle::ShapeHandle(const QString& path, const char* access)
         offsets_.append(offset);
         offset += width;
     }
-    // A header length that disagrees with the descriptors puts every record off by as many
-    // bytes, and the fields would be read from their neighbours' bytes.
-    if (offset != handle_->nRecordLength || handle_->nHeaderLength != expectedHeaderLength(*header, count)) {
+    // shapelib must have read the layout we checked: fields past the record length would be
+    // read from outside the record.
+    if (offset != handle_->nRecordLength || count != fieldWidths(*header).size()) {
         close();
         throw damagedHeader(path);
     }

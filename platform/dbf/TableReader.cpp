@@ -4,6 +4,8 @@
 #include "platform/dbf/FieldText.h"
 #include "platform/dbf/ShapeHandle.h"
 
+#include <algorithm>
+
 namespace dbf {
 
 QByteArray Record::bytes(int field) const
@@ -28,7 +30,15 @@ std::optional<Decimal> Record::number(int field) const
 
 QDate Record::date(int field) const
 {
-    return parseDate(bytes(field));
+    const QByteArray b = bytes(field);
+    // Some writers leave an empty date as zeros rather than blanks.
+    if (std::all_of(b.begin(), b.end(), [](char c) { return c == ' ' || c == '\0'; }) || b == "00000000")
+        return {};
+    const QDate d = parseDate(b);
+    // An empty cell would pass for a date never given; the clerk is told where the file is wrong.
+    if (!d.isValid())
+        throw fieldError(field, QStringLiteral("valoarea \"%1\" nu este o data").arg(QString::fromLatin1(b.trimmed())));
+    return d;
 }
 
 DbfError Record::fieldError(int field, const QString& problem) const

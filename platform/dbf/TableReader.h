@@ -27,7 +27,9 @@ public:
     QByteArray bytes(int field) const;                // as stored
     QString text(int field) const;                    // decoded, trailing blanks removed
     std::optional<Decimal> number(int field) const;   // nothing for a blank field
-    QDate date(int field) const;                      // invalid for a blank field
+    // Invalid for a blank field (blanks, NULs or zeros); throws fieldError for anything else
+    // that is not a date.
+    QDate date(int field) const;
     int storedIndex() const { return index_; }        // its place in the file, deleted ones counted
     const Field& field(int field) const { return (*fields_)[field]; }
 

@@ -32,6 +32,10 @@ TEST(SablonSplit, CutsAtTheLastMarkerAndAtTheDocumentsClosingBrace)
         {"same template, no line end", Antet + "\\par #Nume#\\par\r\n}", Antet, "\\par #Nume#\\par\r\n"},
         {"blank lines after the closing brace", Antet + "\\par #Nume#\\par\r\n}\r\n\r\n\r\n", Antet,
          "\\par #Nume#\\par\r\n"},
+        {"NUL bytes after the closing brace", Antet + "\\par #Nume#}" + QByteArray(3, '\0'), Antet, "\\par #Nume#"},
+        {"an end-of-file mark after the line end", Antet + "\\par #Nume#}\r\n\x1A", Antet, "\\par #Nume#"},
+        {"NULs, then the end-of-file mark", Antet + "\\par #Nume#}\r\n" + QByteArray(2, '\0') + "\x1A", Antet,
+         "\\par #Nume#"},
         {"several markers: the last one", doiMarcaje + "\\par body}", doiMarcaje, "\\par body"},
         {"nothing after the marker", Antet + "}", Antet, ""},
         {"inner groups in the body", Antet + "\\par {\\b #Nume#}{\\i x}\\par sfarsit\r\n}\r\n", Antet,
@@ -60,6 +64,7 @@ TEST(SablonSplit, ATemplateThatDoesNotEndInItsClosingBraceIsRefused)
         "\\par #Nume#}\r\ntext dupa document\r\n",    // text after the document
         "\\par #Nume#}}\r\n",                       // a brace closing nothing
         "\\par \\}",                                 // an escaped brace closes nothing
+        "\\par #Nume#}\x1A\\par x",                    // text after the end-of-file mark
     };
     for (const char* corp : cases) {
         SCOPED_TRACE(corp);

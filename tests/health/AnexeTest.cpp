@@ -412,9 +412,10 @@ TEST_F(ExportTest, SavedFilesLoadBackIntoTheGridsOfTheDatabaseBuild)
 }
 
 // Saved annex files damaged after they were written, or written by another program, each
-// loaded through its own command: a clear error naming the file (and, for a number, its record
-// and field), no crash, and nothing laid as if it were sound: the rows before the damaged
-// record stay, as after any failed load, but no row of it and no TOTAL.
+// loaded through its own command: a clear error naming the file (and, for a number or a date,
+// its record and field), no crash, and nothing laid as if it were sound: the rows before the
+// damaged record stay, as after any failed load, but no row of it and no TOTAL. A header padded
+// with NUL bytes, as other writers lay it out, loads every row.
 TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
 {
     for (Anexa a : {Anexa::A2a, Anexa::A2b}) {
@@ -459,11 +460,11 @@ TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
         QString nume;
         Anexa anexa;
         QString fisier;
-        QString eroare;   // the start of the message
+        QString eroare;   // the start of the message; none: loaded like the sound file
         int randuriPuse;  // data rows laid before the error
     };
-    const auto inregistrarea = [&](int nr, const QString& nume, const char* rest) {
-        return QStringLiteral("Inregistrarea %1 a fisierului dBASE %2, campul sdl: ").arg(nr).arg(cale(nume)) + rest;
+    const auto inregistrarea = [&](int nr, const QString& nume, const char* rest, const char* camp = "sdl") {
+        return QStringLiteral("Inregistrarea %1 a fisierului dBASE %2, campul %3: ").arg(nr).arg(cale(nume), camp) + rest;
     };
     std::vector<Caz> cazuri = {
         {"huge decimals, written out", Anexa::A2a, cuSume("zecimale.dbf", 100, 80, 1, {1, 80}),
@@ -478,29 +479,60 @@ TEST_F(ExportTest, DamagedSavedFilesAreRefusedWithTheirRecordAndField)
          inregistrarea(2, "noua.dbf", "valoarea \"9999999999999999\""), 1},
         {"200 rows of 900000000000000", Anexa::A2a, cuSume("total.dbf", 20, 4, 200, dbf::Decimal::whole(900000000000000)),
          inregistrarea(2, "total.dbf", "totalul"), 1},
+        {"a date that is not one in the second record", Anexa::A2a,
+         schimbat(sound2a, "data.dbf",
+                  [](QByteArray& b, const RawDbf& raw) { b.replace(raw.fieldStart(1, raw.fieldIndex("Ang")), 8, "2010ab01"); }),
+         inregistrarea(2, "data.dbf", "valoarea \"2010ab01\" nu este o data", "Ang"), 1},
     };
     // The damaged headers, through both loads.
     const std::pair<const char*, std::function<void(QByteArray&, const RawDbf&)>> antete[] = {
         {"header one byte longer", [](QByteArray& b, const RawDbf& raw) { setUInt16(b, 8, raw.headerLength + 1); }},
         {"header one byte long", [](QByteArray& b, const RawDbf&) { setUInt16(b, 8, 1); }},
         {"record count with its top bit", [](QByteArray& b, const RawDbf&) { b[7] = char(uchar(b[7]) | 0x80); }},
+        {"record count one lower", [](QByteArray& b, const RawDbf&) { b[4] = char(uchar(b[4]) - 1); }},
+        {"record count one above the file", [](QByteArray& b, const RawDbf&) { b[4] = char(uchar(b[4]) + 1); }},
+        {"a field one byte wider than the record",
+         [](QByteArray& b, const RawDbf& raw) { b[32 + 16] = char(raw.fields[0].width + 1); }},
     };
-    for (Anexa a : {Anexa::A2a, Anexa::A2b})
+    // NUL bytes after the descriptors' terminator, counted in the header length.
+    const auto captusit = [](int nuluri) {
+        return [nuluri](QByteArray& b, const RawDbf& raw) {
+            b.insert(raw.headerLength, QByteArray(nuluri, '\0'));
+            setUInt16(b, 8, raw.headerLength + nuluri);
+        };
+    };
+    for (Anexa a : {Anexa::A2a, Anexa::A2b}) {
+        const QString sound = a == Anexa::A2a ? sound2a : sound2b;
+        const QString anexa = a == Anexa::A2a ? "2a " : "2b ";
+        ASSERT_GE(RawDbf::read(sound).recordCount, 2);
         for (const auto& [ce, schimba] : antete) {
-            const QString nume = QString(a == Anexa::A2a ? "2a " : "2b ") + ce;
-            const QString stricat = schimbat(a == Anexa::A2a ? sound2a : sound2b, nume + ".dbf", schimba);
-            cazuri.push_back({nume, a, stricat, QStringLiteral("Fisierul dBASE %1 are un antet deteriorat").arg(stricat), 0});
+            const QString stricat = schimbat(sound, anexa + ce + ".dbf", schimba);
+            cazuri.push_back({anexa + ce, a, stricat, QStringLiteral("Fisierul dBASE %1 are un antet deteriorat").arg(stricat), 0});
         }
+        for (const int nuluri : {1, 40})
+            cazuri.push_back({anexa + QString::number(nuluri) + " NUL after the terminator", a,
+                              schimbat(sound, anexa + QString::number(nuluri) + " NUL.dbf", captusit(nuluri)), {}, 0});
+    }
+    const auto incarca = [&](grid::ReportGrid& g, Anexa a, const QString& fisier) {
+        if (a == Anexa::A2a)
+            health::LoadAnexa2a(g, baza(), "4567890", fisier);
+        else
+            health::LoadAnexa2b(g, baza(), "4567890", fisier);
+    };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume.toStdString());
         ScriptedPrompts p;
         grid::ReportGrid g;
         const bool a2a = c.anexa == Anexa::A2a;
+        if (c.eroare.isEmpty()) {
+            grid::ReportGrid dinSound;
+            incarca(dinSound, c.anexa, a2a ? sound2a : sound2b);
+            incarca(g, c.anexa, c.fisier);
+            EXPECT_EQ(randuri(g, 1, g.Cols() - 1), randuri(dinSound, 1, dinSound.Cols() - 1));
+            continue;
+        }
         try {
-            if (a2a)
-                health::LoadAnexa2a(g, baza(), "4567890", c.fisier);
-            else
-                health::LoadAnexa2b(g, baza(), "4567890", c.fisier);
+            incarca(g, c.anexa, c.fisier);
             ADD_FAILURE() << "loaded as sound";
         } catch (const dbf::DbfError& e) {
             EXPECT_TRUE(e.message().startsWith(c.eroare)) << e.what();

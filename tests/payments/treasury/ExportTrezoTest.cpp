@@ -244,6 +244,37 @@ TEST_F(ExportTrezoTest, TheTemplateIsFoundWithoutRegardToCaseAndASecondExportRep
     EXPECT_EQ(RawDbf::read(fisier("Trez_101.dbf")).recordCount, 1);
 }
 
+// A template whose writer counted a NUL after the descriptors in its header length: the export
+// appends after it, keeps it, and the annex reads every row back.
+TEST_F(ExportTrezoTest, ATemplateWithNulPaddingInItsHeaderExportsAndReadsBackWhole)
+{
+    const QString sablon = caleBD() + QStringLiteral("/tbltrez.dbf");
+    const RawDbf livrat = RawDbf::read(sablon);
+    QByteArray captusit = livrat.bytes;
+    captusit.insert(livrat.headerLength, '\0');
+    setUInt16(captusit, 8, livrat.headerLength + 1);
+    ASSERT_TRUE(writeFileBytes(sablon, captusit));
+    adaugaCerere(1, 2, 1, db::Currency::fromUnits(5), kCnpBun, "A", "B");
+    adaugaCerere(2, 2, 3, db::Currency::fromUnits(7), kCnpBun2, "C", "D");
+    adaugaPrimaria();
+    ScriptedPrompts p;
+    ExportTrezo e(baza(), caleBD());
+    p.expectMessage(QStringLiteral("Au fost parcurse 2")).expectMessage(QStringLiteral("Suma: 12"));
+    ASSERT_EQ(e.Exporta(Situatie::Ajutor101, campuri()), RezultatExport::Exportat);
+
+    const RawDbf scris = RawDbf::read(fisier("Trez_101.dbf"));
+    EXPECT_EQ(scris.headerLength, livrat.headerLength + 1);
+    EXPECT_EQ(scris.bytes.at(livrat.headerLength), '\0');
+    EXPECT_EQ(randuriFisier(fisier("Trez_101.dbf")),
+              QStringList({"12|4567890|1800101123450|101|A B|1|5.0000|20240305|20240305",
+                           "12|4567890|2850315123465|101|C D|3|7.0000|20240305|20240305"}));
+    bool citit = false;
+    e.RapAnexa2Trez(Situatie::Ajutor101, campuri(), &citit);
+    EXPECT_TRUE(citit);
+    EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).NrTitulari, 2);
+    EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).TotalSuma, db::Currency::fromUnits(12));
+}
+
 TEST_F(ExportTrezoTest, AFailureLeavesThePreviousFileUntouched)
 {
     adaugaCerere(1, 2, 1, db::Currency::fromUnits(5), kCnpBun, "A", "B");

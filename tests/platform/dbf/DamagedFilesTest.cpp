@@ -63,6 +63,22 @@ TEST_F(DamagedFilesTest, AHeaderThatDisagreesWithItselfIsRefusedAsDamaged)
         {"a header one byte long", [](QByteArray& b) { setUInt16(b, 8, 1); }},
         {"record count with its top bit set", [](QByteArray& b) { b[7] = char(uchar(b[7]) | 0x80); }},
         {"record length one byte longer", [](QByteArray& b) { setUInt16(b, 10, 1 + 20 + 16 + 1); }},
+        {"a field one byte wider than the record", [](QByteArray& b) { b[32 + 16] = char(21); }},
+        {"a field one byte narrower than the record", [](QByteArray& b) { b[32 + 16] = char(19); }},
+        {"padding that is not NUL", [&](QByteArray& b) {
+             b.insert(headerLength, QByteArray(3, '\0') + 'x');
+             setUInt16(b, 8, headerLength + 4);
+         }},
+        {"NUL padding without the terminator before it", [&](QByteArray& b) {
+             b[headerLength - 1] = '\0';
+             b.insert(headerLength, QByteArray(2, '\0'));
+             setUInt16(b, 8, headerLength + 2);
+         }},
+        {"record count one lower than the records held", [](QByteArray& b) { b[4] = char(1); }},
+        {"record count of none with records held", [](QByteArray& b) { b[4] = char(0); }},
+        {"record count one above the records held", [](QByteArray& b) { b[4] = char(3); }},
+        {"the last record cut short", [&](QByteArray& b) { b.truncate(headerLength + 37 + 20); }},
+        {"a whole record after the end-of-file mark", [](QByteArray& b) { b.append(QByteArray(37, ' ')); }},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.name);
@@ -80,22 +96,72 @@ TEST_F(DamagedFilesTest, AHeaderThatDisagreesWithItselfIsRefusedAsDamaged)
         EXPECT_THROW(dbf::TableWriter(path, {"Nume"}), dbf::DbfError);
     }
 
-    // The sound file reads, and so does the same table with the back-link area Visual FoxPro
-    // writes after the descriptors.
-    for (const bool foxPro : {false, true}) {
-        SCOPED_TRACE(foxPro ? "Visual FoxPro" : "as written");
+    // The sound file reads, and so does the same table as other writers lay it out: the
+    // back-link area of Visual FoxPro after the descriptors, NUL bytes counted in the header
+    // length after the terminator, an end-of-file mark or none.
+    const auto padded = [&](QByteArray& b, int nuls) {
+        b.insert(headerLength, QByteArray(nuls, '\0'));
+        setUInt16(b, 8, headerLength + nuls);
+    };
+    const Damage variants[] = {
+        {"as written", [](QByteArray&) {}},
+        {"Visual FoxPro", [&](QByteArray& b) {
+             b[0] = char(0x30);
+             padded(b, 263);
+         }},
+        {"Visual FoxPro with NUL padding", [&](QByteArray& b) {
+             b[0] = char(0x30);
+             padded(b, 263 + 2);
+         }},
+        {"one NUL after the terminator", [&](QByteArray& b) { padded(b, 1); }},
+        {"NULs longer than a descriptor", [&](QByteArray& b) { padded(b, 40); }},
+        {"no end-of-file mark", [](QByteArray& b) { b.chop(1); }},
+        {"slack one byte short of a record", [](QByteArray& b) { b.append(QByteArray(37 - 2, '\x1A')); }},
+    };
+    ASSERT_EQ(soundBytes.size(), headerLength + 2 * 37 + 1);
+    ASSERT_EQ(soundBytes.back(), '\x1A');
+    for (const Damage& v : variants) {
+        SCOPED_TRACE(v.name);
         QByteArray bytes = soundBytes;
-        if (foxPro) {
-            bytes[0] = char(0x30);
-            bytes.insert(headerLength, QByteArray(263, '\0'));
-            setUInt16(bytes, 8, headerLength + 263);
-        }
+        v.apply(bytes);
         ASSERT_TRUE(writeFileBytes(path, bytes));
         dbf::TableReader reader(path);
         const int suma = reader.field("Suma");
         QStringList read;
         while (reader.next())
             read << reader.record().text(0) + '=' + dbf::amount(reader.record(), suma)->toPlainString();
+        EXPECT_EQ(read, QStringList({"Pop=170.5", "Ion=7.25"}));
+    }
+}
+
+// A template from a writer that counts NUL padding in its header length: rows are appended
+// after the padding, the padding stays, and the file reads back whole.
+TEST_F(DamagedFilesTest, ATemplatePaddedWithNulsIsFilledAndKeepsItsPadding)
+{
+    const QString templatePath = sound("sablon", kAnnex, {{QString("Pop"), Decimal{1705, 1}}});
+    const QByteArray soundBytes = fileBytes(templatePath);
+    const int headerLength = RawDbf::read(templatePath).headerLength;
+    for (const int nuls : {1, 40}) {
+        SCOPED_TRACE(nuls);
+        QByteArray bytes = soundBytes;
+        bytes.insert(headerLength, QByteArray(nuls, '\0'));
+        setUInt16(bytes, 8, headerLength + nuls);
+        ASSERT_TRUE(writeFileBytes(templatePath, bytes));
+
+        dbf::TableWriter writer(templatePath, {"Nume", "Suma"});
+        writer.add({QString("Ion"), Decimal{725, 2}});
+        const QString target = dir_.filePath("completat.dbf");
+        writer.writeTo(target);
+
+        const RawDbf raw = RawDbf::read(target);
+        EXPECT_EQ(raw.headerLength, headerLength + nuls);
+        EXPECT_EQ(raw.bytes.mid(headerLength - 1, nuls + 1), '\x0D' + QByteArray(nuls, '\0'));
+        EXPECT_EQ(raw.recordCount, 2);
+        EXPECT_EQ(raw.field(1, 0), QByteArray("Ion").leftJustified(20));
+        dbf::TableReader reader(target);
+        QStringList read;
+        while (reader.next())
+            read << reader.record().text(0) + '=' + dbf::amount(reader.record(), 1)->toPlainString();
         EXPECT_EQ(read, QStringList({"Pop=170.5", "Ion=7.25"}));
     }
 }
@@ -160,6 +226,47 @@ TEST_F(DamagedFilesTest, NumbersAreReadAsAmountsWithinTheBoundsOfTheAmountType)
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("Inregistrarea 1 a fisierului dBASE %1, campul Suma: ").arg(path)))
                 << e.what();
             EXPECT_TRUE(e.message().contains(QLatin1String(c.refusal))) << e.what();
+        }
+    }
+}
+
+// A date field holds a date or is empty; anything else is no date never given but a fault of
+// the file, told at its record and field.
+TEST_F(DamagedFilesTest, ADateFieldThatHoldsNoDateIsRefusedAtItsRecord)
+{
+    struct Case {
+        QByteArray stored;
+        QDate read;  // invalid: empty
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"20100105", QDate(2010, 1, 5)},
+        {"        ", QDate()},
+        {QByteArray(8, '\0'), QDate()},
+        {"00000000", QDate()},  // how some writers leave a date empty
+        {"2010ab01", QDate(), true},
+        {"20100230", QDate(), true},
+        {"2010    ", QDate(), true},
+    };
+    const QString path = sound("data", {{"Nume", 'C', 10, 0}, {"Ang", 'D', 8, 0}},
+                               {{QString("Pop"), QDate(2009, 1, 1)}, {QString("Ion"), QDate(2009, 1, 1)}});
+    const RawDbf raw = RawDbf::read(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        QByteArray bytes = raw.bytes;
+        bytes.replace(raw.fieldStart(1, 1), 8, c.stored);
+        ASSERT_TRUE(writeFileBytes(path, bytes));
+        dbf::TableReader reader(path);
+        ASSERT_TRUE(reader.next());
+        EXPECT_EQ(reader.record().date(1), QDate(2009, 1, 1));
+        ASSERT_TRUE(reader.next());
+        try {
+            EXPECT_EQ(reader.record().date(1), c.read);
+            EXPECT_FALSE(c.refused) << "read as a date";
+        } catch (const dbf::DbfError& e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Inregistrarea 2 a fisierului dBASE %1, campul Ang: ").arg(path)))
+                << e.what();
         }
     }
 }
