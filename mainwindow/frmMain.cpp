@@ -205,6 +205,9 @@ void frmMain::buildControls()
     // The list.
     lvwCereri_ = new QTreeView(central_);
     lvwCereri_->setObjectName(QStringLiteral("lvwCereri"));
+    // The columns' widths were laid out for the forms' face: in the desktop's wider face a date
+    // such as "14 Decembrie 2008" would lose its year.
+    lvwCereri_->setFont(ui::designFont());
     listModel_ = new ApplicationListModel(this);
     lvwCereri_->setModel(listModel_);
     lvwCereri_->setRootIsDecorated(false);

@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -54,6 +56,38 @@ Response answered(Answer answer, QString text = {}, QFont font = {})
     return Response{answer, std::move(text), std::move(font)};
 }
 
+// The font as this desktop draws it, under the name of the face that draws it: the font dialog
+// lists installed faces only, so a face known by its stand-in ("Times New Roman", drawn in
+// Liberation Serif) would match none of them and the dialog would open on its own default.
+// The style goes by the drawing face's own name ("Bold", "Book"), which the dialog's list holds.
+QFont asDrawn(const QFont& font)
+{
+    const QFontInfo drawn(font);
+    QFont shown = font;
+    shown.setFamily(drawn.family());
+    shown.setStyleName(drawn.styleName());
+    return shown;
+}
+
+// Qt's own dialog rather than the desktop's: its texts come from the program's Romanian table
+// and it opens where it is told. Nothing when the clerk cancels.
+std::optional<QFont> chooseFont(const Prompt& p, QWidget* parent)
+{
+    QFontDialog dialog(parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(asDrawn(p.font));
+    if (!p.title.isEmpty())
+        dialog.setWindowTitle(p.title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QFont chosen = dialog.selectedFont();
+    // Kept in the face that stands in for the asked one, the font keeps the asked name, so a
+    // change of size alone does not rename the clerk's font.
+    if (chosen.family() == QFontInfo(p.font).family())
+        chosen.setFamily(p.font.family());
+    return chosen;
+}
+
 class DialogResponder : public Responder {
 public:
     Response respond(const Prompt& p) override
@@ -80,9 +114,8 @@ public:
             return chosen.isEmpty() ? answered(Answer::Cancel) : answered(Answer::Ok, chosen);
         }
         case PromptKind::Font: {
-            bool ok = false;
-            const QFont chosen = QFontDialog::getFont(&ok, p.font, parent, p.title);
-            return ok ? answered(Answer::Ok, {}, chosen) : answered(Answer::Cancel);
+            const std::optional<QFont> chosen = chooseFont(p, parent);
+            return chosen ? answered(Answer::Ok, {}, *chosen) : answered(Answer::Cancel);
         }
         }
         return answered(Answer::Cancel);

@@ -14,7 +14,8 @@ struct Text {
 };
 
 // The source texts are Qt's own, context by context, exactly as Qt asks for them (a shortcut
-// such as "Alt+Left" is no text to translate: it must stay a key sequence).
+// such as "Alt+Left" is no text to translate: it must stay a key sequence). A name that reads
+// the same in Romanian (a script such as "Devanagari") needs no entry.
 constexpr Text Texts[] = {
     {"QPlatformTheme", "OK", "OK"},
     {"QPlatformTheme", "Save", "Salvare"},
@@ -84,6 +85,50 @@ constexpr Text Texts[] = {
     {"QFileSystemModel", "Computer", "Calculator"},
     {"QAbstractFileIconProvider", "Folder", "Folder"},
     {"QAbstractFileIconProvider", "Drive", "Unitate"},
+    // The right-click menu of text boxes (date boxes and grid cell editors are text boxes too);
+    // Qt appends the shortcut itself.
+    {"QLineEdit", "&Undo", "&Anulare"},
+    {"QLineEdit", "&Redo", "&Refacere"},
+    {"QLineEdit", "Cu&t", "&Decupare"},
+    {"QLineEdit", "&Copy", "&Copiere"},
+    {"QLineEdit", "&Paste", "&Lipire"},
+    {"QLineEdit", "Delete", "Stergere"},
+    {"QLineEdit", "Select All", "Selectare totala"},
+    // The font dialog. The style names ("Bold", "Italic", "Normal" in the context QFontDatabase)
+    // stay as Qt writes them: the dialog finds the style to open on by comparing that word with
+    // the style names of the font files, which are English.
+    {"QFontDialog", "Select Font", "Alegere font"},
+    {"QFontDialog", "Font st&yle", "&Stil font"},
+    {"QFontDialog", "&Size", "&Marime"},
+    {"QFontDialog", "Effects", "Efecte"},
+    {"QFontDialog", "Stri&keout", "&Taiat"},
+    {"QFontDialog", "&Underline", "Su&bliniat"},
+    {"QFontDialog", "Sample", "Exemplu"},
+    {"QFontDialog", "Wr&iting System", "Sistem de scr&iere"},
+    {"QFontDatabase", "Any", "Oricare"},
+    {"QFontDatabase", "Latin", "Latina"},
+    {"QFontDatabase", "Greek", "Greaca"},
+    {"QFontDatabase", "Cyrillic", "Chirilica"},
+    {"QFontDatabase", "Armenian", "Armeana"},
+    {"QFontDatabase", "Hebrew", "Ebraica"},
+    {"QFontDatabase", "Arabic", "Araba"},
+    {"QFontDatabase", "Syriac", "Siriaca"},
+    {"QFontDatabase", "Bengali", "Bengaleza"},
+    {"QFontDatabase", "Tamil", "Tamila"},
+    {"QFontDatabase", "Sinhala", "Singaleza"},
+    {"QFontDatabase", "Thai", "Thailandeza"},
+    {"QFontDatabase", "Lao", "Laotiana"},
+    {"QFontDatabase", "Tibetan", "Tibetana"},
+    {"QFontDatabase", "Myanmar", "Birmaneza"},
+    {"QFontDatabase", "Georgian", "Georgiana"},
+    {"QFontDatabase", "Khmer", "Khmera"},
+    {"QFontDatabase", "Simplified Chinese", "Chineza simplificata"},
+    {"QFontDatabase", "Traditional Chinese", "Chineza traditionala"},
+    {"QFontDatabase", "Japanese", "Japoneza"},
+    {"QFontDatabase", "Korean", "Coreeana"},
+    {"QFontDatabase", "Vietnamese", "Vietnameza"},
+    {"QFontDatabase", "Symbol", "Simboluri"},
+    {"QFontDatabase", "Runic", "Runica"},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The texts that Qt itself shows in the program: the standard buttons of message boxes and
-// common dialogs, and the labels, buttons, columns and messages of its file dialog. Debian's Qt
-// translations carry no Romanian, so the program brings its own table; Qt's own translation is
-// asked first when the system has one. The texts read Romanian whatever the desktop's language.
+// common dialogs, the labels, buttons, columns and messages of its file dialog, the labels of
+// its font dialog, and the right-click menu of text boxes. Debian's Qt translations carry no
+// Romanian, so the program brings its own table; Qt's own translation is asked first when the
+// system has one. The texts read Romanian whatever the desktop's language.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,8 @@ class QCoreApplication;
 
 namespace ui {
 
-// Qt's own texts ("&Yes", "Cancel", "Look in:", "Date Modified", ...) in Romanian, without
-// diacritics; a text not in the table stays as Qt wrote it.
+// Qt's own texts ("&Yes", "Cancel", "Look in:", "Date Modified", "Cu&t", ...) in Romanian,
+// without diacritics; a text not in the table stays as Qt wrote it.
 class RomanianQtTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;

@@ -1,26 +1,38 @@
 // The program on a desktop whose language is the usual default (C.UTF-8, no LC_ALL: CTest runs
 // this program so, whatever the locale of the run): a calendar names its month and days in
-// Romanian, a report writes its dates as a Romanian desktop does, and Qt's file dialog reads
-// Romanian through the program's translation table.
+// Romanian, a report writes its dates as a Romanian desktop does, and Qt's file dialog, font
+// dialog and right-click menus read Romanian through the program's translation table.
+#include "core/options/frmOptiuni.h"
+#include "core/settings/Setari.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/NullableDateEdit.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/RomanianTexts.h"
 #include "reports/ActeExpira.h"
 #include "reports/ReportsFixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 // Readable texts in failure messages.
@@ -102,6 +114,132 @@ TEST_F(RomanianDesktop, TheFileDialogReadsRomanian)
     EXPECT_EQ(dialog.findChild<QToolButton*>(QStringLiteral("backButton"))->toolTip(), QStringLiteral("Inapoi"));
     EXPECT_EQ(dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton"))->toolTip(),
               QStringLiteral("Folder nou"));
+}
+
+// The entries of a right-click menu, separators left out.
+QStringList entries(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+TEST_F(RomanianDesktop, TheRightClickMenuOfTextBoxesReadsRomanian)
+{
+    ui::installRomanianTexts(*QCoreApplication::instance());
+    const QStringList editing{"&Anulare\tCtrl+Z", "&Refacere\tCtrl+Y", "&Decupare\tCtrl+X", "&Copiere\tCtrl+C",
+                              "&Lipire\tCtrl+V",  "Stergere",          "Selectare totala\tCtrl+A"};
+    // A text box, and a date box (grid cells are edited in the same two).
+    QLineEdit text;
+    ui::NullableDateEdit date;
+    for (QLineEdit* box : {&text, static_cast<QLineEdit*>(&date)}) {
+        box->setText(QStringLiteral("14.12.2008"));
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        EXPECT_EQ(entries(*menu), editing) << box->metaObject()->className();
+    }
+}
+
+// The options' font button through the real dialogs: the font dialog reads Romanian, opens on
+// the report font of the settings as this desktop draws it (Times New Roman in Liberation
+// Serif) and gives back the clerk's choice under its name.
+class RomanianFontDialog : public RomanianDesktop {
+protected:
+    void SetUp() override
+    {
+        RomanianDesktop::SetUp();
+        ui::installRomanianTexts(*QCoreApplication::instance());
+        ui::installDialogPrompts();
+        scripted_ = ui::setResponder(nullptr);
+        core::resetSetari();
+        core::setari().FontName0 = QStringLiteral("Times New Roman");
+        core::setari().FontSize0 = 10;
+        core::setari().FontB0 = 255;
+        core::setari().FontU0 = 255;
+    }
+    void TearDown() override
+    {
+        core::resetSetari();
+        ui::setResponder(scripted_);
+        ui::setDefaultResponder(nullptr);
+    }
+
+    struct Seen {
+        QString title;
+        QFont font;
+        QStringList texts;
+    };
+
+    // Presses the options' font button; the clerk, in the font dialog, picks `choice` (or keeps
+    // what it opened on) and presses OK. Gives what the dialog showed, none when no font dialog
+    // came up.
+    std::optional<Seen> chooseFont(frmOptiuni& options, const std::optional<QFont>& choice)
+    {
+        std::optional<Seen> seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QFontDialog*>(modal);
+            if (!dialog) {
+                if (modal)
+                    modal->close();
+                return;
+            }
+            seen = Seen{dialog->windowTitle(), dialog->currentFont(), textsOf(*dialog)};
+            if (choice)
+                dialog->setCurrentFont(*choice);
+            dialog->accept();
+        });
+        options.cmdFont0->click();
+        return seen;
+    }
+
+    static QStringList textsOf(const QFontDialog& dialog)
+    {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+            texts << group->title();
+        for (const QCheckBox* check : dialog.findChildren<QCheckBox*>())
+            texts << check->text();
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+            texts << button->text();
+        for (const QComboBox* list : dialog.findChildren<QComboBox*>())
+            texts << list->itemText(0);
+        texts.sort();
+        return texts;
+    }
+
+private:
+    ui::Responder* scripted_ = nullptr;
+};
+
+TEST_F(RomanianFontDialog, ReadsRomanianAndOpensOnTheReportFont)
+{
+    frmOptiuni options;
+    const std::optional<Seen> seen = chooseFont(options, std::nullopt);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title, QStringLiteral("Alegere font"));
+    EXPECT_EQ(seen->texts, (QStringList{"&Font", "&Marime", "&Stil font", "&Taiat", "Anulare", "Efecte", "Exemplu", "OK",
+                                        "Oricare", "Sistem de scr&iere", "Su&bliniat"}));
+    EXPECT_EQ(seen->font.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(seen->font.pointSize(), 10);
+    EXPECT_TRUE(seen->font.bold());
+    EXPECT_FALSE(seen->font.italic());
+    EXPECT_TRUE(seen->font.underline());
+    // Kept as it opened, the font keeps its name.
+    EXPECT_EQ(options.lblFont10->text(), QStringLiteral("Times New Roman, 10, B, U"));
+}
+
+TEST_F(RomanianFontDialog, AnotherFaceChosenIsTakenByItsName)
+{
+    frmOptiuni options;
+    QFont other(QStringLiteral("Liberation Sans"), 12);
+    other.setItalic(true);
+    ASSERT_TRUE(chooseFont(options, other).has_value());
+    EXPECT_EQ(options.lblFont10->text(), QStringLiteral("Liberation Sans, 12, I"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeView>
 
@@ -485,6 +486,31 @@ TEST_F(MainWindowTest, HeadersAndStatesAreReadableWhole)
     const int rand = stari->sizeHintForRow(0);
     ASSERT_GT(rand, 0);
     EXPECT_EQ((stari->height() - 2 * stari->frameWidth()) % rand, 0);
+}
+
+// A date of every month, the longest month names included, shows whole in its designed width.
+TEST_F(MainWindowTest, TheDateColumnShowsWholeDates)
+{
+    for (int month = 1; month <= 12; ++month) {
+        Application a{100 + month, 100 + month, 1, {1}};
+        a.dataCerere = QStringLiteral("2026-%1-28").arg(month, 2, 10, QLatin1Char('0'));
+        data.addApplication(a);
+    }
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    constexpr int ColData = 2;
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    // The room the list's cell needs for each date, margins included.
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    ASSERT_EQ(cell(list, rows(list) - 4, ColData), QStringLiteral("28 Septembrie 2026"));
+    for (int row = rows(list) - 12; row < rows(list); ++row) {
+        const QModelIndex date = list->model()->index(row, ColData);
+        EXPECT_LE(list->itemDelegate()->sizeHint(option, date).width(), list->columnWidth(ColData))
+            << date.data().toString().toStdString();
+    }
 }
 
 // At the window's design size (10770 x 7755 twips: how it opens where no window manager
