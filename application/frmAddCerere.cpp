@@ -748,6 +748,8 @@ void frmAddCerere::SaveCerere()
                                    "Inchideti fereastra si deschideti cererea din nou."));
         return;
     }
+    if (!ui::takeTypedDates({dtpData_[0], dtpData_[1]}))
+        return;
     const RezultatValidare v = VerificaControale(core::BazaDate(), formularValidare(), cerere_.MatMembrii);
     if (v.inchideEditorul) {
         reject();

@@ -187,6 +187,8 @@ bool frmAddAnchete::VerificaAncheta()
 
 void frmAddAnchete::SaveAncheta()
 {
+    if (!ui::takeTypedDates({dtpData[0]}))
+        return;
     if (!VerificaAncheta())
         return;
     if (ui::guarded([this] { SalveazaAncheta(core::BazaDate(), cerereId(), campuri()); }, this, ui::Icon::Critical))

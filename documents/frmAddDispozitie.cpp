@@ -222,6 +222,8 @@ void frmAddDispozitie::cmdOK_Click()
 {
     if (!core::VerificaBD())
         return;
+    if (!ui::takeTypedDates({dtpDispozitie, dtpDispoz2}))
+        return;
     if (!VerificaDispozitie())
         return;
     // The amount and the beneficiary as the application holds them now.

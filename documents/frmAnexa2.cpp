@@ -285,6 +285,8 @@ void frmAnexa2::reject()
 
 void frmAnexa2::cmdGenerate_Click()
 {
+    if (!ui::takeTypedDates({dtpData[0]}))
+        return;
     const std::optional<CampGenerare> camp = GenerareDispozitii(parametriGenerare());
     if (!camp)
         return;

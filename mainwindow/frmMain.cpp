@@ -288,7 +288,11 @@ void frmMain::buildControls()
         });
     };
     connect(cmdPrintDisp_, &QPushButton::clicked, this, document(commands_.cmdPrintDisp));
-    connect(cmdFisa_, &QPushButton::clicked, this, document(commands_.cmdFisa));
+    // The sheet carries the date of its box: a date typed there counts, one that is no date stops it.
+    connect(cmdFisa_, &QPushButton::clicked, this, guarded([this] {
+                if (commands_.cmdFisa && ui::takeTypedDates({dtpDataFisa_}))
+                    commands_.cmdFisa(selectieLista());
+            }));
     connect(lvwCereri_, &QTreeView::clicked, this, guarded([this] { lvwCereri_ItemClick(); }));
     connect(lvwCereri_, &QTreeView::doubleClicked, this, guarded([this] { cmdEdit_Click(); }));
     connect(lvwCereri_->header(), &QHeaderView::sectionClicked, this,

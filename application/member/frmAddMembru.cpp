@@ -545,6 +545,8 @@ void frmAddMembru::SaveMembru(int index)
 
 void frmAddMembru::cmdOK_Click()
 {
+    if (!ui::takeTypedDates({dtpData_[0], dtpData_[1]}) || !Grid_->commitOpenEditor())
+        return;
     if (!VerificaMembru())
         return;
     int index = index_;

@@ -174,6 +174,8 @@ void frmGrid::cboOrd_Click()
 {
     if (!modLemne(Tip))
         return;
+    if (!ui::takeTypedDates({dtpDataDisp_}))
+        return;
     const std::optional<int> luni = verificaNrLuni(txtNrLuni_->text());
     if (luni)
         AfisSituatieLemne(raport(), *luni);
@@ -183,6 +185,8 @@ void frmGrid::cmdSave_Click() { comandaArhivare(baza_, cereriGrid_, this); }
 
 void frmGrid::cmdExport_Click()
 {
+    if (!ui::takeTypedDates({dtpDataDisp_}))
+        return;
     const CampuriLemne campuri{Tip,
                                txtNrLuni_->text(),
                                txtNrDisp_->text(),

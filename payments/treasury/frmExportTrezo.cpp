@@ -117,6 +117,8 @@ CampuriExport frmExportTrezo::campuri() const
 
 void frmExportTrezo::exporta(Situatie s)
 {
+    if (!ui::takeTypedDates({dtpData_}))
+        return;
     switch (model_->Exporta(s, campuri())) {
     case RezultatExport::LipsaCodJudet: txtCodJudet_->setFocus(); return;
     case RezultatExport::LipsaCodFiscal: txtCodFiscal_->setFocus(); return;
@@ -140,11 +142,15 @@ void frmExportTrezo::cmdExportTre102_Click()
 
 void frmExportTrezo::cmdLoad_Click()
 {
+    if (!ui::takeTypedDates({dtpData_}))
+        return;
     build([&] { AsazaAnexa2(grid(), model_->RapAnexa2Trez(Situatie::Ajutor101, campuri())); });
 }
 
 void frmExportTrezo::cmdExpRap2_Click()
 {
+    if (!ui::takeTypedDates({dtpData_}))
+        return;
     build([&] { AsazaAnexa3(grid(), model_->RapAnexa3Trez(campuri())); });
 }
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -381,6 +382,30 @@ int EntryGrid::currentColIndex() const
 void EntryGrid::selectCell(int row, int col)
 {
     setCurrentCell(row - 1, col - 1);
+}
+
+bool EntryGrid::commitOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return true;
+    const QModelIndex cell = currentIndex();
+    const QPointer<QWidget> editor = indexWidget(cell);
+    if (!editor)
+        return true;
+    bool taken = true;
+    if (auto* date = qobject_cast<ui::NullableDateEdit*>(editor.data()))
+        taken = date->takeTypedText();
+    // The message's window taking the focus may have closed the editor already.
+    if (editor && indexWidget(cell) == editor) {
+        if (taken)
+            commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    if (!taken) {
+        setCurrentIndex(cell);
+        setFocus(Qt::OtherFocusReason);
+    }
+    return taken;
 }
 
 void EntryGrid::setKeyFilter(std::function<bool(QChar)> accepts)

@@ -80,6 +80,12 @@ public:
     int currentColIndex() const;
     void selectCell(int row, int col);
 
+    // What a command does before it reads the grid: the cell whose editor is still open is written
+    // as leaving it would write it (a button pressed by its shortcut leaves the cursor in the
+    // editor). A date cell whose typed text is no date has had its message, keeps what it held and
+    // gets the cursor: false, and the command writes nothing.
+    bool commitOpenEditor();
+
     // Characters typed into any cell pass this test first; a refused one is dropped. Keys
     // without text (arrows, Backspace, Delete, Enter, Tab) always pass.
     void setKeyFilter(std::function<bool(QChar)> accepts);

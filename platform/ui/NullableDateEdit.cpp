@@ -172,4 +172,17 @@ void NullableDateEdit::focusOutEvent(QFocusEvent* event)
         takeTypedText();
 }
 
+bool takeTypedDates(std::initializer_list<NullableDateEdit*> boxes)
+{
+    for (NullableDateEdit* box : boxes) {
+        if (box->takeTypedText())
+            continue;
+        // The clerk writes the date again where it was wrong.
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace ui

@@ -4,12 +4,14 @@
 //
 // The typed text is judged when the clerk leaves the box or presses Enter: a date is shown again
 // as dd.MM.yyyy; a text that is not a date (31.02.2026, or an empty box that must hold a date)
-// gets a message and the box shows its earlier date again. The calendar speaks Romanian, whatever
-// the desktop's language.
+// gets a message and the box shows its earlier date again. A command that reads boxes judges their
+// typed text first (takeTypedDates), since a button's shortcut leaves the cursor in the box. The
+// calendar speaks Romanian, whatever the desktop's language.
 #pragma once
 
 #include <QDate>
 #include <QLineEdit>
+#include <initializer_list>
 #include <optional>
 
 class QCalendarWidget;
@@ -60,5 +62,12 @@ private:
     bool required_ = false;
     QCalendarWidget* calendar_ = nullptr;
 };
+
+// What a command does before it reads its date boxes: the text typed in each becomes its date. A
+// button pressed by its shortcut (Alt+O) leaves the cursor in the box, so nothing has judged that
+// text yet, and the box would still answer with its earlier date. The first box whose text is no
+// date has had its message, shows its earlier date and gets the cursor back: false, and the command
+// writes nothing.
+bool takeTypedDates(std::initializer_list<NullableDateEdit*> boxes);
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // The date boxes of the decision editor, the inquiry editor and the decision-print choice: each
 // takes a date typed the usual ways, refuses an impossible one with its message and keeps its
-// earlier date, and opens its calendar at its date or at today.
+// earlier date, opens its calendar at its date or at today, and the command that reads it, pressed
+// while the cursor is still in the box, writes the typed date or, for a text that is no date,
+// nothing.
 #include "Anexa2Fereastra.h"
 #include "DocumentsFixture.h"
 
@@ -9,6 +11,7 @@
 #include "documents/frmAnexa2.h"
 #include "platform/db/Query.h"
 #include "platform/db/RecordSet.h"
+#include "platform/ui/CodeCombo.h"
 #include "support/DateTyping.h"
 
 #include <QLineEdit>
@@ -33,24 +36,66 @@ protected:
     doctest::Fereastra caller;
 };
 
-TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendar)
+TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndItsCommandWritesTheTypedDate)
 {
+    // What a row of an application holds in a date column; null without a row.
+    const auto coloana = [this](const char* tabel, const char* nume, int cerereId) {
+        return [this, tabel, nume, cerereId] {
+            db::Query q(baza(),
+                        QStringLiteral("SELECT %1 FROM %2 WHERE CerereID = ?").arg(QLatin1String(nume), QLatin1String(tabel)));
+            q.exec({cerereId});
+            return q.next() ? q.date(0) : QDate();
+        };
+    };
+    const auto decizie = [this] {
+        auto f = std::make_unique<frmAddDispozitie>(*rec);
+        f->txtDispoz[0]->setText(QStringLiteral("12"));
+        return f;
+    };
+    const auto ancheta = [this] {
+        auto f = std::make_unique<frmAddAnchete>(*rec);
+        f->txtCerere[18]->setText(QStringLiteral("Pop"));
+        for (ui::CodeCombo* lista : {f->cboCerere[0], f->cboCerere[1], f->cboCerere[2]})
+            lista->setCurrentCode(1);
+        return f;
+    };
+    // The generation's choices for the one application of kind 2.
+    const auto generare = [this] {
+        adaugaCerere(2, {{QStringLiteral("NrCerere"), 12}, {QStringLiteral("TipCerere"), 2}});
+        auto f = std::make_unique<frmAnexa2>(caller);
+        f->cboTipCerere->setCurrentCode(2);
+        f->txtDispoz[0]->setText(QStringLiteral("50"));
+        f->cboDispoz[1]->setCurrentCode(3);
+        f->txtDispoz[1]->setText(QStringLiteral("2010"));
+        return f;
+    };
+    const auto confirmaGenerarea = [](testing_support::ScriptedPrompts& prompts) {
+        prompts.expectMessage(QStringLiteral("Continuati?"), ui::Answer::Yes)
+            .expectMessage(QStringLiteral("Au fost generate : 1 dispozitii"))
+            .expectMessage(QStringLiteral("A pornit de la NrCerere: 12"));
+    };
     struct Case {
         const char* box;
         std::function<std::unique_ptr<QDialog>()> open;
+        const char* command;
+        QKeySequence shortcut;  // the generation has none
+        std::function<QDate()> written;
+        std::function<void(testing_support::ScriptedPrompts&)> asks = {};
     };
+    const QKeySequence altO(Qt::ALT | Qt::Key_O);
     const Case cases[] = {
-        {"dtpDispozitie", [this] { return std::make_unique<frmAddDispozitie>(*rec); }},
-        {"dtpDispoz2", [this] { return std::make_unique<frmAddDispozitie>(*rec); }},
-        {"dtpData_0", [this] { return std::make_unique<frmAddAnchete>(*rec); }},
-        {"dtpData_0", [this] { return std::make_unique<frmAnexa2>(caller); }},
+        {"dtpDispozitie", decizie, "cmdOK", altO, coloana("Dispozitii", "DataDisp", 1)},
+        {"dtpDispoz2", decizie, "cmdOK", altO, coloana("Dispozitii", "DinData", 1)},
+        {"dtpData_0", ancheta, "cmdOK", altO, coloana("Anchete", "DataAncheta", 1)},
+        {"dtpData_0", generare, "cmdGenerate", {}, coloana("Dispozitii", "DataDisp", 2), confirmaGenerarea},
     };
     for (const Case& c : cases) {
         std::unique_ptr<QDialog> window = c.open();
         SCOPED_TRACE(window->metaObject()->className() + std::string(".") + c.box);
         window->show();
-        testing_support::expectTypableDateBox(window->findChild<ui::NullableDateEdit*>(QLatin1String(c.box)),
-                                              testing_support::EmptyDate::Allowed);
+        testing_support::expectTypableDateBox(
+            window->findChild<ui::NullableDateEdit*>(QLatin1String(c.box)), testing_support::EmptyDate::Allowed,
+            {window->findChild<QPushButton*>(QLatin1String(c.command)), c.shortcut, c.written, c.asks});
     }
 }
 

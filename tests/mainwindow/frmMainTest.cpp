@@ -655,7 +655,9 @@ TEST_F(MainWindowTest, CalculationSheetDateIsTypedAndTheSheetTakesIt)
     commands.cmdFisa = [&dataFisa](const documents::SelectieLista& selectie) { dataFisa = selectie.dataFisa; };
     auto w = open(commands);
     w->show();
-    testing_support::expectTypableDateBox(w->dtpDataFisa(), testing_support::EmptyDate::Allowed);
+    testing_support::expectTypableDateBox(
+        w->dtpDataFisa(), testing_support::EmptyDate::Allowed,
+        {control<QPushButton>(w.get(), "cmdFisa"), {}, [&dataFisa] { return dataFisa.value_or(QDate()); }});
 
     testing_support::typeDate(w->dtpDataFisa(), QStringLiteral("05012009"));
     control<QPushButton>(w.get(), "cmdFisa")->click();

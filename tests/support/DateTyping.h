@@ -1,16 +1,21 @@
 // Dates typed as the clerk types them, into a date box of a window or a date cell of an entry
 // grid, and the checks that every date box of the program passes: the usual ways of writing a
-// date, an impossible date refused with its message while the earlier date stays, and the
-// calendar opening at the box's date or at today.
+// date, an impossible date refused with its message while the earlier date stays, the calendar
+// opening at the box's date or at today, and the window's command that reads the box pressed
+// while the cursor is still in it.
 #pragma once
 
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeySequence>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -28,12 +33,18 @@ inline const QDate UsualDate(2026, 12, 1);
 // 31 February: each part a number, the whole no date.
 inline const char* const ImpossibleDateText = "31.02.2026";
 
-// The clerk goes into the box, types over its text and presses Enter.
-inline void typeDate(ui::NullableDateEdit* box, const QString& text)
+// The clerk goes into the box and types over its text; the cursor stays in the box.
+inline void typeWithoutLeaving(ui::NullableDateEdit* box, const QString& text)
 {
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// The clerk goes into the box, types over its text and presses Enter.
+inline void typeDate(ui::NullableDateEdit* box, const QString& text)
+{
+    typeWithoutLeaving(box, text);
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
 }
@@ -47,18 +58,108 @@ inline QWidget* openCellEditor(grid::EntryGrid& g)
     return nullptr;
 }
 
-// Types into a cell as the clerk does: the first key opens the editor, the rest go to it, Enter
-// writes the cell.
-inline void typeIntoCell(grid::EntryGrid& g, int row, int col, const QString& text)
+// Types into a cell as the clerk does: the first key opens the editor, the rest go to it. The
+// editor stays open.
+inline void typeIntoCellWithoutLeaving(grid::EntryGrid& g, int row, int col, const QString& text)
 {
     g.selectCell(row, col);
     for (QChar c : text) {
         QWidget* editor = openCellEditor(g);
         QTest::keyClick(editor ? editor : static_cast<QWidget*>(&g), c.toLatin1());
     }
+}
+
+// Types into a cell as the clerk does, and Enter writes the cell.
+inline void typeIntoCell(grid::EntryGrid& g, int row, int col, const QString& text)
+{
+    typeIntoCellWithoutLeaving(g, row, col, text);
     QWidget* editor = openCellEditor(g);
     QTest::keyClick(editor ? editor : static_cast<QWidget*>(&g), Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor writes its cell from a queued call
+}
+
+// A command of a window that reads a date box or date cell: OK, a save, an export.
+struct DateCommand {
+    QAbstractButton* button = nullptr;
+    // Its shortcut (Alt+O); empty where it has none, and the button is then clicked without
+    // taking the focus, as a shortcut presses it.
+    QKeySequence shortcut;
+    // The date the command wrote or used last; null while it has done nothing.
+    std::function<QDate()> written;
+    // What the command asks or says once it runs with a date, answered in order.
+    std::function<void(ScriptedPrompts&)> asksWhenRun = {};
+};
+
+// Presses the command while the cursor stays where the clerk typed.
+inline void pressCommand(const DateCommand& command)
+{
+    QSignalSpy clicked(command.button, &QAbstractButton::clicked);
+    if (command.shortcut.isEmpty()) {
+        command.button->click();
+    } else {
+        QWidget* typedInto = QApplication::focusWidget();
+        ASSERT_NE(typedInto, nullptr);
+        QTest::keySequence(typedInto, command.shortcut);
+    }
+    // A button's own shortcut clicks it once its pressed look has shown.
+    if (clicked.isEmpty()) {
+        EXPECT_TRUE(clicked.wait()) << "the shortcut did not press " << command.button->objectName().toStdString();
+    }
+}
+
+inline void activate(QWidget* window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// The command pressed right after typing into `typeInto` (the box or the cell's editor, which
+// `typeInto` leaves with the focus): an impossible date gets its message, the window stays open
+// with the cursor where `expectCursorBack` says, and nothing is written; a valid date is the one
+// written.
+inline void expectCommandTakesTypedText(QWidget* window, const DateCommand& command,
+                                        const std::function<void(const QString&)>& typeInto,
+                                        const std::function<void()>& expectCursorBack)
+{
+    ASSERT_NE(command.button, nullptr);
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    // What earlier keys left queued (an Enter moving on as Tab) happens before the clerk types.
+    QCoreApplication::processEvents();
+    const QDate before = command.written();
+    typeInto(QString::fromLatin1(ImpossibleDateText));
+    {
+        SCOPED_TRACE("an impossible date typed and the command pressed at once");
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("\"31.02.2026\" nu este o data corecta"));
+        pressCommand(command);
+        EXPECT_TRUE(window->isVisible());
+        expectCursorBack();
+        EXPECT_EQ(command.written(), before);
+    }
+    typeInto(QStringLiteral("1.12.2026"));
+    {
+        SCOPED_TRACE("a date typed and the command pressed at once");
+        ScriptedPrompts prompts;
+        if (command.asksWhenRun)
+            command.asksWhenRun(prompts);
+        pressCommand(command);
+        EXPECT_EQ(command.written(), UsualDate);
+    }
+}
+
+// A date cell of an entry grid and the window's command that reads the grid, pressed while the
+// cell's editor is still open: an impossible date keeps what the cell held and the cursor on it.
+inline void expectCommandTakesTypedCell(grid::EntryGrid& g, int row, int col, const DateCommand& command)
+{
+    const QString held = g.text(row, col);
+    expectCommandTakesTypedText(
+        g.window(), command, [&](const QString& text) { typeIntoCellWithoutLeaving(g, row, col, text); },
+        [&] {
+            EXPECT_EQ(g.text(row, col), held);
+            EXPECT_EQ(g.currentRowIndex(), row);
+            EXPECT_EQ(g.currentColIndex(), col);
+            EXPECT_EQ(QApplication::focusWidget(), &g);
+        });
 }
 
 // Opens the box's calendar with Alt+Down, checks the month and day it shows, and closes it again
@@ -79,8 +180,9 @@ inline void expectCalendarOpensAt(ui::NullableDateEdit* box, const QDate& at)
 
 enum class EmptyDate { Allowed, Refused };
 
-// What every date box of the program does with what the clerk types and with its calendar.
-inline void expectTypableDateBox(ui::NullableDateEdit* box, EmptyDate empty)
+// What every date box of the program does with what the clerk types and with its calendar, and,
+// given the window's command that reads the box, with a date typed just before the command.
+inline void expectTypableDateBox(ui::NullableDateEdit* box, EmptyDate empty, const DateCommand& command = {})
 {
     ASSERT_NE(box, nullptr);
     const QDate earlier(2020, 5, 5);
@@ -115,6 +217,17 @@ inline void expectTypableDateBox(ui::NullableDateEdit* box, EmptyDate empty)
     }
     box->setDate(UsualDate);
     expectCalendarOpensAt(box, UsualDate);
+    if (!command.button)
+        return;
+
+    box->setDate(earlier);
+    expectCommandTakesTypedText(
+        box->window(), command, [box](const QString& text) { typeWithoutLeaving(box, text); },
+        [box, earlier] {
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->date(), earlier);
+            EXPECT_EQ(box->text(), QStringLiteral("05.05.2020"));
+        });
 }
 
 }  // namespace testing_support

@@ -191,6 +191,20 @@ TEST_F(ActeMembruTest, DocumentDatesAreTypedTheUsualWaysAndAnImpossibleDateKeeps
                                                    testing_support::UsualDate)));
 }
 
+// Alt+O while the cell's editor still holds the typed text: a date is saved, a text that is no
+// date keeps the member editor open and saves nothing.
+TEST_F(ActeMembruTest, OkPressedWhileADateCellIsBeingTypedTakesTheTypedDate)
+{
+    membri[0].MatAdev = {act(1, "A1", QDate(2008, 1, 2))};
+    auto d = deschide();
+    d->show();
+    const auto dataExpSalvata = [this] { return membri[0].MatAdev.empty() ? QDate() : membri[0].MatAdev[0].DataExpAdev; };
+    testing_support::expectCommandTakesTypedCell(
+        grila(*d), 1, DataExp, {ctl<QPushButton>(*d, QStringLiteral("cmdOK")), QKeySequence(Qt::ALT | Qt::Key_O), dataExpSalvata});
+    ASSERT_EQ(membri[0].MatAdev.size(), 1u);
+    EXPECT_TRUE(acelasi(membri[0].MatAdev[0], act(1, "A1", QDate(2008, 1, 2), {}, testing_support::UsualDate)));
+}
+
 TEST_F(ActeMembruTest, TheCalendarOfADateCellOpensAtItsDateOrTodayAndWritesThePickedDay)
 {
     membri[0].MatAdev = {act(1, "A1", QDate(2008, 1, 2))};

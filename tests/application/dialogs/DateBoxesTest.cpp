@@ -1,28 +1,32 @@
 // The date boxes of the application editor and of the member editor: each takes a date typed
-// the usual ways, refuses an impossible one with its message and keeps its earlier date, and
-// opens its calendar at its date or at today.
+// the usual ways, refuses an impossible one with its message and keeps its earlier date, opens
+// its calendar at its date or at today, and OK pressed while the cursor is still in the box saves
+// the typed date or, for a text that is no date, nothing.
 #include "DialogFixture.h"
 
 #include "application/AddCerereCaller.h"
+#include "application/ScriereCerere.h"
 #include "application/frmAddCerere.h"
 #include "application/member/frmAddMembru.h"
 #include "support/DateTyping.h"
 
+#include <QPushButton>
 #include <functional>
 #include <optional>
 
 namespace {
 
-// The main window's side of a new application.
-class ApelantCerereNoua : public application::IAddCerereCaller {
+// The main window's side of the application being edited.
+class ApelantCerere : public application::IAddCerereCaller {
 public:
-    uint8_t Adaug() const override { return 1; }
+    uint8_t Adaug() const override { return adaug; }
     db::RecordSet* RecCereri() override { return recCereri ? &*recCereri : nullptr; }
     void setRecCereri(db::RecordSet rs) override { recCereri.emplace(std::move(rs)); }
     db::RecordSet* RecFam() override { return recFam ? &*recFam : nullptr; }
     void setRecFam(db::RecordSet rs) override { recFam.emplace(std::move(rs)); }
     void setESTE_OK(bool) override {}
 
+    uint8_t adaug = 1;
     std::optional<db::RecordSet> recCereri;
     std::optional<db::RecordSet> recFam;
 };
@@ -36,30 +40,67 @@ protected:
         membri = {dialogs_test::titularCuCnpValid()};
     }
 
-    ApelantCerereNoua apelant;
+    // A stored application that passes the save's checks, opened for a change.
+    void cerereSalvata()
+    {
+        application::DateFormular f;
+        f.NrDosar = QStringLiteral("17");
+        f.NrCerere = QStringLiteral("105");
+        f.DataCerere = f.DataStare = QDate(2008, 3, 1);
+        f.Localitate = f.Judet = QStringLiteral("Vadu");
+        f.ReprLegal = 1;
+        f.ModPlata = 3;
+        f.Stare = 1;
+        application::CerereEditata c;
+        c.MatMembrii = {dialogs_test::titularCuCnpValid()};
+        cerereId = application::ScrieCerere(baza(), 1, {}, f, c, {}).CerereID;
+        apelant.adaug = 2;
+        apelant.recCereri.emplace(baza(), QStringLiteral("SELECT * FROM Cereri WHERE CerereID = ?"),
+                                  QVariantList{cerereId});
+    }
+
+    QDate dataCerere(const char* coloana)
+    {
+        db::Query q(baza(), QStringLiteral("SELECT %1 FROM Cereri WHERE CerereID = ?").arg(QLatin1String(coloana)));
+        q.exec({cerereId});
+        return q.next() ? q.date(0) : QDate();
+    }
+
+    ApelantCerere apelant;
+    int cerereId = 0;
     uint8_t adaug = 2;
     uint8_t elemMat = 0;
     bool ok = false;
     core::ListaMembri membri;
 };
 
-TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendar)
+TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndOkSavesTheTypedDate)
 {
+    cerereSalvata();
     struct Case {
         const char* box;
         std::function<std::unique_ptr<QDialog>()> open;
+        QKeySequence okShortcut;  // the application editor's OK has none
+        std::function<QDate()> saved;
     };
     const auto cerere = [this] { return std::make_unique<application::frmAddCerere>(apelant); };
     const auto membru = [this] {
         return std::make_unique<application::frmAddMembru>(application::GazdaMembru{adaug, elemMat, ok, membri});
     };
-    const Case cases[] = {{"dtpData_0", cerere}, {"dtpData_1", cerere}, {"dtpData_0", membru}, {"dtpData_1", membru}};
+    const QKeySequence altO(Qt::ALT | Qt::Key_O);
+    const Case cases[] = {
+        {"dtpData_0", cerere, {}, [this] { return dataCerere("DataCerere"); }},
+        {"dtpData_1", cerere, {}, [this] { return dataCerere("DataStare"); }},
+        {"dtpData_0", membru, altO, [this] { return membri[0].DataElib; }},
+        {"dtpData_1", membru, altO, [this] { return membri[0].DataStare; }},
+    };
     for (const Case& c : cases) {
         std::unique_ptr<QDialog> window = c.open();
         SCOPED_TRACE(window->metaObject()->className() + std::string(".") + c.box);
         window->show();
         testing_support::expectTypableDateBox(ctl<ui::NullableDateEdit>(*window, QLatin1String(c.box)),
-                                              testing_support::EmptyDate::Allowed);
+                                              testing_support::EmptyDate::Allowed,
+                                              {ctl<QPushButton>(*window, QStringLiteral("cmdOK")), c.okShortcut, c.saved});
     }
 }
 

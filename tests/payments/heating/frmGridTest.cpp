@@ -1,10 +1,13 @@
 #include "LemneFixture.h"
+#include "XlsxCitit.h"
 
 #include "payments/heating/ArhivareLemne.h"
+#include "payments/heating/ExportLemne.h"
 #include "payments/heating/LemneLayout.h"
 #include "payments/heating/SituatieLemne.h"
 #include "payments/heating/frmGrid.h"
 #include "platform/grid/GridPrinting.h"
+#include "platform/office/OfficeLauncher.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/DateTyping.h"
 #include "support/LayoutChecks.h"
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace payments::heating;
 using heating_test::LemneTest;
@@ -130,12 +134,29 @@ TEST_F(frmGridTest, TypedFieldsTakeEffectWhenAnOrderIsPicked)
 TEST_F(frmGridTest, TheDecisionDateIsTypedAndAlwaysHoldsADate)
 {
     treiCereri();
+    // The workbook export goes to the clerk's home folder and opens in the spreadsheet program.
+    QTemporaryDir acasa;
+    const QByteArray homeVechi = qgetenv("HOME");
+    qputenv("HOME", acasa.path().toUtf8());
+    const office::Lansator lansatorVechi = office::setLansator([](const QString&, const QStringList&, QString*) { return true; });
     frmGrid f(baza());
     f.Tip = TipSituatie;
     f.Form_Load();
     f.show();
     auto* data = control<ui::NullableDateEdit>(f, "dtpDataDisp");
-    testing_support::expectTypableDateBox(data, testing_support::EmptyDate::Refused);
+    // The decision date of the first row of the exported workbook ("nr/ d-M-yyyy").
+    const auto exportata = [&acasa] {
+        heating_test::XlsxCitit x;
+        if (!x.citeste(caleRegistruLemne(acasa.path(), TipSituatie)))
+            return QDate();
+        return QDate::fromString(x.valoare(QStringLiteral("D13")).section(QStringLiteral("/ "), 1), QStringLiteral("d-M-yyyy"));
+    };
+    testing_support::expectTypableDateBox(
+        data, testing_support::EmptyDate::Refused,
+        {control<QPushButton>(f, "cmdExport"), QKeySequence(Qt::ALT | Qt::Key_E), exportata,
+         [](ScriptedPrompts& prompts) { prompts.expectMessage(IntrebareExport, ui::Answer::Yes); }});
+    office::setLansator(lansatorVechi);
+    qputenv("HOME", homeVechi);
 
     // A typed date goes into every row's decision text at the next build.
     testing_support::typeDate(data, QStringLiteral("5.3.2008"));

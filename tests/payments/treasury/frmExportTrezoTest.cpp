@@ -72,7 +72,15 @@ TEST_F(frmExportTrezoTest, OpensWithItsControlsAsDesigned)
 TEST_F(frmExportTrezoTest, ThePaymentDateIsTypedAndAlwaysHoldsADate)
 {
     f->show();
-    testing_support::expectTypableDateBox(control<ui::NullableDateEdit>("dtpData"), testing_support::EmptyDate::Refused);
+    // The load writes the payment date into the heading of Anexa nr. 2 ("... in data de dd-MM-yyyy"),
+    // also when the situation's file is not there yet.
+    const auto dataAnexei = [this] {
+        return QDate::fromString(f->Grid()->model().text(5, 1).right(10), QStringLiteral("dd-MM-yyyy"));
+    };
+    testing_support::expectTypableDateBox(
+        control<ui::NullableDateEdit>("dtpData"), testing_support::EmptyDate::Refused,
+        {control<QPushButton>("cmdLoad"), QKeySequence(Qt::ALT | Qt::Key_L), dataAnexei,
+         [](ScriptedPrompts& prompts) { prompts.expectMessage("Fisierul Trez_101.dbf nu poate fi citit"); }});
 }
 
 // The window opens maximised; on the smallest screen the forms were laid out for (800 x 600)

@@ -141,6 +141,36 @@ TEST_F(EntryGridTest, ReadOnlyColumnAndMaxLength)
     EXPECT_EQ(g.text(1, 1), "abc");
 }
 
+// A command reading the grid while a cell's editor is open writes the cell first; a date cell
+// whose text is no date keeps what it held, and the command is told to stop.
+TEST_F(EntryGridTest, ACommandWritesTheCellWhoseEditorIsStillOpen)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        bool written;
+        const char* cell;
+    };
+    const Case cases[] = {{1, "Nr 7", true, "Nr 7"}, {3, "1.12.2026", true, "01.12.2026"}, {3, "31.02.2026", false, "05.05.2020"}};
+    g.addRow(QStringLiteral("old\t\t05.05.2020"));
+    EXPECT_TRUE(g.commitOpenEditor());  // no editor open: nothing to do
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g.setText(1, c.col, c.col == 1 ? QStringLiteral("old") : QStringLiteral("05.05.2020"));
+        testing_support::typeIntoCellWithoutLeaving(g, 1, c.col, QString::fromLatin1(c.typed));
+        ASSERT_NE(testing_support::openCellEditor(g), nullptr);
+        QSignalSpy changed(&g, &EntryGrid::cellContentChanged);
+        testing_support::ScriptedPrompts prompts;
+        if (!c.written)
+            prompts.expectMessage(QStringLiteral("\"31.02.2026\" nu este o data corecta"));
+        EXPECT_EQ(g.commitOpenEditor(), c.written);
+        EXPECT_EQ(g.text(1, c.col), c.cell);
+        EXPECT_EQ(changed.count(), c.written ? 1 : 0);
+        EXPECT_EQ(testing_support::openCellEditor(g), nullptr);
+        EXPECT_EQ(g.currentColIndex(), c.col);
+    }
+}
+
 TEST_F(EntryGridTest, MovingTheCursorReportsTheCellLeftAndTheRowEntered)
 {
     g.addRow();
