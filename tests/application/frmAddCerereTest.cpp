@@ -4,6 +4,8 @@
 #include "AppFixture.h"
 #include "application/BlocareRetea.h"
 #include "application/frmAddCerere.h"
+#include "application/member/frmAddMembru.h"
+#include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
 #include "core/routines/ListaMembri.h"
 #include "platform/db/RecordSet.h"
@@ -609,9 +611,9 @@ TEST_F(frmAddCerereTest, DouaCalculatoareSalveazaAceeasiCerereACelDeAlDoileaEste
               QStringLiteral("0265222222/0744333333"));
 }
 
-TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiADouaSalvareEsteRefuzata)
+TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiSeSalveazaOSinguraDataInAmbele)
 {
-    // Two editors, each with a new application, both with the same new person.
+    // Two editors, each with a new application, both with the same new person before either saves.
     EditorMembruDeTest editor;
     setDialoguriCerere({std::ref(editor), {}, {}, {}});
     Apelant apelant1, apelant2;
@@ -627,10 +629,66 @@ TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiADouaSalvareEsteRefuz
 
     primul.SaveCerere();
     ASSERT_EQ(primul.result(), QDialog::Accepted);
-    salvareRefuzata(alDoilea, apelant2,
-                    QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la Popescu P, cererea nr: 105"));
-    EXPECT_EQ(alDoilea.cerere().MatMembrii.size(), 2u);  // the clerk's entries stay
-    EXPECT_EQ(txt(alDoilea, 1)->text(), QStringLiteral("106"));
+    alDoilea.SaveCerere();
+    EXPECT_EQ(alDoilea.result(), QDialog::Accepted);
+    EXPECT_EQ(apelant2.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("CNP, Nume"), QStringLiteral("MembruID")),
+              (QStringList{QStringLiteral("1780305123453|Popescu"), QStringLiteral("2800101123451|Vasile"),
+                           QStringLiteral("1690101123459|Ionescu")}));
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID, RudenieID")),
+              (QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|2"), QStringLiteral("2|2|2"),
+                           QStringLiteral("2|3|1")}));
+}
+
+TEST_F(frmAddCerereTest, PersoanaDinAltaCerereAdusaPrinEditorulDeMembruEsteDoarAnuntata)
+{
+    // A couple's application, ceased; the wife, remarried, is the titular of a new one.
+    const QString cnpSotie = QStringLiteral("2850315123465");
+    CerereEditata cuplu;
+    cuplu.MatMembrii = {membru("Ionescu", "1800101123450", 1, 3, false), membru("Ionescu", "2850315123465", 2, 7, false)};
+    DateFormular df = formularValid("17", "5");
+    df.Stare = core::codes::StareCerere::Incetata;
+    ScrieCerere(baza(), 1, {}, df, cuplu, {});
+
+    // The member editor as the clerk uses it: the code typed and left, the new surname, OK.
+    setDialoguriCerere({[&cnpSotie](frmAddCerere& e) {
+                            frmAddMembru d(gazdaMembru(e), &e);
+                            auto* cnp = d.findChild<ui::CodeCombo*>(QStringLiteral("cboCNP"));
+                            ASSERT_NE(cnp, nullptr);
+                            QTest::keyClicks(cnp->lineEdit(), cnpSotie);
+                            {
+                                ScriptedPrompts p;
+                                p.expectMessage(QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la "
+                                                               "Ionescu P, cererea nr: 5"));
+                                QFocusEvent iesire(QEvent::FocusOut, Qt::TabFocusReason);
+                                QApplication::sendEvent(cnp, &iesire);
+                            }
+                            auto* nume = d.findChild<QLineEdit*>(QStringLiteral("txtMembru_0"));
+                            ASSERT_NE(nume, nullptr);
+                            EXPECT_EQ(nume->text(), QStringLiteral("Ionescu"));  // filled from the stored person
+                            nume->setText(QStringLiteral("Vasile"));
+                            d.findChild<ui::CodeCombo*>(QStringLiteral("cboMembru_6"))->setCurrentCode(7);
+                            d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+                            EXPECT_EQ(d.result(), QDialog::Accepted);
+                        },
+                        {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    e.cmdAdd_Click();
+    ASSERT_EQ(e.cerere().MatMembrii.size(), 1u);
+    txt(e, 0)->setText(QStringLiteral("18"));
+    txt(e, 1)->setText(QStringLiteral("6"));
+    cbo(e, 4)->setCurrentCode(2);
+    e.SaveCerere();
+
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("MembruID, Nume"), QStringLiteral("MembruID")),
+              (QStringList{QStringLiteral("1|Ionescu"), QStringLiteral("2|Vasile")}));
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID, RudenieID")),
+              (QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|2"), QStringLiteral("2|2|1")}));
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("CerereID, Stare, MembruID1, MembruID2")),
+              (QStringList{QStringLiteral("1|4|1|2"), QStringLiteral("2|2|2|0")}));
 }
 
 TEST_F(frmAddCerereTest, AjutorulScazutLaZeroLasaDePlataZero)
