@@ -716,11 +716,13 @@ TEST_F(frmAddCerereTest, AjutorulScazutLaZeroLasaDePlataZero)
               QStringList{QStringLiteral("0|0|15|0")});
 }
 
-TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
+TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteIntrebataInainteaCelorlalteIntrebari)
 {
-    // Typed by the clerk above the aid of 117.
+    // Typed by the clerk above the aid of 117 (an arrear, say), in network mode.
     EditorMembruDeTest editor;
     setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    core::setari().ReteaSetat = 1;
+    ASSERT_TRUE(QFile(QDir(folder()).filePath(BlocareRetea::numeFisier())).open(QIODevice::WriteOnly));
     Apelant apelant;
     frmAddCerere e(apelant);
     completeazaCerereNoua(e, editor);
@@ -728,16 +730,31 @@ TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
     QApplication::setActiveWindow(&e);
     txt(e, 17)->clear();
     QTest::keyClicks(txt(e, 17), QStringLiteral("118"));
-    salvareRefuzata(e, apelant,
-                    QStringLiteral("Suma de plata (118 lei) nu poate fi mai mare decat cuantumul ajutorului (117 lei). "
-                                   "Corectati suma de plata"));
+    const QString intrebare =
+        QStringLiteral("Suma de plata (118 lei) este mai mare decat cuantumul ajutorului (117 lei). Salvati totusi?");
+    {
+        ScriptedPrompts p;
+        p.expectMessage(intrebare, ui::Answer::No);
+        e.SaveCerere();
+    }
+    EXPECT_EQ(numar(QStringLiteral("Cereri")), 0);
+    EXPECT_NE(e.result(), QDialog::Accepted);
+    EXPECT_FALSE(apelant.esteOk.has_value());
     EXPECT_EQ(QApplication::focusWidget(), txt(e, 17));
     EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("118"));
-    txt(e, 17)->setText(QStringLiteral("117"));
-    e.SaveCerere();
+    EXPECT_EQ(BlocareRetea(folder()).stare(), BlocareRetea::Stare::Luata);  // the lock was not kept
+    {
+        ScriptedPrompts p;
+        p.expectMessage(intrebare, ui::Answer::Yes);
+        p.expectMessage(QStringLiteral("Salvati?"), ui::Answer::Yes);
+        e.SaveCerere();
+    }
     EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("Cuantum, DePlata")), QStringList{QStringLiteral("1170000|1180000")});
+    core::setari().ReteaSetat = 0;
 
-    // Kept from a stored application whose income has since risen above the minimum.
+    // Kept from a stored application whose aid under today's levels is 0: a change of its
+    // telephone number is saved with the amount as shown.
     CerereEditata stocata;
     stocata.MatMembrii = {membru("Ionescu", "1690101123459", 1, 7, true)};
     DateFormular df = formularValid("18", "106");
@@ -748,12 +765,20 @@ TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
     const CheiCerere chei = ScrieCerere(baza(), 1, {}, df, stocata, {});
     auto apelant2 = apelantModificare(baza(), chei.CerereID);
     frmAddCerere deschisa(*apelant2);
-    deschisa.show();
-    QApplication::setActiveWindow(&deschisa);
     ASSERT_EQ(txt(deschisa, 17)->text(), QStringLiteral("58"));
-    salvareRefuzata(deschisa, *apelant2,
-                    QStringLiteral("Suma de plata (58 lei) nu poate fi mai mare decat cuantumul ajutorului (0 lei)"));
-    EXPECT_EQ(QApplication::focusWidget(), txt(deschisa, 17));
+    txt(deschisa, 7)->setText(QStringLiteral("0265111111"));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Suma de plata (58 lei) este mai mare decat cuantumul ajutorului (0 lei). "
+                                       "Salvati totusi?"),
+                        ui::Answer::Yes);
+        deschisa.SaveCerere();
+    }
+    EXPECT_EQ(deschisa.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("DePlata"), QStringLiteral("CerereID")).last(),
+              QStringLiteral("580000"));
+    EXPECT_EQ(baza().scalar(QStringLiteral("SELECT Telefon FROM Familii WHERE FamilieID = ?"), {chei.FamilieID}).toString(),
+              QStringLiteral("0265111111"));
 }
 
 // The name of the control that has the focus (an inner box of a combo or date picker counts
