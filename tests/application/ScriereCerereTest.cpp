@@ -399,7 +399,7 @@ TEST_P(PersoanaComuna, SeSalveazaInRandulPersoaneiCuToateLegaturileEi)
     const CheiCerere salvata = ScrieCerere(ultimul, c.cerereNoua ? 1 : 2, chei2, formular2, cerere2, cifre);
     EXPECT_EQ(salvata.CerereID, 2);
 
-    EXPECT_EQ(numar(QStringLiteral("Membrii"), QStringLiteral("CNP = '%1'").arg(QLatin1String(c.cnp))), 1);
+    EXPECT_EQ(baza().scalar(QStringLiteral("SELECT COUNT(*) FROM Membrii WHERE CNP = ?"), {QString::fromLatin1(c.cnp)}).toInt(), 1);
     EXPECT_EQ(baza().scalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CNP) FROM Membrii")).toInt(), 0);
     EXPECT_EQ(baza().scalar(QStringLiteral("SELECT MembruID FROM Membrii WHERE CNP = ?"), {QString::fromLatin1(c.cnp)}),
               idInainte);
