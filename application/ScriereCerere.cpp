@@ -2,11 +2,9 @@
 
 #include "application/AmprentaCerere.h"
 #include "application/BoxValue.h"
-#include "application/member/MembruLogic.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <limits>
@@ -84,25 +82,6 @@ private:
     db::Database& baza_;
     QHash<QString, QStringList> denumiri_;
 };
-
-// A person the clerk brought into the application belongs to another application already: two
-// workstations entered the same new person, or the clerk went past the member editor's notice.
-// One person in two applications is what the member editor warns against, so the save refuses it
-// with that notice's own words. Only persons who were not in this application when it was opened
-// are looked up, one indexed query each.
-void refuzaPersoanaDinAltaCerere(db::Database& baza, int membruId, int cerereId)
-{
-    db::Query q(baza, QStringLiteral("SELECT Membrii.Nume, Membrii.Prenume, Cereri.NrCerere "
-                                     "FROM (CereriMembrii INNER JOIN Cereri ON Cereri.CerereID = CereriMembrii.CerereID) "
-                                     "INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID "
-                                     "WHERE CereriMembrii.MembruID = ? AND CereriMembrii.CerereID <> ? "
-                                     "ORDER BY CereriMembrii.CerereID LIMIT 1"));
-    q.exec({membruId, cerereId});
-    if (!q.next())
-        return;
-    throw db::DbException(db::DbError{db::JetError::WriteConflict, MesajCnpExistent(q.text(0), q.text(1), q.text(2)),
-                                      QStringLiteral("Tarvolin")});
-}
 
 }  // namespace
 
@@ -198,12 +177,7 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
     // a member removed from the list keeps nothing of this application.
     // A new application has no rows of its own yet: only a rewrite deletes the old ones.
     const bool rescrie = mod != 1;
-    // The persons of the application as stored, read before the rewrite: unchanged since the
-    // editor opened it when the fingerprint matched above.
-    QSet<int> membriiStocati;
     if (rescrie) {
-        db::Query::forEach(baza, QStringLiteral("SELECT MembruID FROM CereriMembrii WHERE CerereID = ?"), {chei.CerereID},
-                           [&membriiStocati](const db::Query& q) { membriiStocati.insert(int(q.integer(0))); });
         baza.execute(QStringLiteral("DELETE FROM CereriMembrii WHERE CerereID = ?"), {chei.CerereID});
         baza.execute(QStringLiteral("DELETE FROM Adeverinte WHERE CerereID = ?"), {chei.CerereID});
     }
@@ -218,14 +192,15 @@ CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const 
             {QStringLiteral("Eliberat"), m.Eliberat},
             {QStringLiteral("DataElib"), m.DataElib},
         };
-        // The person is recognised by the personal numeric code alone.
+        // Persons are shared by all applications and recognised by the personal numeric code
+        // alone: a stored one, from this application or another, keeps its number and its links
+        // and takes the identity typed here. Looked up inside the transaction, which holds the
+        // write lock, so two workstations that enter the same new person make one row of it.
         const QVariant gasit =
             baza.scalar(QStringLiteral("SELECT MembruID FROM Membrii WHERE CNP = ? ORDER BY MembruID"), {m.CNP});
         int membruId = 0;
         if (gasit.isValid() && !gasit.isNull()) {
             membruId = gasit.toInt();
-            if (!membriiStocati.contains(membruId))
-                refuzaPersoanaDinAltaCerere(baza, membruId, chei.CerereID);
             baza.update(QStringLiteral("Membrii"), persoana, QStringLiteral("MembruID"), membruId);
         } else {
             membruId = baza.nextId(QStringLiteral("Membrii"), QStringLiteral("MembruID"));

@@ -58,9 +58,8 @@ struct CheiCerere {
 // rewrites the stored application `existente`. Returns the keys of the saved application.
 // Throws db::DbException on any failure, after rolling back everything it wrote; with number
 // JetError::WriteConflict when another workstation changed or deleted the application since
-// `existente.Amprenta` was taken, or when a member who was not in the application as stored is
-// a person who belongs to another application (the description is then the member editor's
-// notice "CNP-ul acestei persoane exista in Baza de Date la ..., cererea nr: ...").
+// `existente.Amprenta` was taken. A member whose CNP a stored person has, of this application
+// or of another, is written into that person's row, which keeps its other links.
 CheiCerere ScrieCerere(db::Database& baza, int mod, CheiCerere existente, const DateFormular& formular,
                        const CerereEditata& cerere, const CifreAjutor& cifre);
 

@@ -50,10 +50,11 @@ RezultatValidare VerificaDePlata(const QString& dePlata, db::Currency maxim)
 {
     RezultatValidare r;
     const db::Currency suma = valoareSuma(dePlata);
-    if (suma > maxim) {
-        ui::message(QStringLiteral("Suma de plata (%1 lei) nu poate fi mai mare decat cuantumul ajutorului (%2 lei). "
-                                   "Corectati suma de plata")
-                        .arg(textSuma(suma), textSuma(maxim)));
+    if (suma > maxim
+        && ui::message(QStringLiteral("Suma de plata (%1 lei) este mai mare decat cuantumul ajutorului (%2 lei). "
+                                      "Salvati totusi?")
+                           .arg(textSuma(suma), textSuma(maxim)),
+                       ui::Buttons::YesNo) != ui::Answer::Yes) {
         r.focus = CampValidare::DePlata;
         return r;
     }

@@ -54,9 +54,10 @@ struct RezultatValidare {
 RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& formular,
                                    const core::ListaMembri& membri);
 
-// The amount to pay ("De plata:"), typed or kept from an earlier computation, may not be more
-// than the aid pays: `maxim`, from the save's own computation of the aid. Above it the clerk is
-// told and the focus goes to the box.
+// The amount to pay ("De plata:"), typed or kept from an earlier computation, above what the aid
+// pays (`maxim`, from the save's own computation of the aid) is asked about: it may rightly hold
+// an arrear, or be an older application's amount under earlier income levels. Yes goes on with
+// the amount as shown; No puts the focus on the box and stops the save.
 RezultatValidare VerificaDePlata(const QString& dePlata, db::Currency maxim);
 
 // Warn when the number is used by another application; true when the warning was shown.

@@ -760,7 +760,7 @@ void frmAddCerere::SaveCerere()
         return;
 
     // The figures are stored from the save's own computation; an amount to pay above that aid
-    // is refused before the clerk is asked anything more.
+    // is asked about before the save's other questions.
     CifreAjutor cifre;
     try {
         cifre.Cuantum = calc_->CalcCuantum();

@@ -42,7 +42,6 @@
 #include <functional>
 #include <openssl/evp.h>
 #include <optional>
-#include <set>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -334,23 +333,11 @@ void bareSave(Bare& bare, const Save& s, qint64 cerereId, const QByteArray& fing
             .bind(1, cerereId).bind(2, cerereId).run();
     else
         bare.prepare(QStringLiteral("UPDATE Cereri SET %1 WHERE CerereID = ?").arg(sets.join(u','))).bind(1, cerereId).run();
-    // The persons of the application as stored: a person found by the code who was not one of
-    // them must belong to no other application.
-    std::set<qint64> storedPersons;
     if (!add) {
-        auto stored = bare.prepare(QStringLiteral("SELECT MembruID FROM CereriMembrii WHERE CerereID = ?"));
-        stored.bind(1, cerereId);
-        while (stored.step())
-            storedPersons.insert(sqlite3_column_int64(stored.get(), 0));
         bare.prepare(QStringLiteral("DELETE FROM CereriMembrii WHERE CerereID = ?")).bind(1, cerereId).run();
         bare.prepare(QStringLiteral("DELETE FROM Adeverinte WHERE CerereID = ?")).bind(1, cerereId).run();
     }
     auto findPerson = bare.prepare(QStringLiteral("SELECT MembruID FROM Membrii WHERE CNP = ? ORDER BY MembruID"));
-    auto otherApplication = bare.prepare(QStringLiteral(
-        "SELECT Membrii.Nume, Membrii.Prenume, Cereri.NrCerere "
-        "FROM (CereriMembrii INNER JOIN Cereri ON Cereri.CerereID = CereriMembrii.CerereID) "
-        "INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID "
-        "WHERE CereriMembrii.MembruID = ? AND CereriMembrii.CerereID <> ? ORDER BY CereriMembrii.CerereID LIMIT 1"));
     auto maxPerson = bare.prepare(QStringLiteral("SELECT MAX(MembruID) FROM Membrii"));
     auto addPerson = bare.prepare(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP, TipAct, SerieBI, NrBI, Eliberat, DataElib) VALUES (?, ?, ?, ?, 1, 'XB', '123456', ?, '2005-06-01')"));
     auto updatePerson = bare.prepare(QStringLiteral("UPDATE Membrii SET Nume = ?, Prenume = ?, CNP = ?, TipAct = 1, SerieBI = 'XB', NrBI = '123456', Eliberat = ?, DataElib = '2005-06-01' WHERE MembruID = ?"));
@@ -370,16 +357,6 @@ void bareSave(Bare& bare, const Save& s, qint64 cerereId, const QByteArray& fing
         if (findPerson.step()) {
             person = sqlite3_column_int64(findPerson.get(), 0);
             findPerson.reset();
-            if (!storedPersons.count(person)) {
-                otherApplication.reset();
-                otherApplication.bind(1, person).bind(2, cerereId);
-                if (otherApplication.step()) {
-                    otherApplication.reset();
-                    bare.exec("ROLLBACK");
-                    throw std::runtime_error("the person belongs to another application");
-                }
-                otherApplication.reset();
-            }
             updatePerson.reset();
             updatePerson.bind(1, m.Nume.toUtf8()).bind(2, m.Prenume.toUtf8()).bind(3, m.CNP.toUtf8()).bind(4, m.Eliberat.toUtf8()).bind(5, person).run();
         } else {
@@ -577,9 +554,8 @@ int runAll(int applications)
                                   return bench::millis([&] { bareSave(bare, theirs, 0); });
                               }));
 
-        // The rewrite of an application of the database with four new members (persons who
-        // already belong to another application would be refused), each side on its own
-        // application, with the fingerprint the editor took when it opened it.
+        // The rewrite of an application of the database with four new members, each side on its
+        // own application, with the fingerprint the editor took when it opened it.
         int rewrite = 0;
         rows.emplace_back(QStringLiteral("rewrite of an existing application (with its fingerprint)"),
                           bench::runTimedPairs(

@@ -3,10 +3,12 @@
 #include "AppFixture.h"
 #include "application/AmprentaCerere.h"
 #include "application/ScriereCerere.h"
+#include "core/codes/CodeSets.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 using namespace application;
 using db::Currency;
@@ -168,12 +170,11 @@ TEST_F(ScriereCerereTest, CerereNouaScrieFiecareTabelCuIdentificatoriiNoi)
 TEST_F(ScriereCerereTest, CerereModificataLasaExactRandurileNoi)
 {
     const CheiCerere chei = ScrieCerere(baza(), 1, {}, formular, cerere, cifre);
-    // Another application shares the titular, as a database kept from before may hold: he was
-    // in this application when it was opened, so its rewrite keeps him.
-    baza().execute(QStringLiteral("INSERT INTO Familii (FamilieID, NrDosar) VALUES (2, 18)"));
-    baza().execute(QStringLiteral("INSERT INTO Cereri (CerereID, FamilieID, NrCerere, MembruID1) VALUES (2, 2, 106, 1)"));
-    baza().execute(QStringLiteral("INSERT INTO CereriMembrii (CerereID, MembruID, RudenieID) VALUES (2, 1, 1)"));
-    baza().execute(QStringLiteral("INSERT INTO Adeverinte (AdevID, CerereID, MembruID, NrAdev) VALUES (0, 2, 1, 'X9')"));
+    // Another application shares the titular.
+    CerereEditata alta;
+    alta.MatMembrii = {cerere.MatMembrii[0]};
+    alta.MatMembrii[0].MatAdev = {adeverinta(3, "X9", QDate(2008, 1, 5))};
+    ScrieCerere(baza(), 1, {}, formular, alta, cifre);
 
     // The spouse is removed, an income changed, one removed, a dwelling kind unticked, the
     // titular's identity corrected and his documents gone.
@@ -309,53 +310,114 @@ TEST_F(ScriereCerereTest, OChimbareFacutaDeAltCalculatorDeLaDeschidereOpresteSal
     EXPECT_THROW(ScrieCerere(baza(), 2, chei, formular, cerere, cifre), db::DbException);
 }
 
-TEST_F(ScriereCerereTest, DouaCalculatoareAdaugaAceeasiPersoanaNouaLaDouaCereriAlDoileaEsteRefuzat)
-{
-    CheiCerere chei1 = ScrieCerere(baza(), 1, {}, formular, cerere, cifre);
-    CerereEditata cerere2;
-    cerere2.MatMembrii = {persoana("Ionescu", "Ana", "2750505123458", 1, 3)};
-    DateFormular formular2 = formular;
-    formular2.NrCerere = QStringLiteral("205");
-    CheiCerere chei2 = ScrieCerere(baza(), 1, {}, formular2, cerere2, cifre);
 
-    // Two workstations on the one file, each with its application open; both enter the same new
-    // person before either saves.
-    std::shared_ptr<db::Database> altul = db::Database::open(baza().path());
-    chei1.Amprenta = AmprentaCerere(baza(), chei1.CerereID, chei1.FamilieID);
-    chei2.Amprenta = AmprentaCerere(*altul, chei2.CerereID, chei2.FamilieID);
-    cerere.MatMembrii.push_back(persoana("Popescu", "Dan", "5010101123450", 3, 8));
-    cerere2.MatMembrii.push_back(persoana("Ionescu", "Dan", "5010101123450", 3, 8));
+namespace {
 
-    CerereEditata cerereNoua;
-    cerereNoua.MatMembrii = {persoana("Georgescu", "Ion", "1690101123459", 1, 3), cerere2.MatMembrii.back()};
+// A person brought into a second application after a couple's application was saved.
+struct CazPersoanaComuna {
+    const char* nume;
+    int stareCuplu;        // the state of the couple's application
+    const char* cnp;       // the person brought in
+    uint8_t rudenie;       // his relation in the second application
+    bool cerereNoua;       // the second application is added; otherwise a stored one is rewritten
+    bool douaCalculatoare; // the couple's application takes the same new person first, on another connection
+};
 
-    ScrieCerere(baza(), 2, chei1, formular, cerere, cifre);
-    const QStringList inainte = toateTabelele();
-    // The second, whether it modifies its application or adds a new one, is refused with the
-    // member editor's notice and writes nothing.
-    for (int mod : {2, 1}) {
-        SCOPED_TRACE(mod);
-        try {
-            ScrieCerere(*altul, mod, mod == 2 ? chei2 : CheiCerere{}, formular2, mod == 2 ? cerere2 : cerereNoua, cifre);
-            ADD_FAILURE() << "the save went through";
-        } catch (const db::DbException& e) {
-            EXPECT_EQ(e.number(), db::JetError::WriteConflict);
-            EXPECT_EQ(e.error().description.toStdString(),
-                      "CNP-ul acestei persoane exista in Baza de Date la Popescu Dan, cererea nr: 105");
-        }
-        EXPECT_EQ(toateTabelele(), inainte);
+void PrintTo(const CazPersoanaComuna& c, std::ostream* os) { *os << c.nume; }
+
+const char* const CnpTitular = "1780305123453";
+const char* const CnpSotie = "2800101123451";
+const char* const CnpNou = "5010101123450";
+
+class PersoanaComuna : public ScriereCerereTest, public ::testing::WithParamInterface<CazPersoanaComuna> {
+protected:
+    // "CerereID|RudenieID" of every application that holds the person.
+    QStringList legaturi(const char* cnp)
+    {
+        QStringList r;
+        db::Query::forEach(baza(),
+                           QStringLiteral("SELECT CereriMembrii.CerereID, CereriMembrii.RudenieID FROM CereriMembrii "
+                                          "INNER JOIN Membrii ON Membrii.MembruID = CereriMembrii.MembruID "
+                                          "WHERE Membrii.CNP = ? ORDER BY CereriMembrii.CerereID"),
+                           {QString::fromLatin1(cnp)},
+                           [&r](const db::Query& q) { r << q.text(0) + u'|' + q.text(1); });
+        return r;
     }
-    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("Nume, Prenume"), QStringLiteral("MembruID")).last(),
-              QStringLiteral("Popescu|Dan"));
-    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID"), QStringLiteral("MembruID")).last(),
-              QStringLiteral("1"));
 
-    // Once the first application lets the person go, the second may take him.
-    cerere.MatMembrii.pop_back();
-    ScrieCerere(baza(), 2, {chei1.CerereID, chei1.FamilieID, {}}, formular, cerere, cifre);
-    ScrieCerere(*altul, 2, {chei2.CerereID, chei2.FamilieID, {}}, formular2, cerere2, cifre);
-    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID"), QStringLiteral("MembruID")).last(),
-              QStringLiteral("2|4"));
-    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("Nume"), QStringLiteral("MembruID")).last(),
-              QStringLiteral("Ionescu"));
+    // What the couple's application holds: its row, its members and their documents.
+    QStringList cerereaCuplului()
+    {
+        return randuri(QStringLiteral("Cereri"), QStringLiteral("CerereID, MembruID1, MembruID2, NrMembrii"), QStringLiteral("CerereID"))
+                   .filter(QRegularExpression(QStringLiteral("^1\\|")))
+            + randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID, RudenieID"))
+                  .filter(QRegularExpression(QStringLiteral("^1\\|")))
+            + randuri(QStringLiteral("Adeverinte"), QStringLiteral("CerereID, MembruID, NrAdev"))
+                  .filter(QRegularExpression(QStringLiteral("^1\\|")));
+    }
+};
+
+}  // namespace
+
+TEST_P(PersoanaComuna, SeSalveazaInRandulPersoaneiCuToateLegaturileEi)
+{
+    const CazPersoanaComuna& c = GetParam();
+    // The couple, saved first.
+    formular.Stare = c.stareCuplu;
+    CheiCerere cuplu = ScrieCerere(baza(), 1, {}, formular, cerere, cifre);
+    ASSERT_EQ(cuplu.CerereID, 1);
+
+    DateFormular formular2 = formular;
+    formular2.NrDosar = QStringLiteral("18");
+    formular2.NrCerere = QStringLiteral("205");
+    formular2.Stare = core::codes::StareCerere::Aprobata;
+    CerereEditata cerere2;
+    CheiCerere chei2;
+    if (!c.cerereNoua) {
+        cerere2.MatMembrii = {persoana("Georgescu", "Ion", "1690101123459", 1, 3)};
+        chei2 = ScrieCerere(baza(), 1, {}, formular2, cerere2, cifre);
+    }
+
+    // Each workstation opens its application before either saves.
+    const std::shared_ptr<db::Database> altul = c.douaCalculatoare ? db::Database::open(baza().path()) : nullptr;
+    db::Database& ultimul = altul ? *altul : baza();
+    if (!c.cerereNoua)
+        chei2.Amprenta = AmprentaCerere(ultimul, chei2.CerereID, chei2.FamilieID);
+    if (c.douaCalculatoare) {
+        cuplu.Amprenta = AmprentaCerere(baza(), cuplu.CerereID, cuplu.FamilieID);
+        cerere.MatMembrii.push_back(persoana("Popescu", "Dan", c.cnp, 3, 8));
+        ScrieCerere(baza(), 2, cuplu, formular, cerere, cifre);
+    }
+    const QVariant idInainte = baza().scalar(QStringLiteral("SELECT MembruID FROM Membrii WHERE CNP = ?"), {QString::fromLatin1(c.cnp)});
+    const QStringList legaturiInainte = legaturi(c.cnp);
+    ASSERT_EQ(legaturiInainte.size(), 1);
+    const QStringList cuplulInainte = cerereaCuplului();
+
+    // The person, as the clerk of the second application typed him.
+    Membru adus = persoana("Ionescu", "Dan Andrei", c.cnp, c.rudenie, 7);
+    adus.NrBI = QStringLiteral("654321");
+    cerere2.MatMembrii.push_back(adus);
+    const CheiCerere salvata = ScrieCerere(ultimul, c.cerereNoua ? 1 : 2, chei2, formular2, cerere2, cifre);
+    EXPECT_EQ(salvata.CerereID, 2);
+
+    EXPECT_EQ(baza().scalar(QStringLiteral("SELECT COUNT(*) FROM Membrii WHERE CNP = ?"), {QString::fromLatin1(c.cnp)}).toInt(), 1);
+    EXPECT_EQ(baza().scalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CNP) FROM Membrii")).toInt(), 0);
+    EXPECT_EQ(baza().scalar(QStringLiteral("SELECT MembruID FROM Membrii WHERE CNP = ?"), {QString::fromLatin1(c.cnp)}),
+              idInainte);
+    EXPECT_EQ(baza().scalar(QStringLiteral("SELECT Nume || '|' || Prenume || '|' || NrBI FROM Membrii WHERE CNP = ?"),
+                            {QString::fromLatin1(c.cnp)}).toString(),
+              QStringLiteral("Ionescu|Dan Andrei|654321"));
+    EXPECT_EQ(legaturi(c.cnp), legaturiInainte + QStringList{QStringLiteral("2|%1").arg(c.rudenie)});
+    EXPECT_EQ(cerereaCuplului(), cuplulInainte);
+    if (c.rudenie == 1) {
+        EXPECT_EQ(baza().scalar(QStringLiteral("SELECT MembruID1 FROM Cereri WHERE CerereID = 2")), idInainte);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cazuri, PersoanaComuna,
+    ::testing::Values(
+        CazPersoanaComuna{"TitularulUneiCereriIncetateIntrOCerereNoua", core::codes::StareCerere::Incetata, CnpTitular, 1, true, false},
+        CazPersoanaComuna{"TitularulUneiCereriActiveIntrOCerereNoua", core::codes::StareCerere::Aprobata, CnpTitular, 1, true, false},
+        CazPersoanaComuna{"PersoanaDinAltaCerereAdaugataLaOCerereStocata", core::codes::StareCerere::Aprobata, CnpSotie, 2, false, false},
+        CazPersoanaComuna{"DouaCalculatoareAdaugaAcelasiCnpNou", core::codes::StareCerere::Aprobata, CnpNou, 3, false, true}),
+    [](const ::testing::TestParamInfo<CazPersoanaComuna>& info) { return std::string(info.param.nume); });

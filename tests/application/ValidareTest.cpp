@@ -161,29 +161,37 @@ TEST_F(ValidareTest, CerereStearsaDeAltUtilizatorInchideEditorul)
     EXPECT_TRUE(r.inchideEditorul);
 }
 
-TEST(VerificaDePlata, NuMaiMultDecatPlatesteAjutorul)
+TEST(VerificaDePlata, PesteAjutorIntreabaSiDaDoarRaspunsulDa)
 {
     struct {
         const char* dePlata;
         int64_t maxim;
-        const char* mesaj;  // empty when the amount passes
+        const char* intrebare;  // empty when the amount is not asked about
+        ui::Answer raspuns;
     } const cazuri[] = {
-        {"117", 117, ""},
-        {"", 0, ""},
-        {"abc", 0, ""},
-        {"117.01", 117, "Suma de plata (117.01 lei) nu poate fi mai mare decat cuantumul ajutorului (117 lei). "
-                        "Corectati suma de plata"},
-        {"58", 0, "Suma de plata (58 lei) nu poate fi mai mare decat cuantumul ajutorului (0 lei). "
-                  "Corectati suma de plata"},
+        {"117", 117, "", ui::Answer::Ok},
+        {"", 0, "", ui::Answer::Ok},
+        {"abc", 0, "", ui::Answer::Ok},
+        {"118", 117, "Suma de plata (118 lei) este mai mare decat cuantumul ajutorului (117 lei). Salvati totusi?",
+         ui::Answer::Yes},
+        {"117.01", 117, "Suma de plata (117.01 lei) este mai mare decat cuantumul ajutorului (117 lei). Salvati totusi?",
+         ui::Answer::No},
+        {"58", 0, "Suma de plata (58 lei) este mai mare decat cuantumul ajutorului (0 lei). Salvati totusi?",
+         ui::Answer::No},
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.dePlata);
         testing_support::ScriptedPrompts prompts;
-        const bool refuzat = *c.mesaj != '\0';
-        if (refuzat)
-            prompts.expectMessage(QString::fromLatin1(c.mesaj));
+        const bool intrebat = *c.intrebare != '\0';
+        if (intrebat)
+            prompts.expectMessage(QString::fromLatin1(c.intrebare), c.raspuns);
         const RezultatValidare r = VerificaDePlata(QString::fromLatin1(c.dePlata), db::Currency::fromUnits(c.maxim));
-        EXPECT_EQ(r.ok, !refuzat);
-        EXPECT_EQ(r.focus, refuzat ? CampValidare::DePlata : CampValidare::Niciunul);
+        const bool oprit = intrebat && c.raspuns != ui::Answer::Yes;
+        EXPECT_EQ(r.ok, !oprit);
+        EXPECT_EQ(r.focus, oprit ? CampValidare::DePlata : CampValidare::Niciunul);
+        if (intrebat) {
+            ASSERT_EQ(prompts.seen().size(), 1u);
+            EXPECT_EQ(prompts.seen()[0].buttons, ui::Buttons::YesNo);
+        }
     }
 }

@@ -4,6 +4,8 @@
 #include "AppFixture.h"
 #include "application/BlocareRetea.h"
 #include "application/frmAddCerere.h"
+#include "application/member/frmAddMembru.h"
+#include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
 #include "core/routines/ListaMembri.h"
 #include "platform/db/RecordSet.h"
@@ -609,9 +611,9 @@ TEST_F(frmAddCerereTest, DouaCalculatoareSalveazaAceeasiCerereACelDeAlDoileaEste
               QStringLiteral("0265222222/0744333333"));
 }
 
-TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiADouaSalvareEsteRefuzata)
+TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiSeSalveazaOSinguraDataInAmbele)
 {
-    // Two editors, each with a new application, both with the same new person.
+    // Two editors, each with a new application, both with the same new person before either saves.
     EditorMembruDeTest editor;
     setDialoguriCerere({std::ref(editor), {}, {}, {}});
     Apelant apelant1, apelant2;
@@ -627,10 +629,66 @@ TEST_F(frmAddCerereTest, AceeasiPersoanaNouaInDouaCereriNoiADouaSalvareEsteRefuz
 
     primul.SaveCerere();
     ASSERT_EQ(primul.result(), QDialog::Accepted);
-    salvareRefuzata(alDoilea, apelant2,
-                    QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la Popescu P, cererea nr: 105"));
-    EXPECT_EQ(alDoilea.cerere().MatMembrii.size(), 2u);  // the clerk's entries stay
-    EXPECT_EQ(txt(alDoilea, 1)->text(), QStringLiteral("106"));
+    alDoilea.SaveCerere();
+    EXPECT_EQ(alDoilea.result(), QDialog::Accepted);
+    EXPECT_EQ(apelant2.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("CNP, Nume"), QStringLiteral("MembruID")),
+              (QStringList{QStringLiteral("1780305123453|Popescu"), QStringLiteral("2800101123451|Vasile"),
+                           QStringLiteral("1690101123459|Ionescu")}));
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID, RudenieID")),
+              (QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|2"), QStringLiteral("2|2|2"),
+                           QStringLiteral("2|3|1")}));
+}
+
+TEST_F(frmAddCerereTest, PersoanaDinAltaCerereAdusaPrinEditorulDeMembruEsteDoarAnuntata)
+{
+    // A couple's application, ceased; the wife, remarried, is the titular of a new one.
+    const QString cnpSotie = QStringLiteral("2850315123465");
+    CerereEditata cuplu;
+    cuplu.MatMembrii = {membru("Ionescu", "1800101123450", 1, 3, false), membru("Ionescu", "2850315123465", 2, 7, false)};
+    DateFormular df = formularValid("17", "5");
+    df.Stare = core::codes::StareCerere::Incetata;
+    ScrieCerere(baza(), 1, {}, df, cuplu, {});
+
+    // The member editor as the clerk uses it: the code typed and left, the new surname, OK.
+    setDialoguriCerere({[&cnpSotie](frmAddCerere& e) {
+                            frmAddMembru d(gazdaMembru(e), &e);
+                            auto* cnp = d.findChild<ui::CodeCombo*>(QStringLiteral("cboCNP"));
+                            ASSERT_NE(cnp, nullptr);
+                            QTest::keyClicks(cnp->lineEdit(), cnpSotie);
+                            {
+                                ScriptedPrompts p;
+                                p.expectMessage(QStringLiteral("CNP-ul acestei persoane exista in Baza de Date la "
+                                                               "Ionescu P, cererea nr: 5"));
+                                QFocusEvent iesire(QEvent::FocusOut, Qt::TabFocusReason);
+                                QApplication::sendEvent(cnp, &iesire);
+                            }
+                            auto* nume = d.findChild<QLineEdit*>(QStringLiteral("txtMembru_0"));
+                            ASSERT_NE(nume, nullptr);
+                            EXPECT_EQ(nume->text(), QStringLiteral("Ionescu"));  // filled from the stored person
+                            nume->setText(QStringLiteral("Vasile"));
+                            d.findChild<ui::CodeCombo*>(QStringLiteral("cboMembru_6"))->setCurrentCode(7);
+                            d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+                            EXPECT_EQ(d.result(), QDialog::Accepted);
+                        },
+                        {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    e.cmdAdd_Click();
+    ASSERT_EQ(e.cerere().MatMembrii.size(), 1u);
+    txt(e, 0)->setText(QStringLiteral("18"));
+    txt(e, 1)->setText(QStringLiteral("6"));
+    cbo(e, 4)->setCurrentCode(2);
+    e.SaveCerere();
+
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(randuri(QStringLiteral("Membrii"), QStringLiteral("MembruID, Nume"), QStringLiteral("MembruID")),
+              (QStringList{QStringLiteral("1|Ionescu"), QStringLiteral("2|Vasile")}));
+    EXPECT_EQ(randuri(QStringLiteral("CereriMembrii"), QStringLiteral("CerereID, MembruID, RudenieID")),
+              (QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|2"), QStringLiteral("2|2|1")}));
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("CerereID, Stare, MembruID1, MembruID2")),
+              (QStringList{QStringLiteral("1|4|1|2"), QStringLiteral("2|2|2|0")}));
 }
 
 TEST_F(frmAddCerereTest, AjutorulScazutLaZeroLasaDePlataZero)
@@ -658,11 +716,13 @@ TEST_F(frmAddCerereTest, AjutorulScazutLaZeroLasaDePlataZero)
               QStringList{QStringLiteral("0|0|15|0")});
 }
 
-TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
+TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteIntrebataInainteaCelorlalteIntrebari)
 {
-    // Typed by the clerk above the aid of 117.
+    // Typed by the clerk above the aid of 117 (an arrear, say), in network mode.
     EditorMembruDeTest editor;
     setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    core::setari().ReteaSetat = 1;
+    ASSERT_TRUE(QFile(QDir(folder()).filePath(BlocareRetea::numeFisier())).open(QIODevice::WriteOnly));
     Apelant apelant;
     frmAddCerere e(apelant);
     completeazaCerereNoua(e, editor);
@@ -670,16 +730,31 @@ TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
     QApplication::setActiveWindow(&e);
     txt(e, 17)->clear();
     QTest::keyClicks(txt(e, 17), QStringLiteral("118"));
-    salvareRefuzata(e, apelant,
-                    QStringLiteral("Suma de plata (118 lei) nu poate fi mai mare decat cuantumul ajutorului (117 lei). "
-                                   "Corectati suma de plata"));
+    const QString intrebare =
+        QStringLiteral("Suma de plata (118 lei) este mai mare decat cuantumul ajutorului (117 lei). Salvati totusi?");
+    {
+        ScriptedPrompts p;
+        p.expectMessage(intrebare, ui::Answer::No);
+        e.SaveCerere();
+    }
+    EXPECT_EQ(numar(QStringLiteral("Cereri")), 0);
+    EXPECT_NE(e.result(), QDialog::Accepted);
+    EXPECT_FALSE(apelant.esteOk.has_value());
     EXPECT_EQ(QApplication::focusWidget(), txt(e, 17));
     EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("118"));
-    txt(e, 17)->setText(QStringLiteral("117"));
-    e.SaveCerere();
+    EXPECT_EQ(BlocareRetea(folder()).stare(), BlocareRetea::Stare::Luata);  // the lock was not kept
+    {
+        ScriptedPrompts p;
+        p.expectMessage(intrebare, ui::Answer::Yes);
+        p.expectMessage(QStringLiteral("Salvati?"), ui::Answer::Yes);
+        e.SaveCerere();
+    }
     EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("Cuantum, DePlata")), QStringList{QStringLiteral("1170000|1180000")});
+    core::setari().ReteaSetat = 0;
 
-    // Kept from a stored application whose income has since risen above the minimum.
+    // Kept from a stored application whose aid under today's levels is 0: a change of its
+    // telephone number is saved with the amount as shown.
     CerereEditata stocata;
     stocata.MatMembrii = {membru("Ionescu", "1690101123459", 1, 7, true)};
     DateFormular df = formularValid("18", "106");
@@ -690,12 +765,20 @@ TEST_F(frmAddCerereTest, DePlataPesteAjutorEsteRefuzataFaraScrieri)
     const CheiCerere chei = ScrieCerere(baza(), 1, {}, df, stocata, {});
     auto apelant2 = apelantModificare(baza(), chei.CerereID);
     frmAddCerere deschisa(*apelant2);
-    deschisa.show();
-    QApplication::setActiveWindow(&deschisa);
     ASSERT_EQ(txt(deschisa, 17)->text(), QStringLiteral("58"));
-    salvareRefuzata(deschisa, *apelant2,
-                    QStringLiteral("Suma de plata (58 lei) nu poate fi mai mare decat cuantumul ajutorului (0 lei)"));
-    EXPECT_EQ(QApplication::focusWidget(), txt(deschisa, 17));
+    txt(deschisa, 7)->setText(QStringLiteral("0265111111"));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Suma de plata (58 lei) este mai mare decat cuantumul ajutorului (0 lei). "
+                                       "Salvati totusi?"),
+                        ui::Answer::Yes);
+        deschisa.SaveCerere();
+    }
+    EXPECT_EQ(deschisa.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("DePlata"), QStringLiteral("CerereID")).last(),
+              QStringLiteral("580000"));
+    EXPECT_EQ(baza().scalar(QStringLiteral("SELECT Telefon FROM Familii WHERE FamilieID = ?"), {chei.FamilieID}).toString(),
+              QStringLiteral("0265111111"));
 }
 
 // The name of the control that has the focus (an inner box of a combo or date picker counts
