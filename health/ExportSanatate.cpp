@@ -8,11 +8,15 @@
 #include "platform/dbf/DbfError.h"
 #include "platform/dbf/Folder.h"
 #include "platform/dbf/TableWriter.h"
+#include "platform/files/ReplacedFile.h"
+#include "platform/files/WriteFailure.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace health {
 namespace {
@@ -149,11 +153,15 @@ private:
 // The annex file as a whole copy of the working copy, replacing the file there only when complete.
 void copiaza(const QString& sursa, const QString& tinta)
 {
+    files::ReplacedFile out(tinta);
+    QString motiv;
     QFile in(sursa);
-    QSaveFile out(tinta);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size()
-        || !out.commit())
-        throw dbf::DbfError(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(tinta) + QStringLiteral(" nu a putut fi scris"));
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly))
+        motiv = QStringLiteral("copia de lucru nu poate fi citita (") + files::systemReason(errno) + u')';
+    else if (out.create(&motiv) && out.write(in.readAll(), &motiv) && out.commit(&motiv))
+        return;
+    throw dbf::DbfError(out.notWritten(motiv));
 }
 
 bool areSelectie(db::Database& baza, Anexa anexa)

@@ -5,10 +5,13 @@
 #include "platform/dbf/FileHeader.h"
 #include "platform/dbf/ShapeHandle.h"
 #include "platform/files/ReplacedFile.h"
+#include "platform/files/WriteFailure.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace dbf {
 namespace {
@@ -63,23 +66,15 @@ void TableWriter::add(const QList<Value>& values)
 
 void TableWriter::writeTo(const QString& targetPath) const
 {
-    const QFileInfo target(targetPath);
-    const auto notWritten = [&target] {
-        return DbfError(QStringLiteral("Fisierul %1 nu poate fi scris in %2").arg(target.fileName(), target.absolutePath()));
-    };
     // The temporary name keeps the ".dbf" ending, the only name shapelib opens a table under.
     files::ReplacedFile file(targetPath);
     QString reason;
-    if (!file.create(&reason))
-        throw notWritten();
+    if (!file.create(&reason) || !file.write(templateBytes_, &reason))
+        throw DbfError(file.notWritten(reason));
     const QString tempPath = file.temporaryPath();
-    {
-        QFile temp(tempPath);
-        if (!temp.open(QIODevice::WriteOnly) || temp.write(templateBytes_) != templateBytes_.size() || !temp.flush())
-            throw notWritten();
-    }
 
     qint64 expected = 0;
+    int closeError = 0;
     {
         detail::ShapeHandle handle(tempPath, "r+b");
         if (handle.fields() != fields_)
@@ -94,23 +89,33 @@ void TableWriter::writeTo(const QString& targetPath) const
             for (int column : columns_) {
                 // Each value already has its field's exact width, padding included.
                 field = image.mid(offsets_[column], fields_[column].width);
+                // shapelib writes the record before this one here; the system's number says why
+                // it could not.
+                errno = 0;
                 if (!DBFWriteAttributeDirectly(h, record, column, field.data()))
-                    throw notWritten();
+                    throw DbfError(file.notWritten(files::systemReason(errno)));
             }
             if (rowHook())
                 rowHook()(r);
         }
         expected = record;
+        // shapelib writes the last record and the header as it closes and keeps a failure to
+        // itself; the system's error number is the only word of it.
+        errno = 0;
         handle.close();
+        closeError = errno;
     }
+    if (closeError != 0)
+        throw DbfError(file.notWritten(files::systemReason(closeError)));
 
     const std::optional<detail::FileHeader> written = detail::readFileHeader(tempPath);
     if (!written || written->recordCount != expected
         || QFileInfo(tempPath).size() < written->headerLength + qint64(written->recordLength) * expected)
-        throw DbfError(QStringLiteral("Fisierul %1 nu a putut fi scris complet in %2").arg(target.fileName(), target.absolutePath()));
-    // Flushed to its disk, given the old file's rights and renamed over it in one step.
+        throw DbfError(
+            file.notWritten(QStringLiteral("fisierul scris este incomplet, discul sau spatiul permis pot fi pline")));
+    // Flushed to its disk, given the old file's group and rights and renamed over it in one step.
     if (!file.commit(&reason))
-        throw DbfError(QStringLiteral("Fisierul %1 nu poate fi inlocuit in %2").arg(target.fileName(), target.absolutePath()));
+        throw DbfError(file.notWritten(reason));
 }
 
 }  // namespace dbf

@@ -33,8 +33,9 @@ public:
     void add(const QList<Value>& values);
     int rowCount() const { return int(rows_.size()); }
 
-    // Writes the template's records followed by the added rows to `targetPath`, replacing the
-    // file there only when complete. Throws DbfError; the target is then as it was.
+    // Writes the template's records followed by the added rows to `targetPath` (through its
+    // symbolic links), replacing the file there only when complete. Throws DbfError naming the
+    // file and the reason, in Romanian; the target is then as it was.
     void writeTo(const QString& targetPath) const;
 
     // Tests: called after each row is appended to the temporary file; a throw from it is a

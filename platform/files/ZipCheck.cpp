@@ -1,11 +1,14 @@
 #include "platform/files/ZipCheck.h"
 
+#include "platform/files/WriteFailure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <zlib.h>
 
 namespace files {
@@ -179,14 +182,17 @@ std::optional<QString> entryFault(const Bytes& zip, const Entry& e, qint64 conte
 
 std::optional<QString> zipArchiveFault(const QString& path)
 {
+    // The system's error number right after the failing call: QFile's own text is English.
+    const auto unreadable = [] { return QStringLiteral("fisierul scris nu poate fi citit: ") + systemReason(errno); };
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("fisierul scris nu poate fi citit: ") + file.errorString();
+        return unreadable();
     const qint64 size = file.size();
+    errno = 0;
     const uchar* data = size > 0 ? file.map(0, size) : nullptr;
     if (!data)
-        return size > 0 ? QStringLiteral("fisierul scris nu poate fi citit: ") + file.errorString()
-                        : QStringLiteral("fisierul scris este gol");
+        return size > 0 ? unreadable() : QStringLiteral("fisierul scris este gol");
     const Bytes zip(data, size);
 
     // The end record: the last one whose comment reaches exactly to the end of the file.

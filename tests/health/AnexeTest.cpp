@@ -344,6 +344,29 @@ TEST_F(ExportTest, RefusalsTouchNoFile)
     EXPECT_EQ(QDir(radacina()).entryList(QDir::Files), QStringList{"1A_0310_4567890.dbf"});
 }
 
+// The annex file that cannot take the working copy's place says why, and the working copy stays.
+TEST_F(ExportTest, AnAnnexThatCannotBeWrittenSaysWhy)
+{
+    const QString anexa = fisier("1A_0310_4567890.dbf");
+    ASSERT_TRUE(QDir().mkpath(anexa));
+    ScriptedPrompts p;
+    p.expectMessage("Cererea 106: Gresit Cnp are CNP-ul incorect.\r\nNotati datele, corectati si refaceti exportul!")
+        .expectMessage("Au fost parcurse 3 cereri")
+        .expectMessage("Suma: 16");
+    try {
+        exporta(Anexa::A2a);
+        ADD_FAILURE() << "written over a folder";
+    } catch (const dbf::DbfError& e) {
+        EXPECT_EQ(e.message(), "Fisierul " + QDir::toNativeSeparators(anexa)
+                                   + " nu a putut fi scris: in locul fisierului este un folder. Fisierul existent a ramas "
+                                     "neschimbat.");
+    }
+    EXPECT_TRUE(QFileInfo(anexa).isDir());
+    EXPECT_EQ(RawDbf::read(fisier("bdtempl.dbf")).recordCount, 3);
+    EXPECT_EQ(QDir(radacina()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"1A_0310_4567890.dbf", "bdtempl.dbf"}));
+}
+
 // A tax code typed with a blank inside is taken as typed: the blank stays in cF and in the name.
 TEST_F(ExportTest, ATaxCodeWithABlankInsideNamesTheAnnexAsTyped)
 {

@@ -230,8 +230,8 @@ TEST_F(ReportWindowsTest, AWorkbookThatCannotBeWrittenIsSaidInsteadOfSuccessAndT
         testing_support::ScriptedPrompts prompts;
         c.before(prompts);
         prompts.expectMessage(QString::number(LXW_ERROR_ZIP_FILE_OPERATION) + QStringLiteral(" Fisierul ") + c.file
-                              + QStringLiteral(" nu a putut fi scris: Zip generic error ZIP_ERRNO while creating the xlsx "
-                                               "file. Fisierul existent a ramas neschimbat. Export Excel"));
+                              + QStringLiteral(" nu a putut fi scris: registrul nu poate fi scris pe disc. Fisierul "
+                                               "existent a ramas neschimbat. Export Excel"));
         window->cmdExport_Click();
         EXPECT_EQ(prompts.seen().back().icon, ui::Icon::Critical);
         QFile old(c.file);

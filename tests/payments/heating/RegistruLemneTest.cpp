@@ -239,9 +239,9 @@ TEST_F(RegistruTest, AnErrorWhileTheWorkbookIsWrittenKeepsTheOldOne)
         const char* spune;  // in the error
     };
     const Caz cazuri[] = {
-        {"the first library call fails", Eroare::Apel, 1, "nu a putut fi scris: Memory error"},
-        {"a cell in the middle fails", Eroare::Apel, apeluri / 2, "nu poate fi scrisa: Memory error"},
-        {"the close fails", Eroare::Apel, apeluri, "nu a putut fi scris: Memory error"},
+        {"the first library call fails", Eroare::Apel, 1, "nu a putut fi scris: memoria nu ajunge"},
+        {"a cell in the middle fails", Eroare::Apel, apeluri / 2, "nu poate fi scrisa: memoria nu ajunge"},
+        {"the close fails", Eroare::Apel, apeluri, "nu a putut fi scris: memoria nu ajunge"},
         {"something else throws mid-write", Eroare::Exceptie, apeluri / 2, "altceva"},
         {"the disk fills up", Eroare::Disc, 2000, "nu a putut fi scris"},
         {"a decision number too long for a cell", Eroare::Celula, 0,
@@ -449,8 +449,7 @@ TEST_F(ExportTest, AWorkbookThatCannotBeWrittenIsSaidAndTheOldOneKept)
     prompts.expectMessage(IntrebareExport, ui::Answer::Yes)
         .expectMessage(QStringLiteral("exista deja. Il inlocuiti?"), ui::Answer::Yes)
         .expectMessage(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(fisier) + QStringLiteral(" nu a putut fi scris: ")
-                       + QString::fromUtf8(lxw_strerror(LXW_ERROR_ZIP_FILE_OPERATION)).chopped(1)
-                       + QStringLiteral(". Fisierul existent a ramas neschimbat."));
+                       + QStringLiteral("registrul nu poate fi scris pe disc. Fisierul existent a ramas neschimbat."));
     EXPECT_EQ(comandaExportLemne(baza(), campuri(TipSituatie, "3"), folder()), QString());
     files::WorkbookFile::setFaultHook({});
     ASSERT_EQ(prompts.seen().size(), 3u);

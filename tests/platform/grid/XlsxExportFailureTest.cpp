@@ -3,6 +3,7 @@
 // folder that cannot be written and a cell the library refuses all leave the old workbook byte
 // for byte, no temporary file beside it, and an error that says why instead of success.
 #include "platform/files/WorkbookFile.h"
+#include "platform/files/WriteFailure.h"
 #include "platform/grid/ReportGrid.h"
 #include "platform/grid/XlsxExport.h"
 #include "support/ChildProcess.h"
@@ -104,7 +105,8 @@ TEST_F(XlsxExportFailure, EveryFailureKeepsTheOldWorkbookAndSaysWhy)
     const qint64 size = QFileInfo(sample).size();
     ASSERT_GT(calls, 100);
 
-    const QByteArray tooLarge = qt_error_string(EFBIG).toUtf8();
+    const QByteArray tooLarge = files::systemReason(EFBIG).toUtf8();
+    const QByteArray cutSheet = "discul sau spatiul permis pot fi pline (partea xl/worksheets/sheet1.xml";
     enum class Fault { FileSize, FailingCall, ReadOnlyFolder, LongText };
     struct Case {
         const char* name;
@@ -114,17 +116,19 @@ TEST_F(XlsxExportFailure, EveryFailureKeepsTheOldWorkbookAndSaysWhy)
     };
     const Case cases[] = {
         {"disk full before the first byte", Fault::FileSize, 0, tooLarge},
-        {"disk full halfway through the workbook", Fault::FileSize, size / 2, ""},
-        {"disk full at the workbook's last byte", Fault::FileSize, size - 1, ""},
+        // The library's scratch file of the sheet, larger than the workbook, meets the limit first.
+        {"disk full halfway through the workbook", Fault::FileSize, size / 2, cutSheet},
+        {"disk full at the workbook's last byte", Fault::FileSize, size - 1, cutSheet},
         // The library spells the sheet out in a scratch file it never checks: the zip it then
         // builds is sound, but holds a cut sheet. Only reading the workbook back tells.
         {"disk full in the library's scratch file", Fault::FileSize, size * 2,
          "registrul scris este incomplet, discul sau spatiul permis pot fi pline (partea xl/worksheets/sheet1.xml"},
         {"room enough", Fault::FileSize, size * 64, QByteArray()},
-        {"the first library call fails", Fault::FailingCall, 1, "Memory error"},
-        {"a cell in the middle fails", Fault::FailingCall, calls / 2, "nu poate fi scrisa: Memory error"},
-        {"the close fails", Fault::FailingCall, calls, "Memory error"},
-        {"a folder that cannot be written", Fault::ReadOnlyFolder, 0, "nu se poate crea un fisier"},
+        {"the first library call fails", Fault::FailingCall, 1, "memoria nu ajunge"},
+        {"a cell in the middle fails", Fault::FailingCall, calls / 2, "nu poate fi scrisa: memoria nu ajunge"},
+        {"the close fails", Fault::FailingCall, calls, "memoria nu ajunge"},
+        {"a folder that cannot be written", Fault::ReadOnlyFolder, 0,
+         "nu se poate crea un fisier (nu aveti dreptul sa scrieti in acest folder)"},
         {"a text the library refuses", Fault::LongText, 0,
          "celula B3 (randul 3, coloana 2) nu poate fi scrisa: textul are mai mult de 32767 de caractere"},
     };
