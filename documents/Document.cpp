@@ -2,11 +2,11 @@
 
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
+#include "platform/files/ReplacedFile.h"
 #include "platform/office/OfficeLauncher.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace documents {
 
@@ -17,12 +17,13 @@ QString caleDocument(const QString& numeFisier)
 
 bool ScrieDocument(const QString& numeFisier, const QByteArray& continut)
 {
-    const QString cale = caleDocument(numeFisier);
-    QSaveFile fisier(cale);
-    if (fisier.open(QIODevice::WriteOnly) && fisier.write(continut) == continut.size() && fisier.commit())
+    // Written whole or not at all, as every file of the program, with the reason in the clerk's
+    // words when it cannot be.
+    files::ReplacedFile fisier(caleDocument(numeFisier));
+    QString motiv;
+    if (fisier.create(&motiv) && fisier.write(continut, &motiv) && fisier.commit(&motiv))
         return true;
-    ui::message(QStringLiteral("Documentul ") + cale + QStringLiteral(" nu a putut fi scris: ") + fisier.errorString(),
-                ui::Buttons::Ok, {}, ui::Icon::Critical);
+    ui::message(fisier.notWritten(motiv), ui::Buttons::Ok, {}, ui::Icon::Critical);
     return false;
 }
 

@@ -165,10 +165,13 @@ TEST_F(ComenziTest, AFailedWriteKeepsThePreviousDocument)
     const QByteArray inainte = document(QLatin1String(FisierDispozitie));
     ASSERT_FALSE(inainte.isEmpty());
     // A folder that cannot take the new file (a missing one stands for a read-only one).
-    core::setFolderProgram(QDir(folderProgram()).filePath(QStringLiteral("lipsa")));
+    const QString lipsa = QDir(folderProgram()).filePath(QStringLiteral("lipsa"));
+    core::setFolderProgram(lipsa);
     {
         testing_support::ScriptedPrompts p;
-        p.expectMessage(QStringLiteral("nu a putut fi scris"));
+        // The reason in the clerk's words, never the system's English.
+        p.expectMessage(QStringLiteral("Fisierul ") + QDir(lipsa).filePath(QLatin1String(FisierDispozitie)) +
+                        QStringLiteral(" nu a putut fi scris: folderul nu exista."));
         cmdPrintDisp_Click(selectie(1));
     }
     core::setFolderProgram(folderProgram());
