@@ -160,29 +160,6 @@ bool row(sqlite3_stmt* st, sqlite3_int64 parameter)
 
 }  // namespace
 
-std::string amountText(sqlite3_int64 raw)
-{
-    const unsigned long long magnitude = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : raw;
-    std::string out = raw < 0 ? "-" : "";
-    out += std::to_string(magnitude / 10000);
-    if (const unsigned long long fraction = magnitude % 10000; fraction != 0) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%04llu", fraction);
-        std::string d = digits;
-        while (d.back() == '0')
-            d.pop_back();
-        out += '.' + d;
-    }
-    return out;
-}
-
-std::string dayMonthYear(int year, int month, int day)
-{
-    char out[40];
-    std::snprintf(out, sizeof out, "%02d.%02d.%d", day, month, year);
-    return out;
-}
-
 std::string today()
 {
     const std::time_t now = std::time(nullptr);

@@ -5,6 +5,8 @@
 // the bare document can be compared with the program's byte for byte.
 #pragma once
 
+#include "BareText.h"
+
 #include <QString>
 #include <sqlite3.h>
 #include <string>
@@ -28,10 +30,6 @@ struct BarePlaceholder {
 // The body with every placeholder replaced by its value as RTF text, in one pass: at each place
 // the first placeholder of the table that starts there.
 std::string fillPlaceholders(const std::string& body, const std::vector<BarePlaceholder>& values);
-// An amount in ten-thousandths: the units, then the decimals it has without trailing zeros.
-std::string amountText(sqlite3_int64 raw);
-// "10.03.2008".
-std::string dayMonthYear(int year, int month, int day);
 // Today as the documents write it.
 std::string today();
 

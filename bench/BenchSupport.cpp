@@ -14,11 +14,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <iterator>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace bench {
@@ -260,32 +263,103 @@ PaintTimes paintPages(const grid::ReportGrid& g)
     return times;
 }
 
+TextRows gridRows(const grid::ReportGrid& g, int firstRow, size_t count)
+{
+    TextRows rows;
+    for (int r = firstRow; r < firstRow + int(count); ++r) {
+        QString line;
+        for (int c = 1; c < g.Cols(); ++c) {
+            if (c > 1)
+                line += u'\t';
+            line += g.text(r, c);
+        }
+        while (line.endsWith(u'\t'))
+            line.chop(1);
+        rows.push_back(line.toStdString());
+    }
+    return rows;
+}
+
+void requireSameTexts(const QString& what, const TextRows& program, const TextRows& bare)
+{
+    const size_t rows = std::max(program.size(), bare.size());
+    for (size_t i = 0; i < rows; ++i) {
+        const std::string none = "(no row)";
+        const std::string& ours = i < program.size() ? program[i] : none;
+        const std::string& theirs = i < bare.size() ? bare[i] : none;
+        if (ours != theirs)
+            throw std::runtime_error(QStringLiteral("%1: the bare run's texts differ from the program's at row %2 of %3\n"
+                                                    "  program: %4\n  bare:    %5")
+                                         .arg(what)
+                                         .arg(i + 1)
+                                         .arg(rows)
+                                         .arg(QString::fromStdString(ours), QString::fromStdString(theirs))
+                                         .toStdString());
+    }
+}
+
 void timeGridReports(const std::vector<GridReportRun>& runs, int pairs)
 {
+    for (const GridReportRun& r : runs) {
+        grid::ReportGrid g;
+        r.build(g);
+        const TextRows bare = r.bareRun();
+        requireSameTexts(QString::fromLatin1(r.name), gridRows(g, r.firstRow, bare.size()), bare);
+    }
     std::vector<Pairs> times;
     for (const GridReportRun& r : runs) {
-        int gridRows = 0, bareRows = 0;
+        int programRows = 0;
+        size_t bareRows = 0;
         times.push_back(runPairs(
             pairs,
             [&] {
                 grid::ReportGrid g;
                 r.build(g);
-                gridRows = g.Rows();
+                programRows = g.Rows();
             },
-            [&] { bareRows = r.bareRun(); }));
-        std::printf("%s: grid rows %d, bare rows read %d\n", r.name, gridRows, bareRows);
+            [&] { bareRows = r.bareRun().size(); }));
+        std::printf("%s: grid rows %d, bare rows built %zu (the same texts)\n", r.name, programRows, bareRows);
     }
     printTableHeader();
     for (size_t i = 0; i < runs.size(); ++i)
         printPairRow(QString::fromLatin1(runs[i].name), times[i], ReadGoal);
 }
 
+void checkDriverThreading()
+{
+    bool driverLocks = false;
+    const QString name = QStringLiteral("bench-driver-threading");
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        c.setDatabaseName(QStringLiteral(":memory:"));
+        c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(db::Database::DefaultBusyTimeoutMs));
+        const QVariant h = c.open() ? c.driver()->handle() : QVariant();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+            throw std::runtime_error("the SQLite driver did not open a connection");
+        driverLocks = sqlite3_db_mutex(*static_cast<sqlite3* const*>(h.constData())) != nullptr;
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    sqlite3* bare = openBare(":memory:", SQLITE_OPEN_READWRITE);
+    if (!bare)
+        throw std::runtime_error("a bare connection could not be opened");
+    const bool bareLocks = sqlite3_db_mutex(bare) != nullptr;
+    sqlite3_close(bare);
+    if (driverLocks != bareLocks)
+        throw std::runtime_error(std::string("the program's driver opens connections ") + (driverLocks ? "with" : "without")
+                                 + " a lock of their own and the bare ones " + (bareLocks ? "with" : "without")
+                                 + ": the bare side must open as the driver does");
+}
+
 BareSqlite::BareSqlite(const QString& path, bool readOnly)
 {
-    sqlite3_open_v2(path.toUtf8().constData(), &db_, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
-    if (!readOnly)  // as the program opens its database
-        sqlite3_exec(db_, "PRAGMA foreign_keys=ON; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr,
-                     nullptr, nullptr);
+    static const bool sameThreading = (checkDriverThreading(), true);  // once a process
+    (void)sameThreading;
+    db_ = openBare(QFile::encodeName(path).constData(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (!db_)
+        throw std::runtime_error("a bare connection could not be opened");
+    if (!readOnly && !setUpAsProgram(db_))  // as the program opens its database
+        throw std::runtime_error("a bare connection could not be set up");
 }
 
 BareSqlite::~BareSqlite() { sqlite3_close(db_); }
@@ -298,17 +372,6 @@ sqlite3_stmt* BareSqlite::prepare(const char* sql)
     return s;
 }
 
-int BareSqlite::readAll(const char* sql, const std::vector<QVariant>& params)
-{
-    sqlite3_stmt* s = prepare(sql);
-    if (!s)
-        return -1;
-    bindAll(s, params);
-    const int rows = stepAll(s);
-    sqlite3_finalize(s);
-    return rows;
-}
-
 void bindAll(sqlite3_stmt* statement, const std::vector<QVariant>& params)
 {
     for (size_t i = 0; i < params.size(); ++i) {
@@ -319,37 +382,6 @@ void bindAll(sqlite3_stmt* statement, const std::vector<QVariant>& params)
             sqlite3_bind_int64(statement, int(i) + 1, params[i].toLongLong());
         }
     }
-}
-
-int stepAll(sqlite3_stmt* statement)
-{
-    int rows = 0;
-    volatile qint64 sink = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_INTEGER:
-                sink = sink + sqlite3_column_int64(statement, c);
-                break;
-            case SQLITE_FLOAT:
-                sink = sink + qint64(sqlite3_column_double(statement, c));
-                break;
-            case SQLITE_TEXT:
-                sqlite3_column_text(statement, c);
-                sink = sink + sqlite3_column_bytes(statement, c);
-                break;
-            case SQLITE_BLOB:
-                sqlite3_column_blob(statement, c);
-                sink = sink + sqlite3_column_bytes(statement, c);
-                break;
-            default:  // Null
-                break;
-            }
-        }
-        ++rows;
-    }
-    return rows;
 }
 
 const char* columnText(sqlite3_stmt* statement, int column)

@@ -4,6 +4,8 @@
 // responder that prints the messages it answers.
 #pragma once
 
+#include "BareConnection.h"
+#include "BareText.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Prompts.h"
 
@@ -16,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace grid {
@@ -88,13 +91,24 @@ struct WorkingMonthDatabase : BenchDatabase {
     WorkingMonthDatabase(int month, int year);
 };
 
-// A grid report built as its window builds it, beside the bare statement reading the same rows
-// (which gives the rows it read).
+// Rows as the texts of their cells, the cells of a row joined by TABs without the empty cells
+// at its end: what a bare run builds, and what a program's list or grid shows.
+using TextRows = std::vector<std::string>;
+
+// A grid report built as its window builds it, beside the bare run reading the same rows and
+// building the texts of the same cells: its data rows from `firstRow` on and the row that closes
+// them (the totals, or the empty closing row), so that a row more or less on either side shows.
 struct GridReportRun {
     const char* name;
     std::function<void(grid::ReportGrid&)> build;
-    std::function<int()> bareRun;
+    int firstRow;
+    std::function<TextRows()> bareRun;
 };
+// `count` rows of the grid from `firstRow` on, as TextRows.
+TextRows gridRows(const grid::ReportGrid& g, int firstRow, size_t count);
+// Throws std::runtime_error, naming `what` and the first row that differs with both its texts,
+// unless the program's rows and the bare run's are the same.
+void requireSameTexts(const QString& what, const TextRows& program, const TextRows& bare);
 // The draws of a report's pages that the painting goal is held over.
 inline constexpr int Draws = 300;
 // The time the calling thread spends on the processor running `work`, in milliseconds: the
@@ -113,7 +127,8 @@ PaintTimes paintPages(const grid::ReportGrid& g);
 // clock time.
 void printPaintRow(const QString& measure, const PaintTimes& times);
 
-// Each report in `pairs` interleaved pairs with its bare statement, one line of the table a
+// Each report built once and its bare run once, their texts compared (a difference throws);
+// then each report in `pairs` interleaved pairs with its bare run, one line of the table a
 // report; the rows of each side are printed before the table.
 void timeGridReports(const std::vector<GridReportRun>& runs, int pairs);
 
@@ -171,7 +186,13 @@ QString loadAverage();
 
 // ---- bare SQLite --------------------------------------------------------------------------
 
-// The C library on a database file; read-write opens it as the program does.
+// Throws std::runtime_error unless a connection of the program's driver and a bare one opened
+// with DriverThreading (BareConnection.h) lock alike: both without a mutex of their own, or both
+// with one.
+void checkDriverThreading();
+
+// The C library on a database file, opened with the driver's threading flag (checked against
+// the driver once a process); read-write sets the connection up as the program does.
 class BareSqlite {
 public:
     BareSqlite(const QString& path, bool readOnly);
@@ -182,9 +203,6 @@ public:
     sqlite3* handle() const { return db_; }
     // Prepared, or null with the error printed.
     sqlite3_stmt* prepare(const char* sql);
-    // Prepares, binds (texts as text, anything else as an integer), steps to the end reading
-    // every column as text, finalizes; gives the rows.
-    int readAll(const char* sql, const std::vector<QVariant>& params = {});
 
 private:
     sqlite3* db_ = nullptr;
@@ -192,9 +210,6 @@ private:
 
 // Binds texts as text and anything else as an integer, from the first parameter on.
 void bindAll(sqlite3_stmt* statement, const std::vector<QVariant>& params);
-// Steps a prepared statement to the end, reading every column by the type it is stored as
-// (integer, real, text, blob), as a C program reads its rows; gives the rows.
-int stepAll(sqlite3_stmt* statement);
 // The column's text, "" for Null.
 const char* columnText(sqlite3_stmt* statement, int column);
 

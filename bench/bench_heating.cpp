@@ -1,5 +1,6 @@
 // Times the wood-heating situation and its workbook on a large database, each beside the same
-// work done bare in interleaved pairs: the listing query stepped through SQLite's own API, and
+// work done bare in interleaved pairs: the listing query stepped through SQLite's own API with
+// the rows' texts built as the situation builds them (compared with the program's once), and
 // the same cells written with libxlsxwriter alone. The situation laid out in the report grid has
 // no bare counterpart: it is the program's own time. Run it by hand: bench_heating [applications]
 #include "BenchApplication.h"
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <xlsxwriter.h>
@@ -33,16 +35,11 @@ const char* const ListingSql =
     " WHERE c.Stare <> 4 AND (c.CentralizatorID IS NULL OR c.CentralizatorID = 0) ORDER BY c.rowid";
 
 struct BareRow {
-    std::string name, cnp, address;
+    std::string name, cnp, card, address;
 };
 
-std::string column(sqlite3_stmt* st, int i)
-{
-    const unsigned char* t = sqlite3_column_text(st, i);
-    return t ? reinterpret_cast<const char*>(t) : std::string();
-}
-
-// The bare query: stepped to the end, the texts read as the rows need them.
+// The bare query: stepped to the end, each row's texts built as the situation writes them: the
+// titular's name, the CNP, the identity card, and the address with the parts that are given.
 std::vector<BareRow> bareQuery(const QString& path)
 {
     std::vector<BareRow> rows;
@@ -50,13 +47,34 @@ std::vector<BareRow> bareQuery(const QString& path)
     sqlite3_stmt* st = bare.prepare(ListingSql);
     while (sqlite3_step(st) == SQLITE_ROW) {
         BareRow r;
-        r.name = column(st, 1) + " " + column(st, 2);
-        r.cnp = column(st, 3);
-        r.address = column(st, 6) + ", sat " + column(st, 7) + ", nr. " + column(st, 8) + ", ap. " + column(st, 10);
+        r.name.append(bench::columnView(st, 1)).append(" ").append(bench::columnView(st, 2));
+        r.cnp = bench::columnView(st, 3);
+        r.card.append(bench::columnView(st, 4)).append(" ").append(bench::columnView(st, 5));
+        r.address = bench::columnView(st, 6);
+        const char* const before[] = {", sat ", ", nr. ", ", sc. ", ", ap. "};
+        for (int i = 0; i < 4; ++i)
+            if (const std::string_view v = bench::columnView(st, 7 + i); !v.empty())
+                r.address.append(before[i]).append(v);
         rows.push_back(std::move(r));
     }
     sqlite3_finalize(st);
     return rows;
+}
+
+bench::TextRows texts(const std::vector<BareRow>& rows)
+{
+    bench::TextRows lines;
+    for (const BareRow& r : rows)
+        lines.push_back(r.name + '\t' + r.cnp + '\t' + r.card + '\t' + r.address);
+    return lines;
+}
+
+bench::TextRows texts(const std::vector<RandLemne>& rows)
+{
+    bench::TextRows lines;
+    for (const RandLemne& r : rows)
+        lines.push_back((r.titular + u'\t' + r.cnp + u'\t' + r.act + u'\t' + r.adresa).toStdString());
+    return lines;
 }
 
 // The same cells with libxlsxwriter alone: the data rows, their lines and the two sums.
@@ -104,6 +122,12 @@ int main(int argc, char** argv)
         return construiesteSituatie(*database, 5, QStringLiteral("125"), QDate(2009, 3, 5), {}, {});
     };
     constexpr int PairCount = 7;
+    try {
+        bench::requireSameTexts(QStringLiteral("wood heating"), texts(listing().randuri), texts(bareQuery(file.path)));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_heating: %s\n", e.what());
+        return 1;
+    }
     std::size_t listed = 0;
     std::vector<BareRow> bareRows;
     const bench::Pairs list = bench::runPairs(
@@ -120,7 +144,7 @@ int main(int argc, char** argv)
             afisSituatieLemne(g, *modLemne(TipSituatie), s);
         }));
 
-    std::printf("wood-heating situation, %d applications (%zu listed, bare %zu); grid cells hold about %zu KB\n",
+    std::printf("wood-heating situation, %d applications (%zu listed, bare %zu, the same texts); grid cells hold about %zu KB\n",
                 applications, listed, bareRows.size(), g.approximateBytes() / 1024);
     bench::printTableHeader();
     bench::printPairRow(QStringLiteral("wood heating: listing and rows"), list, bench::ReadGoal);

@@ -5,25 +5,35 @@
 // in interleaved pairs: the list load on a warm process, the "Pop" search with the default
 // ticks, the save of a new application (four members, ten incomes, three documents) and the
 // rewrite of an existing one (with the fingerprint the editor takes when it opens it); then, in
-// processes of their own, the first list load of a fresh process beside a bare first load of a
-// fresh process, and the peak memory of the main window without and with its whole list.
+// processes of their own, the fresh start of the program to its filled list beside a fresh bare
+// process (bare_list_load) building the same rows, both timed from outside, and the peak memory
+// of the main window without and with its whole list. Every bare list builds the texts the list
+// shows, and they are compared with the program's once before the times.
 //
 //   bench_mainwindow [applications]
 //   bench_mainwindow --build <database folder> [applications] (only builds the database, for a profiler)
-//   bench_mainwindow --first-load <database folder>        (a fresh process: the program's first load)
-//   bench_mainwindow --first-load-bare <database folder>   (a fresh process: the bare first load)
+//   bench_mainwindow --fresh-start <program folder> [<texts file>]
+//                                      (a fresh process: the program's start to its filled list)
 //   bench_mainwindow --memory <database folder> <list 0|1> (a fresh process: its peak memory)
+#include "BareList.h"
 #include "BenchApplication.h"
 #include "application/AmprentaCerere.h"
 #include "application/ScriereCerere.h"
 #include "core/routines/Functii.h"
 #include "core/schema/SchemaDefinition.h"
+#include "core/schema/Upgrade.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
+#include "core/startup/Main.h"
+#include "mainwindow/ApplicationListModel.h"
 #include "mainwindow/ApplicationRows.h"
 #include "mainwindow/frmMain.h"
+#include "platform/com/CreateObject.h"
 #include "platform/db/Database.h"
 #include "platform/db/SearchFold.h"
+#include "platform/ui/DesignFonts.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/RomanianTexts.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -54,14 +64,15 @@ namespace {
 
 class Bare {
 public:
-    explicit Bare(const QString& path)
+    // Opened as the program's driver opens it and set up as the program sets its connection up.
+    explicit Bare(const QString& path) : db_(bench::openBare(QFile::encodeName(path).constData(), SQLITE_OPEN_READWRITE))
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (!db_)
             throw std::runtime_error("cannot open the database");
-        exec("PRAGMA foreign_keys = ON");
-        exec("PRAGMA journal_mode = DELETE");
-        exec("PRAGMA synchronous = FULL");
-        sqlite3_busy_timeout(db_, 5000);
+        if (!bench::setUpAsProgram(db_)) {
+            sqlite3_close(db_);
+            throw std::runtime_error("cannot set the connection up");
+        }
         db::detail::registerSearchFold(db_);  // the search's statement compares folded names
     }
     ~Bare() { sqlite3_close(db_); }
@@ -107,12 +118,14 @@ public:
     };
     Stmt prepare(const QString& sql) { return Stmt(db_, sql); }
 
-    // Runs a query and reads every column of every row as text; returns the rows.
-    int readAll(const mainwindow::SqlWithParams& q)
+    // Runs the list's join (or the search's) and builds the rows' texts as the list shows them,
+    // with the texts of the states read for the fill, as the list reads them.
+    std::vector<bench::BareListRow> listRows(const mainwindow::SqlWithParams& q)
     {
+        const bench::BareListReader reader(db_);
         Stmt s = prepare(q.sql);
         bench::bindAll(s.get(), std::vector<QVariant>(q.params.begin(), q.params.end()));
-        return bench::stepAll(s.get());
+        return reader.readAll(s.get());
     }
 
     sqlite3* db_ = nullptr;
@@ -406,6 +419,23 @@ QString databaseIn(const QString& folder)
     return QDir(folder).filePath(QStringLiteral("Tarvolin.mdb"));
 }
 
+// The database as the program leaves it after its first start: the schema upgrade run once, with
+// its seed files beside the database, so that every later start only reads it (as a clerk's
+// starts do) and shows no message.
+void firstStart(const QString& folder)
+{
+    for (const char* seed : {"venituri.txt", "bife.txt"})
+        QFile::copy(QStringLiteral(TARVOLIN_BENCH_DATA "/") + QLatin1String(seed), QDir(folder).filePath(QLatin1String(seed)));
+    bench::CountingResponder answers;
+    ui::setResponder(&answers);
+    {
+        auto database = db::Database::open(databaseIn(folder));
+        core::schema::ActualizareBD(*database, folder);
+    }
+    ui::setResponder(nullptr);
+    std::printf("first start: schema upgrade and seeds, %d messages answered\n", answers.count);
+}
+
 // The window built with or without its list, left standing (a load is what the clerk waits
 // for; taking the window down is not); gives the time and the rows of the list.
 double timedWindow(std::optional<mainwindow::frmMain>& window, bool list, int* rows = nullptr)
@@ -427,35 +457,141 @@ double listLoad(int* rows = nullptr)
     return with - without;
 }
 
-// The first list load of a fresh process: the database opened as the program opens it and an
-// empty window built first, so that what the window pays once for itself (styles, fonts, the
-// code lists) is not counted as the list's; then the list's part of the next window load.
-int firstLoad(const QString& folder)
+// The texts of the list's rows, every column, as the view shows them.
+bench::TextRows listTexts(const mainwindow::ApplicationListModel& model)
 {
-    {
-        auto database = db::Database::open(databaseIn(folder));
-        bench::pointGlobalsAt(database, folder);
-        std::optional<mainwindow::frmMain> window;
-        timedWindow(window, false);
-        window.reset();
-        int rows = 0;
-        const double ms = listLoad(&rows);
-        std::printf("%.3f %d\n", ms, rows);
+    bench::TextRows rows;
+    rows.reserve(size_t(model.rowCount()));
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QString line;
+        for (int c = 0; c < mainwindow::ColumnCount; ++c) {
+            if (c > 0)
+                line += u'\t';
+            line += model.text(r, c);
+        }
+        rows.push_back(line.toStdString());
     }
-    core::resetGlobale();
-    return 0;
+    return rows;
 }
 
-// The bare first load of a fresh process: the file opened as the program opens it, its schema
-// read, then the list's join stepped once, every column read by its type.
-int bareFirstLoad(const QString& folder)
+bench::TextRows bareTexts(const std::vector<bench::BareListRow>& rows)
 {
-    Bare bare(databaseIn(folder));
-    bare.exec("SELECT COUNT(*) FROM DatePrimarie");
+    bench::TextRows lines;
+    lines.reserve(rows.size());
+    for (const bench::BareListRow& row : rows)
+        lines.push_back(bench::listLine(row));
+    return lines;
+}
+
+// Writes one line a row.
+void writeLines(const QString& path, const bench::TextRows& rows)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    for (const std::string& row : rows) {
+        f.write(row.data(), qint64(row.size()));
+        f.write("\n", 1);
+    }
+}
+
+bench::TextRows readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    bench::TextRows rows;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        rows.push_back(line.toStdString());
+    if (!rows.empty() && rows.back().empty())
+        rows.pop_back();
+    return rows;
+}
+
+// Every message of the fresh start: a start that asks something of the clerk is no start to
+// the filled list, so the run fails once the list is filled.
+class UnexpectedMessages : public ui::Responder {
+public:
+    ui::Response respond(const ui::Prompt& prompt) override
+    {
+        std::fprintf(stderr, "unexpected message during the start: %s\n", qPrintable(prompt.text));
+        ++count;
+        return {};
+    }
+    int count = 0;
+};
+
+// The program's fresh start, in a process of its own: from main() as the program's main runs
+// it (the application object, the numeric locale, the font substitutions, the Romanian texts,
+// the library's messages through the prompt service), then the real start-up with the settings
+// file of `programFolder` (which names the database folder): the settings loaded, the database
+// opened, its schema checked, the month names, the main window built with its list and shown.
+// Prints "filled <rows>" once the list is filled: the starting process stops its clock there.
+// With `textsFile`, then writes the list's texts, one line a row.
+int freshStart(int argc, char** argv)
+{
+    bench::BenchApplication app(argc, argv);
+    ui::installFontSubstitutions();
+    ui::installRomanianTexts(app);
+    UnexpectedMessages messages;
+    ui::setResponder(&messages);
+    com::setMessageSink([](const QString& text, const QString&) { ui::message(text); });
+    core::setFolderProgram(QString::fromLocal8Bit(argv[2]));
+
+    std::unique_ptr<QWidget> window = core::Main([] { return std::make_unique<mainwindow::frmMain>(); });
+    auto* mainWindow = dynamic_cast<mainwindow::frmMain*>(window.get());
+    if (!mainWindow) {
+        std::fprintf(stderr, "the start did not show the main window\n");
+        core::resetGlobale();
+        ui::setResponder(nullptr);
+        return 1;
+    }
+    std::printf("filled %d\n", mainWindow->listModel()->rowCount());
+    std::fflush(stdout);
+
+    int rc = messages.count == 0 ? 0 : 1;
+    try {
+        if (argc > 3)
+            writeLines(QString::fromLocal8Bit(argv[3]), listTexts(*mainWindow->listModel()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        rc = 1;
+    }
+    // As the program ends: the window and the database go while the application object exists.
+    window.reset();
+    core::resetGlobale();
+    ui::setResponder(nullptr);
+    return rc;
+}
+
+// A process started from here, timed from just before its start to the line "filled <rows>"
+// it prints once its list is filled: loading the program and its libraries, everything before
+// and in main() up to the filled list, as a clerk waits for it. The rest of the process (writing
+// texts, ending) is waited for but not timed.
+struct FreshRun {
+    double ms = 0;
     int rows = 0;
-    const double ms = bench::millis([&] { rows = bare.readAll(mainwindow::listQuery()); });
-    std::printf("%.3f %d\n", ms, rows);
-    return 0;
+};
+FreshRun timeFreshProcess(const QString& program, const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, arguments);
+    QByteArray out;
+    std::optional<FreshRun> run;
+    while (!run && child.waitForReadyRead(300000)) {
+        const double at = double(clock.nsecsElapsed()) / 1e6;
+        out += child.readAllStandardOutput();
+        const qsizetype line = out.indexOf("filled ");
+        if (line >= 0 && out.indexOf('\n', line) > line)
+            run = FreshRun{at, out.mid(line + 7, out.indexOf('\n', line) - line - 7).toInt()};
+    }
+    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !run)
+        throw std::runtime_error("a fresh-process run failed: " + program.toStdString() + ' '
+                                 + arguments.join(u' ').toStdString());
+    return *run;
 }
 
 // The peak resident size of this process, in kilobytes. VmHWM belongs to the process's own
@@ -501,12 +637,37 @@ std::pair<double, int> fresh(const QStringList& arguments)
     return {out.value(0).toDouble(), out.value(1).toInt()};
 }
 
+// The fresh start of the program beside the fresh bare process, each compared once by the
+// texts of its rows, then timed in interleaved pairs.
+bench::Pairs timeFreshStarts(const QString& folder, const QString& programFolder)
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_list_load");
+    const QStringList programArguments{QStringLiteral("--fresh-start"), programFolder};
+    const QStringList bareArguments{databaseIn(folder), mainwindow::listQuery().sql};
+
+    const QString programTexts = QDir(folder).filePath(QStringLiteral("program-list.txt"));
+    const QString bareTexts = QDir(folder).filePath(QStringLiteral("bare-list.txt"));
+    const FreshRun ours = timeFreshProcess(program, programArguments + QStringList{programTexts});
+    const FreshRun theirs = timeFreshProcess(bare, bareArguments + QStringList{bareTexts});
+    bench::requireSameTexts(QStringLiteral("fresh start"), readLines(programTexts), readLines(bareTexts));
+    QFile::remove(programTexts);
+    QFile::remove(bareTexts);
+    std::printf("fresh start: program %d rows, bare %d rows (the same texts)\n", ours.rows, theirs.rows);
+
+    return bench::runTimedPairs(
+        FreshPairs, [&] { return timeFreshProcess(program, programArguments).ms; },
+        [&] { return timeFreshProcess(bare, bareArguments).ms; });
+}
+
 int runAll(int applications)
 {
+    bench::checkDriverThreading();
     QTemporaryDir dir;
     const QString path = databaseIn(dir.path());
     const double built = bench::millis([&] { build(path, applications); });
     std::printf("built %d applications in %.0f ms (file %lld KB)\n", applications, built, QFileInfo(path).size() / 1024);
+    firstStart(dir.path());
 
     std::vector<std::pair<QString, bench::Pairs>> rows;
     {
@@ -514,12 +675,26 @@ int runAll(int applications)
         bench::pointGlobalsAt(database, dir.path());
         Bare bare(path);
 
-        int listRows = 0, bareRows = 0;
+        // The list's texts and the bare run's, once, before the times.
+        {
+            std::optional<mainwindow::frmMain> window;
+            timedWindow(window, true);
+            bench::requireSameTexts(QStringLiteral("list load"), listTexts(*window->listModel()),
+                                    bareTexts(bare.listRows(mainwindow::listQuery())));
+        }
+        int listRows = 0;
+        size_t bareRows = 0;
         rows.emplace_back(QStringLiteral("list load, warm (window load less an empty one)"),
                           bench::runTimedPairs(
                               PairCount, [&] { return listLoad(&listRows); },
-                              [&] { return bench::millis([&] { bareRows = bare.readAll(mainwindow::listQuery()); }); }));
-        std::printf("list: program %d rows, bare %d rows\n", listRows, bareRows);
+                              [&] {
+                                  // The rows stay until the time is taken, as the window's do.
+                                  std::vector<bench::BareListRow> kept;
+                                  const double ms = bench::millis([&] { kept = bare.listRows(mainwindow::listQuery()); });
+                                  bareRows = kept.size();
+                                  return ms;
+                              }));
+        std::printf("list: program %d rows, bare %zu rows (the same texts)\n", listRows, bareRows);
 
         mainwindow::frmMain window;
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtCauta_1"));
@@ -527,6 +702,10 @@ int runAll(int applications)
         mainwindow::SearchFilter filter;
         filter.nume = QStringLiteral("Pop");
         filter.stari = {2, 3};  // the default ticks: the second and third states
+        box->setText(QStringLiteral("Pop"));
+        search->click();
+        bench::requireSameTexts(QStringLiteral("search"), listTexts(*window.listModel()),
+                                bareTexts(bare.listRows(mainwindow::searchQuery(filter))));
         rows.emplace_back(QStringLiteral("search \"Pop\" with the default ticks"),
                           bench::runTimedPairs(
                               PairCount,
@@ -534,8 +713,13 @@ int runAll(int applications)
                                   box->setText(QStringLiteral("Pop"));  // as the clerk types it before each search
                                   return bench::millis([&] { search->click(); });
                               },
-                              [&] { return bench::millis([&] { bareRows = bare.readAll(mainwindow::searchQuery(filter)); }); }));
-        std::printf("search: program %d rows, bare %d rows\n", window.listModel()->rowCount(), bareRows);
+                              [&] {
+                                  std::vector<bench::BareListRow> kept;
+                                  const double ms = bench::millis([&] { kept = bare.listRows(mainwindow::searchQuery(filter)); });
+                                  bareRows = kept.size();
+                                  return ms;
+                              }));
+        std::printf("search: program %d rows, bare %zu rows (the same texts)\n", window.listModel()->rowCount(), bareRows);
 
         qint64 nextPerson = 10000000;
         rows.emplace_back(QStringLiteral("save of a new application (4 members, 10 incomes, 3 documents)"),
@@ -581,22 +765,18 @@ int runAll(int applications)
         core::resetGlobale();
     }
 
-    // The first load of a fresh process, each in a process of its own.
-    int freshRows = 0, freshBareRows = 0;
-    rows.emplace_back(QStringLiteral("first list load in a fresh process"),
-                      bench::runTimedPairs(
-                          FreshPairs,
-                          [&] {
-                              const auto [ms, n] = fresh({QStringLiteral("--first-load"), dir.path()});
-                              freshRows = n;
-                              return ms;
-                          },
-                          [&] {
-                              const auto [ms, n] = fresh({QStringLiteral("--first-load-bare"), dir.path()});
-                              freshBareRows = n;
-                              return ms;
-                          }));
-    std::printf("first load in a fresh process: program %d rows, bare %d rows\n", freshRows, freshBareRows);
+    // The fresh start, each side a process of its own, with the settings file of a program
+    // folder that names the database folder.
+    const QString programFolder = dir.filePath(QStringLiteral("program"));
+    QDir(dir.path()).mkpath(QStringLiteral("program"));
+    {
+        QFile settings(QDir(programFolder).filePath(QStringLiteral("setari416.ini")));
+        if (!settings.open(QIODevice::WriteOnly) || settings.write(QStringLiteral("[Generale]\nCaleBD=%1\n").arg(dir.path()).toUtf8()) < 0)
+            throw std::runtime_error("cannot write the settings file");
+    }
+    rows.emplace_back(QStringLiteral("fresh start, whole processes timed from outside: start to the list filled "
+                                     "(bare: a process without Qt building the same texts)"),
+                      timeFreshStarts(dir.path(), programFolder));
 
     // Peak memory, each probe a process of its own.
     std::vector<double> withoutList, withList, listOwn;
@@ -626,17 +806,21 @@ int runAll(int applications)
 
 int main(int argc, char** argv)
 {
-    // A bare first load runs with no application object: a C program has none.
-    if (argc == 3 && qstrcmp(argv[1], "--first-load-bare") == 0)
-        return bareFirstLoad(QString::fromLocal8Bit(argv[2]));
+    // The fresh start times the process from its very start: no application object before it.
+    if (argc >= 3 && qstrcmp(argv[1], "--fresh-start") == 0)
+        return freshStart(argc, argv);
     bench::BenchApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--first-load") == 0)
-        return firstLoad(QString::fromLocal8Bit(argv[2]));
-    if (argc >= 3 && qstrcmp(argv[1], "--build") == 0) {
-        build(databaseIn(QString::fromLocal8Bit(argv[2])), argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30000);
-        return 0;
+    try {
+        if (argc >= 3 && qstrcmp(argv[1], "--build") == 0) {
+            build(databaseIn(QString::fromLocal8Bit(argv[2])), argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30000);
+            return 0;
+        }
+        if (argc == 4 && qstrcmp(argv[1], "--memory") == 0)
+            return memoryProbe(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "1") == 0);
+        return runAll(bench::applicationsArgument(argc, argv));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_mainwindow: %s\n", e.what());
+        core::resetGlobale();
+        return 1;
     }
-    if (argc == 4 && qstrcmp(argv[1], "--memory") == 0)
-        return memoryProbe(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "1") == 0);
-    return runAll(bench::applicationsArgument(argc, argv));
 }

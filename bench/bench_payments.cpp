@@ -1,6 +1,7 @@
 // Times the payment lists on a generated database: each list built as its window builds it
-// (query and grid fill) beside the bare SQLite statements that read the same rows, in
-// interleaved pairs; the painting of their pages and of a screenful of the view; and the memory
+// (query and grid fill) beside the bare SQLite statements that read the same rows and build the
+// texts of the same cells (compared with the grid's once, before the times), in interleaved
+// pairs; the painting of their pages and of a screenful of the view; and the memory
 // the filled grid holds. Run it by hand: bench_payments [applications]
 #include "BenchApplication.h"
 #include "core/routines/Functii.h"
@@ -15,10 +16,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -64,17 +69,164 @@ const char* const PayrollSql =
     "INNER JOIN Membrii ON Membrii.MembruID = Cereri.MembruID1 "
     "WHERE Cereri.Cuantum <> 0 AND Cereri.Stare = 2 AND Cereri.DataCerere < ?";
 
-// The work-hours lists read the members who can work of all their applications, then the
-// applications.
-int bareWorkHours(bench::BareSqlite& bare)
+const char* const Anexa10Sql =
+    "SELECT Cereri.CerereID, Cereri.NrCerere, Cereri.NrLucratori, Membrii.Nume, Membrii.Prenume, Membrii.CNP, "
+    "Cereri.NrOreTeoretic, Cereri.NrOreLucrate FROM (Cereri INNER JOIN Familii ON Familii.FamilieID = Cereri.CerereID) "
+    "INNER JOIN Membrii ON Membrii.MembruID = Cereri.MembruID1 "
+    "WHERE Cereri.Cuantum > 0 AND (Cereri.Stare = 2 OR Cereri.Stare = 6) AND Cereri.NrLucratori > 0";
+
+// ---- the lists' rows, bare -----------------------------------------------------------------
+
+// The members who can work of an application: how many, and the first of them.
+struct Workers {
+    int count = 0;
+    std::string nume, prenume, cnp;
+};
+
+// The work-hours lists read the members who can work of all their applications first.
+std::unordered_map<sqlite3_int64, Workers> bareWorkers(bench::BareSqlite& bare)
 {
-    bare.readAll(MembersSql);
-    return bare.readAll(WorkHoursSql);
+    std::unordered_map<sqlite3_int64, Workers> workers;
+    sqlite3_stmt* st = bare.prepare(MembersSql);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Workers& w = workers[sqlite3_column_int64(st, 0)];
+        if (w.count++ == 0) {
+            w.nume = bench::columnView(st, 1);
+            w.prenume = bench::columnView(st, 2);
+            w.cnp = bench::columnView(st, 3);
+        }
+    }
+    sqlite3_finalize(st);
+    return workers;
 }
 
-int barePayroll(bench::BareSqlite& bare, const char* order = "")
+// "Strada 3, nr. 7, sc. A, ap. 2": the parts that are given.
+std::string address(sqlite3_stmt* st, int strada)
 {
-    return bare.readAll((QByteArray(PayrollSql) + order).constData(), {QStringLiteral("2009-01-01")});
+    std::string a(bench::columnView(st, strada));
+    const char* const before[] = {", nr. ", ", sc. ", ", ap. "};
+    for (int i = 0; i < 3; ++i)
+        if (const std::string_view v = bench::columnView(st, strada + 1 + i); !v.empty())
+            a.append(before[i]).append(v);
+    return a;
+}
+
+// "  Nume Prenume", as the lists set the name in.
+std::string indentedName(sqlite3_stmt* st, int nume)
+{
+    return std::string("  ").append(bench::columnView(st, nume)).append(" ").append(bench::columnView(st, nume + 1));
+}
+
+std::string identityCard(sqlite3_stmt* st, int serie)
+{
+    return std::string(bench::columnView(st, serie)).append(" ").append(bench::columnView(st, serie + 1));
+}
+
+// The lists' message about an application's workers, written as the lists write it and handed
+// to a responder that shows nothing, as the program's are in this bench: gives its length.
+size_t message(sqlite3_stmt* st, const std::string& rest)
+{
+    const std::string text = std::string("Cererea nr ").append(bench::columnView(st, 1)).append(" are ").append(
+        bench::columnView(st, 2)) + rest;
+    return text.size();
+}
+
+// What the bare lists' messages came to, so that building them is not left out.
+size_t notes = 0;
+
+// BORDEROU ORE DE MUNCA: each application with its hours and days, then the totals.
+bench::TextRows bareWorkHours(bench::BareSqlite& bare, char point)
+{
+    const auto workers = bareWorkers(bare);
+    bench::TextRows rows;
+    sqlite3_int64 totalHours = 0, totalDays = 0;
+    int nr = 1;
+    sqlite3_stmt* st = bare.prepare(WorkHoursSql);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (!workers.count(sqlite3_column_int64(st, 0)))
+            notes += message(st, ". Verificati pentru ca aici nu apare niciunul");
+        const bool noHours = sqlite3_column_type(st, 14) == SQLITE_NULL;
+        const double hours = sqlite3_column_double(st, 14);
+        const sqlite3_int64 exact = bench::hoursRaw(hours);
+        totalHours += exact;
+        totalDays += bench::eighth(exact);
+        bench::TabRow r;
+        r << std::to_string(nr++) << bench::columnView(st, 3) << indentedName(st, 4) << address(st, 6)
+          << identityCard(st, 10) << bench::columnView(st, 12) << bench::columnView(st, 13);
+        if (!noHours)
+            r << bench::hoursText(hours, point) << bench::amountText(bench::centsHalfEven(bench::eighth(exact)), point);
+        rows.push_back(r.take());
+    }
+    sqlite3_finalize(st);
+    bench::TabRow total;
+    total << "" << "" << "" << "" << "TOTAL" << "" << "" << bench::amountText(totalHours, point)
+          << bench::amountText(bench::centsHalfEven(totalDays), point);
+    rows.push_back(total.take());
+    return rows;
+}
+
+// ANEXA Nr. 10: each application's titular beside its first member who can work, with the hours.
+bench::TextRows bareAnexa10(bench::BareSqlite& bare, const char* activities, char point)
+{
+    const auto workers = bareWorkers(bare);
+    bench::TextRows rows;
+    int nr = 1;
+    sqlite3_stmt* st = bare.prepare(Anexa10Sql);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto w = workers.find(sqlite3_column_int64(st, 0));
+        const Workers none;
+        const Workers& worker = w == workers.end() ? none : w->second;
+        if (w == workers.end())
+            notes += message(st, " lucratori. Verificati, pentru ca aici nu apare niciunul");
+        else if (w->second.count != sqlite3_column_int(st, 2))
+            notes += message(st, "lucratori, insa nu exista decat " + std::to_string(w->second.count)
+                                     + " membrii apti de munca. Verificati!");
+        bench::TabRow r;
+        r << std::to_string(nr++) << std::string("  ").append(bench::columnView(st, 3)) << bench::columnView(st, 4)
+          << bench::columnView(st, 5) << worker.nume << worker.prenume << worker.cnp;
+        for (int c : {6, 7})
+            r << (sqlite3_column_type(st, c) == SQLITE_NULL ? std::string() : bench::hoursText(sqlite3_column_double(st, c), point));
+        r << activities;
+        rows.push_back(r.take());
+    }
+    sqlite3_finalize(st);
+    rows.emplace_back();  // the closing row
+    return rows;
+}
+
+// STAT DE PLATA: each application with its amounts, then the totals; with the column of the
+// application's number when the settings ask for it.
+bench::TextRows barePayroll(bench::BareSqlite& bare, bool numberColumn, char point, const char* order = "")
+{
+    bench::TextRows rows;
+    sqlite3_int64 computed = 0, toPay = 0;
+    int nr = 1;
+    sqlite3_stmt* st = bare.prepare((QByteArray(PayrollSql) + order).constData());
+    bench::bindAll(st, {QStringLiteral("2009-01-01")});
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto amount = [&](int c) {
+            return sqlite3_column_type(st, c) == SQLITE_NULL ? std::string()
+                                                             : bench::amountText(sqlite3_column_int64(st, c), point);
+        };
+        const std::string dePlata = amount(12);
+        bench::TabRow r;
+        r << std::to_string(nr++);
+        if (numberColumn)
+            r << bench::columnView(st, 0);
+        r << indentedName(st, 1) << address(st, 3) << identityCard(st, 7) << bench::columnView(st, 9)
+          << bench::columnView(st, 10) << amount(11) << dePlata << dePlata;
+        rows.push_back(r.take());
+        computed += sqlite3_column_int64(st, 11);
+        toPay += sqlite3_column_int64(st, 12);
+    }
+    sqlite3_finalize(st);
+    bench::TabRow total;
+    for (int c = 1; c < 5 + (numberColumn ? 1 : 0); ++c)
+        total << "";
+    total << "TOTAL" << "" << bench::amountText(computed, point) << bench::amountText(toPay, point)
+          << bench::amountText(toPay, point);
+    rows.push_back(total.take());
+    return rows;
 }
 
 long statusKb(const char* key)
@@ -102,20 +254,30 @@ int main(int argc, char** argv)
     std::printf("%d applications; working month 1/2009; %d interleaved pairs\n", applications, PairCount);
 
     bench::BareSqlite bare(file.path, true);
+    const char point = QLocale().decimalPoint().at(0).toLatin1();
+    const bool numberColumn = core::setari().StPlColNrC == 1;
     const auto quiet = [](const QString&) {};
-    bench::timeGridReports(
-        {
-            {"BORDEROU ORE DE MUNCA", [&](grid::ReportGrid& g) { payments::RapBorderouOre(g, *database, -1, -1, quiet); },
-             [&] { return bareWorkHours(bare); }},
-            {"ANEXA Nr. 10",
-             [&](grid::ReportGrid& g) { payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet); },
-             [&] { return bareWorkHours(bare); }},
-            {"STAT DE PLATA", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, -1, -1, quiet); },
-             [&] { return barePayroll(bare); }},
-            {"STAT DE PLATA by Nume", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, 2, -1, quiet); },
-             [&] { return barePayroll(bare, " ORDER BY Membrii.Nume"); }},
-        },
-        PairCount);
+    // The lists' data rows start under their headings: row 8, row 10 in ANEXA Nr. 10.
+    try {
+        bench::timeGridReports(
+            {
+                {"BORDEROU ORE DE MUNCA", [&](grid::ReportGrid& g) { payments::RapBorderouOre(g, *database, -1, -1, quiet); }, 8,
+                 [&] { return bareWorkHours(bare, point); }},
+                {"ANEXA Nr. 10",
+                 [&](grid::ReportGrid& g) { payments::RapAnexa10(g, *database, QStringLiteral("Curatenie"), -1, -1, quiet); }, 10,
+                 [&] { return bareAnexa10(bare, "Curatenie", point); }},
+                {"STAT DE PLATA", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, -1, -1, quiet); }, 8,
+                 [&] { return barePayroll(bare, numberColumn, point); }},
+                {"STAT DE PLATA by Nume", [&](grid::ReportGrid& g) { payments::RapStatPlata(g, *database, 2, -1, quiet); }, 8,
+                 [&] { return barePayroll(bare, numberColumn, point, " ORDER BY Membrii.Nume"); }},
+            },
+            PairCount);
+        std::printf("the bare lists' messages: %zu characters\n", notes);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_payments: %s\n", e.what());
+        core::resetGlobale();
+        return 1;
+    }
 
     // Memory of a filled grid, and painting the pages of each list.
     grid::ReportGrid anexa10, borderou, stat;
