@@ -103,6 +103,11 @@ EOF
 unset LPDEST PRINTER
 export CUPS_SERVER="127.0.0.1:$port" CUPS_SERVERROOT="$work/etc" HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 export QT_QPA_PLATFORM=offscreen
+# The CUPS tools' answers are read below ("is running"); on a German desktop lpstat answers in
+# German, and the check would take the spooler for stopped. The programs run in the locale the
+# other tests pin too.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
