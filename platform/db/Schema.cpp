@@ -56,6 +56,29 @@ std::optional<TableSql> tableSql(sqlite3* h, const QString& table)
     return TableSql{st.column(0).toString(), st.column(1).toString()};
 }
 
+// The columns of a table in their order; nothing when there is no such table. The start-up's
+// schema check asks this for every field, so the table is looked up once per question.
+std::optional<std::vector<FieldInfo>> fieldsOf(sqlite3* h, const QString& table)
+{
+    const auto t = tableSql(h, table);
+    if (!t)
+        return std::nullopt;
+    detail::Statement st(h, QStringLiteral("SELECT cid, name, type FROM pragma_table_info(?) ORDER BY cid"));
+    st.bind({t->name});
+    std::vector<FieldInfo> result;
+    while (st.step()) {
+        FieldInfo f;
+        f.position = int(st.column(0).toLongLong());
+        f.name = st.column(1).toString();
+        f.declaredType = st.column(2).toString();
+        const values::ColumnType type = values::fromDeclared(f.declaredType);
+        f.type = type.type;
+        f.size = type.type == FieldType::Text ? type.size : 0;
+        result.push_back(f);
+    }
+    return result;
+}
+
 }  // namespace
 
 QString Database::declaredType(const FieldDef& field)
@@ -103,30 +126,18 @@ bool Database::tableExists(const QString& table) const
 
 std::vector<FieldInfo> Database::fields(const QString& table) const
 {
-    const auto t = tableSql(d->handle, table);
-    if (!t)
+    auto result = fieldsOf(d->handle, table);
+    if (!result)
         throw tableNotFound(table);
-    detail::Statement st(d->handle, QStringLiteral("SELECT cid, name, type FROM pragma_table_info(?) ORDER BY cid"));
-    st.bind({t->name});
-    std::vector<FieldInfo> result;
-    while (st.step()) {
-        FieldInfo f;
-        f.position = int(st.column(0).toLongLong());
-        f.name = st.column(1).toString();
-        f.declaredType = st.column(2).toString();
-        const values::ColumnType type = values::fromDeclared(f.declaredType);
-        f.type = type.type;
-        f.size = type.type == FieldType::Text ? type.size : 0;
-        result.push_back(f);
-    }
-    return result;
+    return std::move(*result);
 }
 
 FieldInfo Database::field(const QString& table, const QString& field) const
 {
-    if (!tableExists(table))
+    const auto all = fieldsOf(d->handle, table);
+    if (!all)
         throw itemNotFound(table);
-    for (const FieldInfo& f : fields(table))
+    for (const FieldInfo& f : *all)
         if (f.name.compare(field, Qt::CaseInsensitive) == 0)
             return f;
     throw itemNotFound(field);
@@ -134,9 +145,10 @@ FieldInfo Database::field(const QString& table, const QString& field) const
 
 bool Database::fieldExists(const QString& table, const QString& field) const
 {
-    if (!tableExists(table))
+    const auto all = fieldsOf(d->handle, table);
+    if (!all)
         return false;
-    for (const FieldInfo& f : fields(table))
+    for (const FieldInfo& f : *all)
         if (f.name.compare(field, Qt::CaseInsensitive) == 0)
             return true;
     return false;
