@@ -32,9 +32,7 @@ public:
     // Writes `bytes` as the whole content of the temporary file. False with the reason.
     bool write(const QByteArray& bytes, QString* reason);
     const QString& temporaryPath() const { return temporary_; }
-    // The path as the caller named it, and the file that is replaced: the same path, or the file
-    // its symbolic links name.
-    const QString& target() const { return target_; }
+    // The file that is replaced: the target itself, or the file its symbolic links name.
     const QString& replacedPath() const { return replaced_; }
     // Whether a file stood under the target's name when this object was made.
     bool replacesAFile() const { return replaces_; }

@@ -11,6 +11,7 @@
 #include "platform/db/RecordSet.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/NullableDateEdit.h"
+#include "support/AddCerereCallerFake.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,20 +33,7 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-class Apelant : public IAddCerereCaller {
-public:
-    uint8_t Adaug() const override { return adaug; }
-    db::RecordSet* RecCereri() override { return recCereri ? &*recCereri : nullptr; }
-    void setRecCereri(db::RecordSet rs) override { recCereri.emplace(std::move(rs)); }
-    db::RecordSet* RecFam() override { return recFam ? &*recFam : nullptr; }
-    void setRecFam(db::RecordSet rs) override { recFam.emplace(std::move(rs)); }
-    void setESTE_OK(bool ok) override { esteOk = ok; }
-
-    uint8_t adaug = 1;
-    std::optional<db::RecordSet> recCereri;
-    std::optional<db::RecordSet> recFam;
-    std::optional<bool> esteOk;
-};
+using Apelant = testing_support::AddCerereCallerFake;
 
 // Stands in for the member editor: appends or rewrites the member it is given.
 struct EditorMembruDeTest {

@@ -4,10 +4,10 @@
 // the typed date or, for a text that is no date, nothing.
 #include "DialogFixture.h"
 
-#include "application/AddCerereCaller.h"
 #include "application/ScriereCerere.h"
 #include "application/frmAddCerere.h"
 #include "application/member/frmAddMembru.h"
+#include "support/AddCerereCallerFake.h"
 #include "support/DateTyping.h"
 
 #include <QPushButton>
@@ -16,20 +16,7 @@
 
 namespace {
 
-// The main window's side of the application being edited.
-class ApelantCerere : public application::IAddCerereCaller {
-public:
-    uint8_t Adaug() const override { return adaug; }
-    db::RecordSet* RecCereri() override { return recCereri ? &*recCereri : nullptr; }
-    void setRecCereri(db::RecordSet rs) override { recCereri.emplace(std::move(rs)); }
-    db::RecordSet* RecFam() override { return recFam ? &*recFam : nullptr; }
-    void setRecFam(db::RecordSet rs) override { recFam.emplace(std::move(rs)); }
-    void setESTE_OK(bool) override {}
-
-    uint8_t adaug = 1;
-    std::optional<db::RecordSet> recCereri;
-    std::optional<db::RecordSet> recFam;
-};
+using ApelantCerere = testing_support::AddCerereCallerFake;
 
 class DateBoxesTest : public dialogs_test::DialogTest {
 protected:
