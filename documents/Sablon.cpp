@@ -3,11 +3,11 @@
 #include "core/schema/SeedFile.h"
 #include "core/startup/Globals.h"
 #include "platform/com/CreateObject.h"
+#include "platform/files/WholeRead.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cctype>
@@ -91,12 +91,14 @@ bool LoadSablon(const QString& cale, Sablon& sablon)
         ui::message(lipsa);
         return false;
     }
-    QFile fisier(cale);
-    if (!fisier.open(QIODevice::ReadOnly)) {
-        ui::message(lipsa);
+    // Read to its last byte: a part of it would get the wrong-format message, which sends the
+    // clerk to the telephone when the disk or share is what failed.
+    QByteArray text;
+    if (QString motiv; !files::readWhole(cale, &text, &motiv)) {
+        ui::message(QStringLiteral("Fisierul sablon ") + cale + QStringLiteral(" nu poate fi citit (") + motiv + u')');
         return false;
     }
-    const std::optional<Sablon> impartit = imparteSablon(fisier.readAll());
+    const std::optional<Sablon> impartit = imparteSablon(text);
     if (!impartit) {
         ui::message(QStringLiteral("Fisierul sablon are format gresit. Sunati la tel: 0700-000000"));
         return false;

@@ -9,14 +9,11 @@
 #include "platform/dbf/Folder.h"
 #include "platform/dbf/TableWriter.h"
 #include "platform/files/ReplacedFile.h"
-#include "platform/files/WriteFailure.h"
+#include "platform/files/WholeRead.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
 
 namespace health {
 namespace {
@@ -151,15 +148,16 @@ private:
 };
 
 // The annex file as a whole copy of the working copy, replacing the file there only when complete.
+// The working copy sits on the database's disk or share, which can be lost as it is read: a copy
+// not read to its last byte is no annex.
 void copiaza(const QString& sursa, const QString& tinta)
 {
     files::ReplacedFile out(tinta);
     QString motiv;
-    QFile in(sursa);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly))
-        motiv = QStringLiteral("copia de lucru nu poate fi citita (") + files::systemReason(errno) + u')';
-    else if (out.create(&motiv) && out.write(in.readAll(), &motiv) && out.commit(&motiv))
+    QByteArray copie;
+    if (!files::readWhole(sursa, &copie, &motiv))
+        motiv = QStringLiteral("copia de lucru nu poate fi citita (") + motiv + u')';
+    else if (out.create(&motiv) && out.write(copie, &motiv) && out.commit(&motiv))
         return;
     throw dbf::DbfError(out.notWritten(motiv));
 }

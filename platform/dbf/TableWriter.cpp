@@ -5,10 +5,10 @@
 #include "platform/dbf/FileHeader.h"
 #include "platform/dbf/ShapeHandle.h"
 #include "platform/files/ReplacedFile.h"
+#include "platform/files/WholeRead.h"
 #include "platform/files/WriteFailure.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -32,12 +32,9 @@ void TableWriter::setRowWrittenHook(RowHook hook)
 TableWriter::TableWriter(const QString& templatePath, const QStringList& fieldNames)
     : templatePath_(templatePath)
 {
-    {
-        QFile f(templatePath);
-        if (!f.open(QIODevice::ReadOnly))
-            throw DbfError(QStringLiteral("Sablonul dBASE %1 nu poate fi citit").arg(templatePath));
-        templateBytes_ = f.readAll();
-    }
+    // The template's bytes become the head of every file written from it: all of them, or none.
+    if (QString reason; !files::readWhole(templatePath, &templateBytes_, &reason))
+        throw DbfError(QStringLiteral("Sablonul dBASE %1 nu poate fi citit (%2)").arg(templatePath, reason));
     detail::ShapeHandle handle(templatePath, "rb");
     fields_ = handle.fields();
     offsets_ = handle.offsets();

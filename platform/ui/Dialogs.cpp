@@ -1,11 +1,17 @@
 #include "Dialogs.h"
 
+#include "platform/ui/RomanianTexts.h"
+
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyledItemDelegate>
 #include <optional>
 
 namespace ui {
@@ -69,12 +75,49 @@ QFont asDrawn(const QFont& font)
     return shown;
 }
 
+// The style list's entries drawn in Romanian; the list itself keeps the font's own names.
+class RomanianStyleNames : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return romanianStyleName(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+// The font dialog's style list, and the box above it, show the style names in Romanian. The
+// dialog finds the style to open on, and reads the one chosen, in the list's own texts: those
+// stay the font's, and only what is drawn changes. The list is the partner of the label "Font
+// style"; the box above it hands the focus to the list.
+void showStylesInRomanian(QFontDialog& dialog)
+{
+    QAbstractItemView* list = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QFontDialog::tr("Font st&yle"))
+            list = qobject_cast<QAbstractItemView*>(label->buddy());
+    if (!list)
+        return;
+    list->setItemDelegate(new RomanianStyleNames(list));
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+        if (box->focusProxy() != list)
+            continue;
+        // The dialog writes the font's name into the box at each change; it never reads it back.
+        const auto show = [box](const QString& text) {
+            if (const QString shown = romanianStyleName(text); shown != text)
+                box->setText(shown);
+        };
+        QObject::connect(box, &QLineEdit::textChanged, box, show);
+        show(box->text());
+    }
+}
+
 // Qt's own dialog rather than the desktop's: its texts come from the program's Romanian table
 // and it opens where it is told. Nothing when the clerk cancels.
 std::optional<QFont> chooseFont(const Prompt& p, QWidget* parent)
 {
     QFontDialog dialog(parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    showStylesInRomanian(dialog);
     dialog.setCurrentFont(asDrawn(p.font));
     if (!p.title.isEmpty())
         dialog.setWindowTitle(p.title);

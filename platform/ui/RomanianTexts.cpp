@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <cstring>
 
 namespace ui {
@@ -96,7 +97,8 @@ constexpr Text Texts[] = {
     {"QLineEdit", "Select All", "Selectare totala"},
     // The font dialog. The style names ("Bold", "Italic", "Normal" in the context QFontDatabase)
     // stay as Qt writes them: the dialog finds the style to open on by comparing that word with
-    // the style names of the font files, which are English.
+    // the style names of the font files, which are English. It shows them through
+    // romanianStyleName instead.
     {"QFontDialog", "Select Font", "Alegere font"},
     {"QFontDialog", "Font st&yle", "&Stil font"},
     {"QFontDialog", "&Size", "&Marime"},
@@ -131,7 +133,63 @@ constexpr Text Texts[] = {
     {"QFontDatabase", "Runic", "Runica"},
 };
 
+struct StyleWord {
+    const char* english;
+    const char* romanian;
+};
+
+// The words of the font files' style names. The four words that name the usual upright face
+// never meet in one face's names, so each style of a face still reads apart from the others.
+constexpr StyleWord StyleWords[] = {
+    // the weight
+    {"Thin", "fin"},
+    {"ExtraLight", "extrasubtire"},
+    {"UltraLight", "extrasubtire"},
+    {"Light", "subtire"},
+    {"Regular", "obisnuit"},
+    {"Normal", "obisnuit"},
+    {"Book", "obisnuit"},
+    {"Roman", "obisnuit"},
+    {"Medium", "mediu"},
+    {"SemiBold", "semialdin"},
+    {"DemiBold", "semialdin"},
+    {"Demi", "semialdin"},
+    {"Bold", "aldin"},
+    {"ExtraBold", "extraaldin"},
+    {"UltraBold", "extraaldin"},
+    {"Black", "negru"},
+    // the slant
+    {"Italic", "cursiv"},
+    {"Oblique", "oblic"},
+    // the width
+    {"Condensed", "condensat"},
+    {"SemiCondensed", "semicondensat"},
+    {"Narrow", "ingust"},
+    {"Expanded", "latit"},
+    {"Extended", "latit"},
+};
+
 }  // namespace
+
+QString romanianStyleName(const QString& style)
+{
+    QStringList words = style.split(u' ');
+    bool first = true;
+    for (QString& word : words) {
+        if (word.isEmpty())
+            continue;
+        for (const StyleWord& w : StyleWords)
+            if (word.compare(QLatin1String(w.english), Qt::CaseInsensitive) == 0) {
+                word = QString::fromLatin1(w.romanian);
+                // Written as a Romanian phrase: its first word capitalised, the others not.
+                if (first)
+                    word[0] = word[0].toUpper();
+                break;
+            }
+        first = false;
+    }
+    return words.join(u' ');
+}
 
 QString RomanianQtTexts::translate(const char* context, const char* sourceText, const char*, int) const
 {

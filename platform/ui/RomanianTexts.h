@@ -25,4 +25,10 @@ public:
 // Installs the Romanian texts on the application; called once at start.
 void installRomanianTexts(QCoreApplication& app);
 
+// A font's style name as the clerk reads it: "Bold Italic" as "Aldin cursiv", "Condensed
+// Oblique" as "Condensat oblic", word by word from one table; a word the table does not know
+// stays as the font names it. For showing only: the font dialog finds, keeps and gives back a
+// style by the font's own name.
+QString romanianStyleName(const QString& style);
+
 }  // namespace ui

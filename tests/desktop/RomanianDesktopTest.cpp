@@ -10,6 +10,7 @@
 #include "platform/ui/RomanianTexts.h"
 #include "reports/ActeExpira.h"
 #include "reports/ReportsFixture.h"
+#include "support/LayoutChecks.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -22,14 +23,18 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -171,12 +176,11 @@ protected:
         QStringList texts;
     };
 
-    // Presses the options' font button; the clerk, in the font dialog, picks `choice` (or keeps
-    // what it opened on) and presses OK. Gives what the dialog showed, none when no font dialog
-    // came up.
-    std::optional<Seen> chooseFont(frmOptiuni& options, const std::optional<QFont>& choice)
+    // Presses the options' font button and lets `clerk` work the font dialog that comes up.
+    // False when no font dialog came up.
+    static bool inFontDialog(frmOptiuni& options, const std::function<void(QFontDialog&)>& clerk)
     {
-        std::optional<Seen> seen;
+        bool came = false;
         QTimer::singleShot(0, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             auto* dialog = qobject_cast<QFontDialog*>(modal);
@@ -185,12 +189,25 @@ protected:
                     modal->close();
                 return;
             }
-            seen = Seen{dialog->windowTitle(), dialog->currentFont(), textsOf(*dialog)};
-            if (choice)
-                dialog->setCurrentFont(*choice);
-            dialog->accept();
+            came = true;
+            clerk(*dialog);
         });
         options.cmdFont0->click();
+        return came;
+    }
+
+    // Presses the options' font button; the clerk, in the font dialog, picks `choice` (or keeps
+    // what it opened on) and presses OK. Gives what the dialog showed, none when no font dialog
+    // came up.
+    std::optional<Seen> chooseFont(frmOptiuni& options, const std::optional<QFont>& choice)
+    {
+        std::optional<Seen> seen;
+        inFontDialog(options, [&](QFontDialog& dialog) {
+            seen = Seen{dialog.windowTitle(), dialog.currentFont(), textsOf(dialog)};
+            if (choice)
+                dialog.setCurrentFont(*choice);
+            dialog.accept();
+        });
         return seen;
     }
 
@@ -231,6 +248,78 @@ TEST_F(RomanianFontDialog, ReadsRomanianAndOpensOnTheReportFont)
     EXPECT_TRUE(seen->font.underline());
     // Kept as it opened, the font keeps its name.
     EXPECT_EQ(options.lblFont10->text(), QStringLiteral("Times New Roman, 10, B, U"));
+}
+
+// The style list and the box above it, as the clerk sees them: the list's entries as drawn,
+// the box's text, the style list found as the partner of its label.
+struct StyleList {
+    QListView* list = nullptr;
+    QLineEdit* box = nullptr;
+
+    explicit StyleList(const QFontDialog& dialog)
+    {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("&Stil font"))
+                list = qobject_cast<QListView*>(label->buddy());
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+            if (list && edit->focusProxy() == list)
+                box = edit;
+    }
+    QStringList shown() const
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const auto* drawer = qobject_cast<const QStyledItemDelegate*>(list->itemDelegateForIndex(index));
+            texts << (drawer ? drawer->displayText(index.data(), list->locale()) : index.data().toString());
+        }
+        return texts;
+    }
+};
+
+// The styles read Romanian, in the list and in the box above it; the one the clerk clicks by its
+// Romanian name comes back as the font's own style, with the face and size it had.
+TEST_F(RomanianFontDialog, TheStylesReadRomanianAndTheOnePickedIsKept)
+{
+    frmOptiuni options;
+    QStringList shown;
+    QString boxOnOpening, boxAfterPick, picture;
+    ASSERT_TRUE(inFontDialog(options, [&](QFontDialog& dialog) {
+        const StyleList styles(dialog);
+        if (!styles.list || !styles.box) {
+            ADD_FAILURE() << "no style list under the label \"&Stil font\"";
+            dialog.reject();
+            return;
+        }
+        shown = styles.shown();
+        boxOnOpening = styles.box->text();
+        const int aldinCursiv = int(shown.indexOf(QStringLiteral("Aldin cursiv")));
+        if (aldinCursiv >= 0) {
+            const QModelIndex index = styles.list->model()->index(aldinCursiv, 0);
+            styles.list->scrollTo(index);
+            QTest::mouseClick(styles.list->viewport(), Qt::LeftButton, {}, styles.list->visualRect(index).center());
+        }
+        boxAfterPick = styles.box->text();
+        picture = testing_support::saveScreenshot(dialog, QStringLiteral("font-dialog-styles"));
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }));
+    // Liberation Serif, standing in for Times New Roman, has the four usual styles.
+    QStringList sorted = shown;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{"Aldin", "Aldin cursiv", "Cursiv", "Obisnuit"}));
+    EXPECT_EQ(boxOnOpening, QStringLiteral("Aldin"));  // the report font is bold
+    EXPECT_EQ(boxAfterPick, QStringLiteral("Aldin cursiv"));
+    EXPECT_FALSE(picture.isEmpty());
+    // The face and size as they were, under their name; bold, italic and the underline kept.
+    EXPECT_EQ(options.lblFont10->text(), QStringLiteral("Times New Roman, 10, B, I, U"));
+    const core::options::ReportFont font = options.form().font;
+    EXPECT_EQ(font.name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(font.size, 10);
+    EXPECT_TRUE(font.bold);
+    EXPECT_TRUE(font.italic);
+    EXPECT_TRUE(font.underline);
 }
 
 TEST_F(RomanianFontDialog, AnotherFaceChosenIsTakenByItsName)

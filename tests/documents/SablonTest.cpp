@@ -4,10 +4,12 @@
 
 #include "documents/Inlocuire.h"
 #include "documents/Sablon.h"
+#include "platform/files/WholeRead.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 using namespace documents;
 using doctest::DocumentsTest;
@@ -150,6 +152,25 @@ TEST_F(DocumentsTest, LoadSablonMessagesForAMissingFileAndAMissingMarker)
     ASSERT_TRUE(LoadSablon(caleSablon(QStringLiteral("fisa.rtf")), s));
     EXPECT_TRUE(s.antet.endsWith(Marcaj));
     EXPECT_TRUE(s.corp.contains("##nume##"));
+}
+
+// A template that cannot be read to its last byte (the disk or share of the database lost as it
+// is read) gets the reason, not the wrong-format message that sends the clerk to the telephone.
+TEST_F(DocumentsTest, LoadSablonSaysWhyATemplateCouldNotBeReadWhole)
+{
+    const QString cale = caleSablon(QStringLiteral("fisa.rtf"));
+    files::setReadFaultHook([](qint64 done) { return done > 0 ? ESTALE : 0; });
+    Sablon s;
+    bool citit = true;
+    {
+        testing_support::ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Fisierul sablon ") + cale
+                        + QStringLiteral(" nu poate fi citit (legatura cu discul din retea s-a pierdut)"));
+        citit = LoadSablon(cale, s);
+    }
+    files::setReadFaultHook(nullptr);
+    EXPECT_FALSE(citit);
+    EXPECT_TRUE(s.antet.isEmpty());
 }
 
 // Each default template holds the marker, every placeholder its document fills, and opens as a

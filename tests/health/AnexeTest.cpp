@@ -9,10 +9,13 @@
 #include "platform/dbf/DbfError.h"
 #include "platform/dbf/RawDbf.h"
 #include "platform/dbf/TableWriter.h"
+#include "platform/files/WholeRead.h"
 
 #include <QFontMetrics>
 #include <QLocale>
+#include <cerrno>
 #include <functional>
+#include <unistd.h>
 
 namespace health_test {
 namespace {
@@ -103,6 +106,11 @@ protected:
         HealthTest::SetUp();
         adaugaPrimaria();
         adaugaOrasul();
+    }
+    void TearDown() override
+    {
+        files::setReadFaultHook(nullptr);  // a read fault of a test never outlives it
+        HealthTest::TearDown();
     }
 
     RezultatExport exporta(Anexa a, const QString& cod = QStringLiteral("4567890"), bool radacinaBuna = true)
@@ -365,6 +373,73 @@ TEST_F(ExportTest, AnAnnexThatCannotBeWrittenSaysWhy)
     EXPECT_EQ(RawDbf::read(fisier("bdtempl.dbf")).recordCount, 3);
     EXPECT_EQ(QDir(radacina()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"1A_0310_4567890.dbf", "bdtempl.dbf"}));
+}
+
+// The working copy that cannot be read whole as it is copied into place (it sits on the disk or
+// share of the database, which can be lost): the clerk reads why, the annex of the month before
+// stays byte for byte, nothing is left beside it and no success is said. Each fault comes once
+// the working copy is written, in the step that lays it out on the grid.
+TEST_F(ExportTest, AWorkingCopyNotReadWholeLeavesTheOldAnnex)
+{
+    const QString anexa = fisier("1A_0310_4567890.dbf");
+    const QString copie = fisier("bdtempl.dbf");
+    const QByteArray vechi = "anexa lunii trecute";
+    ASSERT_TRUE(writeFileBytes(anexa, vechi));
+
+    struct Caz {
+        const char* nume;
+        std::function<QString()> strica;  // the fault; gives the reason the clerk reads
+    };
+    const Caz cazuri[] = {
+        {"a folder in its place", [&] {
+             EXPECT_TRUE(QFile::remove(copie));
+             EXPECT_TRUE(QDir().mkpath(copie));
+             return QStringLiteral("in locul fisierului este un folder");
+         }},
+        {"the share lost part way", [&] {
+             files::setReadFaultHook([](qint64 done) { return done > 0 ? ESTALE : 0; });
+             return QStringLiteral("legatura cu discul din retea s-a pierdut");
+         }},
+        {"cut short as it is read", [&] {
+             const qint64 marime = QFileInfo(copie).size();
+             files::setReadFaultHook([&](qint64 done) {
+                 if (done == 0) {
+                     EXPECT_EQ(::truncate(QFile::encodeName(copie).constData(), 100), 0);
+                 }
+                 return 0;
+             });
+             return QStringLiteral("au fost cititi doar 100 din cei %1 octeti ai fisierului").arg(marime);
+         }},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        ScriptedPrompts p;
+        p.expectMessage("Cererea 106: Gresit Cnp are CNP-ul incorect.\r\nNotati datele, corectati si refaceti exportul!")
+            .expectMessage("Au fost parcurse 3 cereri")
+            .expectMessage("Suma: 16");
+        ExportSanatate e(baza(), caleBD(), health::Radacina{radacina(), true});
+        QString motiv;
+        try {
+            e.Exporta(Anexa::A2a, "4567890", [&](const QString&) {
+                health::AfisAnexa2a(grid, baza(), "4567890");
+                motiv = c.strica();
+            });
+            ADD_FAILURE() << "exported";
+        } catch (const dbf::DbfError& eroare) {
+            EXPECT_EQ(eroare.message().toStdString(),
+                      ("Fisierul " + QDir::toNativeSeparators(anexa) + " nu a putut fi scris: copia de lucru nu poate fi citita ("
+                       + motiv + "). Fisierul existent a ramas neschimbat.")
+                          .toStdString());
+        }
+        files::setReadFaultHook(nullptr);
+        EXPECT_TRUE(e.ultimulFisier().isEmpty());
+        EXPECT_TRUE(fileBytes(anexa) == vechi) << "the old annex changed";
+        EXPECT_EQ(QDir(radacina()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({"1A_0310_4567890.dbf", "bdtempl.dbf"}));
+        if (QFileInfo(copie).isDir()) {
+            ASSERT_TRUE(QDir(copie).removeRecursively());
+        }
+    }
 }
 
 // A tax code typed with a blank inside is taken as typed: the blank stays in cF and in the name.

@@ -78,6 +78,8 @@ TEST_F(DamagedFilesTest, AHeaderThatDisagreesWithItselfIsRefusedAsDamaged)
         {"record count of none with records held", [](QByteArray& b) { b[4] = char(0); }},
         {"record count one above the records held", [](QByteArray& b) { b[4] = char(3); }},
         {"the last record cut short", [&](QByteArray& b) { b.truncate(headerLength + 37 + 20); }},
+        // The slack after the records: one record's length is one record too many.
+        {"the end-of-file mark and 36 bytes more", [](QByteArray& b) { b.append(QByteArray(36, ' ')); }},
         {"a whole record after the end-of-file mark", [](QByteArray& b) { b.append(QByteArray(37, ' ')); }},
     };
     for (const Damage& d : damages) {

@@ -7,6 +7,7 @@
 #include "platform/dbf/CreateTable.h"
 #include "platform/dbf/DbfError.h"
 #include "platform/dbf/TableWriter.h"
+#include "platform/files/WholeRead.h"
 #include "platform/files/WriteFailure.h"
 #include "support/ChildProcess.h"
 
@@ -116,6 +117,26 @@ TEST(DbfWriteFailure, AMissingFolderIsSaid)
     const QString target = dir.filePath(QStringLiteral("lipsa/Trez_101.dbf"));
     EXPECT_EQ(QString::fromUtf8(writeReport(writer, target)),
               QStringLiteral("Fisierul ") + target + QStringLiteral(" nu a putut fi scris: folderul nu exista."));
+}
+
+// A template that cannot be read whole (the disk or share of the database lost as it is read) is
+// refused with the reason before anything is written: its part would head a short table.
+TEST(DbfWriteFailure, ATemplateNotReadWholeIsRefusedWithItsReason)
+{
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath(QStringLiteral("sablon.dbf"));
+    dbf::createTable(templatePath, kLayout, dbf::kLanguageDriverWindows1250, QDate(2001, 2, 3));
+    files::setReadFaultHook([](qint64 done) { return done > 0 ? ESTALE : 0; });
+    QString says;
+    try {
+        dbf::TableWriter writer(templatePath, {"Nume"});
+    } catch (const dbf::DbfError& e) {
+        says = e.message();
+    }
+    files::setReadFaultHook(nullptr);
+    EXPECT_EQ(says.toStdString(), QStringLiteral("Sablonul dBASE %1 nu poate fi citit (legatura cu discul din retea s-a pierdut)")
+                                      .arg(templatePath)
+                                      .toStdString());
 }
 
 }  // namespace

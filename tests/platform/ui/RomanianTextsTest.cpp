@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,48 @@ TEST(RomanianTexts, StandardButtonsOfQuestionsAndDialogsReadInRomanian)
     EXPECT_EQ(butoane.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anulare"));
     // Texts it does not know stay as they are.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Not a button"), QStringLiteral("Not a button"));
+}
+
+TEST(RomanianTexts, FontStylesReadWordByWordAndUnknownWordsAsTheFontNamesThem)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"Regular", "Obisnuit"},
+        {"Bold", "Aldin"},
+        {"Italic", "Cursiv"},
+        {"Bold Italic", "Aldin cursiv"},
+        {"Book Oblique", "Obisnuit oblic"},
+        {"Condensed Bold Oblique", "Condensat aldin oblic"},
+        {"Demi Italic", "Semialdin cursiv"},
+        {"Medium Italic", "Mediu cursiv"},
+        {"SemiBold", "Semialdin"},
+        {"semibold italic", "Semialdin cursiv"},
+        {"ExtraLight", "Extrasubtire"},
+        {"Black", "Negru"},
+        // Words the table does not know stay as the font wrote them, with their blanks.
+        {"Heavy", "Heavy"},
+        {"W3 Bold", "W3 aldin"},
+        {"Bold  Retina", "Aldin  Retina"},
+        {"", ""},
+        // A name already shown in Romanian reads the same again.
+        {"Aldin cursiv", "Aldin cursiv"},
+        {"Obisnuit", "Obisnuit"},
+    };
+    for (const auto& [english, romanian] : names)
+        EXPECT_EQ(ui::romanianStyleName(QString::fromLatin1(english)).toStdString(), romanian) << english;
+}
+
+// On this desktop, the styles of every installed face still read apart once in Romanian, so a
+// clerk can tell each from the others.
+TEST(RomanianTexts, EveryFacesStylesReadApartInRomanian)
+{
+    for (const QString& family : QFontDatabase::families()) {
+        const QStringList styles = QFontDatabase::styles(family);
+        QStringList shown;
+        for (const QString& style : styles)
+            shown << ui::romanianStyleName(style);
+        shown.removeDuplicates();
+        EXPECT_EQ(shown.size(), styles.size()) << family.toStdString() << ": " << styles.join(u'/').toStdString();
+    }
 }
 
 }  // namespace
