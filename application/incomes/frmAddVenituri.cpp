@@ -8,6 +8,7 @@
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
 #include "platform/grid/EntryGrid.h"
+#include "platform/grid/EntryGridCommands.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/FieldBehaviour.h"
@@ -62,7 +63,7 @@ frmAddVenituri::frmAddVenituri(uint8_t mod, CerereEditata& cerere, QWidget* pare
     jos->addWidget(cmdCancel_);
     radacina->addLayout(jos);
 
-    connect(cmdOK_, &QPushButton::clicked, this, &frmAddVenituri::cmdOK_Click);
+    grid::connectCommand(cmdOK_, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     ui::FieldBehaviour::enterMovesOn(this);
 

@@ -12,6 +12,7 @@
 #include "core/startup/Globals.h"
 #include "platform/db/RecordSet.h"
 #include "platform/grid/EntryGrid.h"
+#include "platform/grid/EntryGridCommands.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
@@ -309,7 +310,7 @@ void frmAddMembru::construiesteControale()
 
     connect(cmdAddRand_, &QPushButton::clicked, this, [this] { Grid_->addRow(); });
     connect(cmdDelRand_, &QPushButton::clicked, this, [this] { Grid_->removeSelectedRows(); });
-    connect(cmdOK_, &QPushButton::clicked, this, &frmAddMembru::cmdOK_Click);
+    grid::connectCommand(cmdOK_, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, &frmAddMembru::cmdCancel_Click);
     for (int i : {0, 2, 3})
         connect(cboMembru_[i], &QComboBox::currentIndexChanged, this, &frmAddMembru::actualizeazaPanouri);
@@ -545,7 +546,7 @@ void frmAddMembru::SaveMembru(int index)
 
 void frmAddMembru::cmdOK_Click()
 {
-    if (!ui::takeTypedDates({dtpData_[0], dtpData_[1]}) || !Grid_->commitOpenEditor())
+    if (!ui::takeTypedDates({dtpData_[0], dtpData_[1]}))
         return;
     if (!VerificaMembru())
         return;

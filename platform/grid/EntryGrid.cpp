@@ -2,17 +2,19 @@
 
 #include "platform/ui/DateText.h"
 #include "platform/ui/NullableDateEdit.h"
+#include "platform/ui/Prompts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace grid {
 
@@ -58,6 +60,8 @@ public:
         }
         case CellKind::Date: {
             auto* edit = new ui::NullableDateEdit(parent);
+            // The grid judges the typed text as it writes the cell (setModelData).
+            edit->setJudgedOnLeaving(false);
             // A date picked from the calendar goes into the cell at once.
             auto* delegate = const_cast<EntryGridDelegate*>(this);
             connect(edit, &ui::NullableDateEdit::dateChanged, delegate, [delegate, edit] { emit delegate->commitData(edit); });
@@ -109,9 +113,11 @@ public:
             grid_->setText(row, col, combo->currentText());
             grid_->setCode(row, col, combo->currentData().toString());
         } else if (auto* date = qobject_cast<ui::NullableDateEdit*>(editor)) {
-            // A text that is not a date has had its message; the cell keeps what it held.
-            if (!date->takeTypedText())
+            // A text that is not a date: the cell keeps what it held, and the grid says so.
+            if (const std::optional<QString> refused = date->takeTypedTextQuietly()) {
+                grid_->refuseCell(row, col, ui::notADateMessage(*refused));
                 return;
+            }
             grid_->setText(row, col, ui::dateText(date->date()));
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             grid_->setText(row, col, line->text());
@@ -386,26 +392,46 @@ void EntryGrid::selectCell(int row, int col)
 
 bool EntryGrid::commitOpenEditor()
 {
-    if (state() != QAbstractItemView::EditingState)
-        return true;
-    const QModelIndex cell = currentIndex();
-    const QPointer<QWidget> editor = indexWidget(cell);
-    if (!editor)
-        return true;
-    bool taken = true;
-    if (auto* date = qobject_cast<ui::NullableDateEdit*>(editor.data()))
-        taken = date->takeTypedText();
-    // The message's window taking the focus may have closed the editor already.
-    if (editor && indexWidget(cell) == editor) {
-        if (taken)
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
             commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
     }
-    if (!taken) {
-        setCurrentIndex(cell);
-        setFocus(Qt::OtherFocusReason);
-    }
-    return taken;
+    // A cell refused here, or by the click that runs the command, stops the command.
+    return !reportRefusal();
+}
+
+void EntryGrid::refuseCell(int row, int col, const QString& message)
+{
+    refusal_ = Refusal{row, col, message};
+    // A cell left by a click elsewhere is refused once that click is over, as a date box is: a
+    // message shown in the middle of it would leave a clicked button pressed, taking the next
+    // key. A command that the click runs reports it first (commitOpenEditor).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A window closed meanwhile (its cancel button clicked) reads nothing more.
+            if (isVisible())
+                reportRefusal();
+            else
+                refusal_.reset();
+        },
+        Qt::QueuedConnection);
+}
+
+bool EntryGrid::reportRefusal()
+{
+    if (!refusal_)
+        return false;
+    const Refusal refused = *std::exchange(refusal_, std::nullopt);
+    ui::message(refused.message, ui::Buttons::Ok, {}, ui::Icon::None, this);
+    // The clerk writes the cell again where it was wrong: the cursor on it, and the next key
+    // typed opens it with that key alone.
+    if (refused.row <= rowCount() && refused.col <= columnCount())
+        selectCell(refused.row, refused.col);
+    setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void EntryGrid::setKeyFilter(std::function<bool(QChar)> accepts)
@@ -453,6 +479,9 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
 
 void EntryGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // A refused cell keeps the cursor, whatever key or click closed its editor.
+    if (refusal_)
+        hint = QAbstractItemDelegate::NoHint;
     const int row = currentRowIndex();
     const int col = currentColIndex();
     QTableWidget::closeEditor(editor, hint);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace grid {
@@ -82,8 +83,9 @@ public:
 
     // What a command does before it reads the grid: the cell whose editor is still open is written
     // as leaving it would write it (a button pressed by its shortcut leaves the cursor in the
-    // editor). A date cell whose typed text is no date has had its message, keeps what it held and
-    // gets the cursor: false, and the command writes nothing.
+    // editor). A date cell whose typed text is no date (also one just left by the click that runs
+    // the command) has had its message, keeps what it held and gets the cursor with the focus in
+    // the grid: false, and the command writes nothing.
     bool commitOpenEditor();
 
     // Characters typed into any cell pass this test first; a refused one is dropped. Keys
@@ -117,9 +119,20 @@ private:
     void prepareItem(QTableWidgetItem* item, int col) const;
     void watchEditor(QWidget* editor);
     bool takesCommaAsPoint(const QKeyEvent* key) const;
+    // A cell whose typed text is refused keeps what it held; its message comes once the focus
+    // has settled, or at once where a command asks (reportRefusal).
+    void refuseCell(int row, int col, const QString& message);
+    // Shows the message of the cell refused last and puts the cursor on it; false when none.
+    bool reportRefusal();
 
+    struct Refusal {
+        int row;
+        int col;
+        QString message;
+    };
     QList<Column> columns_;
     std::function<bool(QChar)> keyFilter_;
+    std::optional<Refusal> refusal_;
 };
 
 }  // namespace grid

@@ -86,20 +86,37 @@ void NullableDateEdit::clear()
     setDate(QDate());
 }
 
-bool NullableDateEdit::takeTypedText()
+std::optional<QString> NullableDateEdit::takeTypedTextQuietly()
 {
     const QString typed = text();
     if (typed == dateText(date_))
-        return true;
+        return std::nullopt;
     if (const std::optional<QDate> read = readText()) {
         setDate(*read);
-        return true;
+        return std::nullopt;
     }
+    setText(dateText(date_));
+    return typed;
+}
+
+bool NullableDateEdit::takeTypedText()
+{
     // The earlier date is back before the message, so nothing that runs meanwhile reads the
     // wrong text.
-    setText(dateText(date_));
-    message(notADateMessage(typed), Buttons::Ok, {}, Icon::None, this);
+    const std::optional<QString> refused = takeTypedTextQuietly();
+    if (!refused)
+        return true;
+    message(notADateMessage(*refused), Buttons::Ok, {}, Icon::None, this);
     return false;
+}
+
+void NullableDateEdit::refuseLeftText()
+{
+    // A window closed meanwhile (its cancel button clicked) reads nothing more from the box.
+    if (!isVisible() || takeTypedText())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 QCalendarWidget* NullableDateEdit::calendarWidget()
@@ -168,8 +185,18 @@ void NullableDateEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     // The calendar, a message or another window taking the focus for a while is no leaving.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (!judgedOnLeaving_ || event->reason() == Qt::PopupFocusReason
+        || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (readText()) {
         takeTypedText();
+        return;
+    }
+    // A wrong text is refused once the focus has gone where the clerk sent it: a message shown
+    // in the middle of that move would leave a clicked button pressed, taking the next key, and
+    // the focus would come back to the button when the message closes. A command that runs from
+    // that click judges the text first, with the same message (takeTypedDates).
+    QMetaObject::invokeMethod(this, &NullableDateEdit::refuseLeftText, Qt::QueuedConnection);
 }
 
 bool takeTypedDates(std::initializer_list<NullableDateEdit*> boxes)

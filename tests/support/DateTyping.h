@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -59,9 +60,11 @@ inline QWidget* openCellEditor(grid::EntryGrid& g)
 }
 
 // Types into a cell as the clerk does: the first key opens the editor, the rest go to it. The
-// editor stays open.
+// editor stays open. An editor left open from before is closed first without writing (Escape).
 inline void typeIntoCellWithoutLeaving(grid::EntryGrid& g, int row, int col, const QString& text)
 {
+    if (QWidget* open = openCellEditor(g))
+        QTest::keyClick(open, Qt::Key_Escape);
     g.selectCell(row, col);
     for (QChar c : text) {
         QWidget* editor = openCellEditor(g);
@@ -107,6 +110,35 @@ inline void pressCommand(const DateCommand& command)
     }
 }
 
+// The two ways a clerk's click reaches a button: press and release delivered together, or the
+// press handled before the release arrives, as a hand clicks.
+enum class Click { AtOnce, Held };
+
+inline void clickCommand(const DateCommand& command, Click click)
+{
+    if (click == Click::AtOnce) {
+        QTest::mouseClick(command.button, Qt::LeftButton);
+    } else {
+        QTest::mousePress(command.button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(command.button, Qt::LeftButton);
+    }
+    // What the click left queued (the refusal of a text left behind) runs before the next key.
+    QCoreApplication::processEvents();
+}
+
+// The next key the clerk types goes where the focus is; after a refused date that is the box or
+// the cell, whose text is selected, so a digit replaces it.
+inline void expectNextKeyTypedThere()
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_1);
+    auto* typedInto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(typedInto, nullptr) << "the key went to " << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(typedInto->text(), QStringLiteral("1"));
+}
+
 inline void activate(QWidget* window)
 {
     window->activateWindow();
@@ -114,9 +146,9 @@ inline void activate(QWidget* window)
 }
 
 // The command pressed right after typing into `typeInto` (the box or the cell's editor, which
-// `typeInto` leaves with the focus): an impossible date gets its message, the window stays open
-// with the cursor where `expectCursorBack` says, and nothing is written; a valid date is the one
-// written.
+// `typeInto` leaves with the focus), by its shortcut and by a click: an impossible date gets its
+// message once, the window stays open with the cursor where `expectCursorBack` says, the next key
+// typed lands there, and nothing is written; a valid date is the one written.
 inline void expectCommandTakesTypedText(QWidget* window, const DateCommand& command,
                                         const std::function<void(const QString&)>& typeInto,
                                         const std::function<void()>& expectCursorBack)
@@ -135,6 +167,20 @@ inline void expectCommandTakesTypedText(QWidget* window, const DateCommand& comm
         EXPECT_TRUE(window->isVisible());
         expectCursorBack();
         EXPECT_EQ(command.written(), before);
+    }
+    for (const Click click : {Click::AtOnce, Click::Held}) {
+        SCOPED_TRACE(click == Click::AtOnce ? "an impossible date typed and the command clicked at once"
+                                            : "an impossible date typed and the command clicked by hand");
+        typeInto(QString::fromLatin1(ImpossibleDateText));
+        {
+            ScriptedPrompts prompts;
+            prompts.expectMessage(QStringLiteral("\"31.02.2026\" nu este o data corecta"));
+            clickCommand(command, click);
+        }
+        EXPECT_TRUE(window->isVisible());
+        expectCursorBack();
+        EXPECT_EQ(command.written(), before);
+        expectNextKeyTypedThere();
     }
     typeInto(QStringLiteral("1.12.2026"));
     {
@@ -158,6 +204,8 @@ inline void expectCommandTakesTypedCell(grid::EntryGrid& g, int row, int col, co
             EXPECT_EQ(g.text(row, col), held);
             EXPECT_EQ(g.currentRowIndex(), row);
             EXPECT_EQ(g.currentColIndex(), col);
+            EXPECT_TRUE(g.selectionModel()->isSelected(g.model()->index(row - 1, col - 1)));
+            EXPECT_EQ(openCellEditor(g), nullptr);
             EXPECT_EQ(QApplication::focusWidget(), &g);
         });
 }
@@ -221,12 +269,25 @@ inline void expectTypableDateBox(ui::NullableDateEdit* box, EmptyDate empty, con
         return;
 
     box->setDate(earlier);
+    {
+        SCOPED_TRACE("an impossible date typed and the box left by Tab");
+        ASSERT_NO_FATAL_FAILURE(activate(box->window()));
+        typeWithoutLeaving(box, QString::fromLatin1(ImpossibleDateText));
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("\"31.02.2026\" nu este o data corecta"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), QStringLiteral("05.05.2020"));
+    EXPECT_EQ(box->selectedText(), box->text());
     expectCommandTakesTypedText(
         box->window(), command, [box](const QString& text) { typeWithoutLeaving(box, text); },
         [box, earlier] {
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(box->date(), earlier);
             EXPECT_EQ(box->text(), QStringLiteral("05.05.2020"));
+            EXPECT_EQ(box->selectedText(), box->text());
         });
 }
 

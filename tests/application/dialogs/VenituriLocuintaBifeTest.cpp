@@ -8,6 +8,7 @@
 #include "application/incomes/frmAddVenituri.h"
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
+#include "support/DateTyping.h"
 #include "support/LayoutChecks.h"
 
 #include <QCheckBox>
@@ -124,6 +125,19 @@ TEST_F(VenituriTest, EightyAmountsWithATotalThatMatches)
     EXPECT_EQ(grila(*e).text(1, Suma), "150.5");
     EXPECT_EQ(grila(*e).text(80, Suma), "80007");
     EXPECT_EQ(total(*e), QStringLiteral("Total venituri: ") + asteptat.toPlainString() + QStringLiteral(" lei"));
+}
+
+// Alt+O pressed while the amount's cell is still being typed: the typed amount is saved.
+TEST_F(VenituriTest, AnAmountStillBeingTypedIsSavedByAltO)
+{
+    auto d = deschide();
+    ASSERT_NO_FATAL_FAILURE(testing_support::activate(d.get()));
+    grid::EntryGrid& g = grila(*d);
+    testing_support::typeIntoCellWithoutLeaving(g, 3, Suma, QStringLiteral("200"));
+    ASSERT_NE(testing_support::openCellEditor(g), nullptr);
+    testing_support::pressCommand({ctl<QPushButton>(*d, QStringLiteral("cmdOK")), QKeySequence(Qt::ALT | Qt::Key_O), {}});
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(cerere.MatVenituri[2], lei("200"));
 }
 
 TEST_F(VenituriTest, CancelLeavesAmountsAndHouseholdAsTheyWere)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +170,49 @@ TEST_F(EntryGridTest, ACommandWritesTheCellWhoseEditorIsStillOpen)
         EXPECT_EQ(testing_support::openCellEditor(g), nullptr);
         EXPECT_EQ(g.currentColIndex(), c.col);
     }
+}
+
+// A date cell left with a text that is no date, by a key or by a click on another cell: its
+// message once, the cell keeps what it held, and the cursor stays on it with the focus in the
+// grid, so the next key typed opens it again. Escape leaves it quietly.
+TEST_F(EntryGridTest, ADateCellLeftWithNoDateKeepsTheCursor)
+{
+    g.addRow(QStringLiteral("a\t\t05.05.2020"));
+    g.addRow(QStringLiteral("b"));
+    struct Case {
+        const char* way;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"Enter", [this] { QTest::keyClick(testing_support::openCellEditor(g), Qt::Key_Return); }},
+        {"Tab", [this] { QTest::keyClick(testing_support::openCellEditor(g), Qt::Key_Tab); }},
+        {"a click on another cell",
+         [this] { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, 0)).center()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        testing_support::typeIntoCellWithoutLeaving(g, 1, 3, QString::fromLatin1(testing_support::ImpossibleDateText));
+        ASSERT_NE(testing_support::openCellEditor(g), nullptr);
+        {
+            testing_support::ScriptedPrompts prompts;
+            prompts.expectMessage(QStringLiteral("\"31.02.2026\" nu este o data corecta"));
+            c.leave();
+            QCoreApplication::processEvents();  // the editor writes its cell from a queued call
+            QCoreApplication::processEvents();  // and a refused cell is reported once the focus settles
+        }
+        EXPECT_EQ(g.text(1, 3), "05.05.2020");
+        EXPECT_EQ(g.currentRowIndex(), 1);
+        EXPECT_EQ(g.currentColIndex(), 3);
+        EXPECT_EQ(testing_support::openCellEditor(g), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), &g);
+    }
+
+    // Escape forgets what was typed, without a message.
+    testing_support::typeIntoCellWithoutLeaving(g, 1, 3, QString::fromLatin1(testing_support::ImpossibleDateText));
+    QTest::keyClick(testing_support::openCellEditor(g), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.text(1, 3), "05.05.2020");
+    EXPECT_EQ(testing_support::openCellEditor(g), nullptr);
 }
 
 TEST_F(EntryGridTest, MovingTheCursorReportsTheCellLeftAndTheRowEntered)

@@ -92,11 +92,13 @@ TEST(NullableDateEdit, ATypedDateCountsBeforeTheClerkLeavesAndOnlyDateCharacters
     QTest::keyClicks(&box, QStringLiteral("31.1"));
     EXPECT_EQ(box.date(), QDate(2020, 5, 5));  // half a date: still the date it held
 
-    // Leaving the box judges the text as Enter does.
+    // Leaving the box judges the text as Enter does, once the focus has gone where it was sent.
+    box.show();
     testing_support::ScriptedPrompts prompts;
     prompts.expectMessage(QStringLiteral("\"31.1\" nu este o data corecta"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&box, &out);
+    QCoreApplication::processEvents();
     EXPECT_EQ(box.text(), QStringLiteral("05.05.2020"));
 }
 
