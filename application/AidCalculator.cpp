@@ -17,6 +17,13 @@ constexpr int64_t Scara = db::Currency::Scale;
     throw db::DbException(db::DbError{numar, descriere, QStringLiteral("Tarvolin")});
 }
 
+db::Currency verificata(std::optional<db::Currency> suma)
+{
+    if (!suma)
+        throw SumaPreaMare();
+    return *suma;
+}
+
 }  // namespace
 
 BaremRand BaremDinBaza::rand(int nrPers)
@@ -34,10 +41,27 @@ BaremRand BaremDinBaza::rand(int nrPers)
 
 db::Currency TotalVenituri(std::span<const db::Currency> sume)
 {
-    db::Currency total;
+    std::optional<db::Currency> total = db::Currency();
     for (const auto& s : sume)
-        total += s;
-    return total;
+        if (!(total = total->checkedPlus(s)))
+            throw SumaPreaMare();
+    return *total;
+}
+
+SumeCitite CitesteSume(const QStringList& texte)
+{
+    SumeCitite r;
+    for (int i = 0; i < texte.size(); ++i) {
+        const std::optional<db::Currency> suma = citesteSuma(texte[i]);
+        const std::optional<db::Currency> total = suma ? r.total.checkedPlus(*suma) : std::nullopt;
+        if (!total) {
+            r.gresit = i;
+            break;
+        }
+        r.sume.push_back(*suma);
+        r.total = *total;
+    }
+    return r;
 }
 
 CalculAjutor::CalculAjutor(const CerereEditata& cerere, SursaBarem& barem) : cerere_(cerere), barem_(barem) {}
@@ -47,6 +71,10 @@ void CalculAjutor::setText(int index, const QString& t)
     if (casete_.at(index) == t)
         return;
     casete_[index] = t;
+    // A number past the range of an amount is refused when the save takes the box; until then
+    // nothing is worked out from it, and typing goes on without a message at every key.
+    if (!citesteSuma(t))
+        return;
     laSchimbare(index);
 }
 
@@ -58,17 +86,19 @@ db::Currency CalculAjutor::CalcCuantum()
     if (n == 0)
         return db::Currency();
 
+    // Every step is checked: a figure past the range of an amount stops the computation with
+    // its message, and the working values keep what they held.
     const db::Currency venit = valoareSuma(text(Caseta::TotalVenituri));
     const BaremRand rand = barem_.rand(n <= 5 ? int(n) : 6);
-    venitMinim_ = rand.Barem + rand.BaremPerPers * (n - 5);
-    db::Currency cuantum = venitMinim_ - venit;
+    const db::Currency venitMinim = verificata(rand.Barem.checkedPlus(verificata(rand.BaremPerPers.checkedTimes(n - 5))));
+    db::Currency cuantum = verificata(venitMinim.checkedMinus(venit));
 
-    salar_ = 0;
+    uint8_t salar = 0;
     if (core::ExistaMembrii(cerere_.MatMembrii)) {
         int lucratori = 0;
         for (const auto& m : cerere_.MatMembrii) {
             if (m.OcupatieID == 1 || m.OcupatieID == 2)
-                ++salar_;
+                ++salar;
             if (m.Lucrator)
                 ++lucratori;
         }
@@ -78,26 +108,30 @@ db::Currency CalculAjutor::CalcCuantum()
     // The increase goes on the difference even when it is negative; ties to even at the fourth
     // decimal, as a conversion to currency rounds.
     db::Currency spor;
-    if (salar_ > 0)
-        spor = db::Currency::fromRaw(rotunjesteLaPar(__int128(cuantum.raw()) * ProcentSpor, 100));
+    if (salar > 0)
+        spor = sumaVerificata(rotunjesteLaPar(__int128(cuantum.raw()) * ProcentSpor, 100));
 
-    plata_ = cuantum;
-    cuantum += spor;
+    db::Currency plata = cuantum;
+    cuantum = verificata(cuantum.checkedPlus(spor));
 
     const db::Currency zero;
     if (cuantum < zero)
         cuantum = zero;
     else if (cuantum > zero && cuantum < db::Currency::fromUnits(PragCuantum))
         cuantum = db::Currency::fromUnits(10);
-    if (plata_ < zero)
-        plata_ = zero;
-    else if (plata_ > zero && plata_ < db::Currency::fromUnits(PragPlata))
-        plata_ = db::Currency::fromUnits(10);
-    plata_ = db::Currency::fromUnits(rotunjireInSus(plata_.raw(), Scara));
+    if (plata < zero)
+        plata = zero;
+    else if (plata > zero && plata < db::Currency::fromUnits(PragPlata))
+        plata = db::Currency::fromUnits(10);
+    plata = leiVerificati(rotunjireInSus(plata.raw(), Scara));
+    const db::Currency rotunjit = leiVerificati(rotunjesteLaPar(cuantum.raw(), Scara));
+
+    venitMinim_ = venitMinim;
+    salar_ = salar;
+    plata_ = plata;
     cuantum_ = cuantum;
     calculat_ = true;
-
-    return db::Currency::fromUnits(rotunjesteLaPar(cuantum_.raw(), Scara));
+    return rotunjit;
 }
 
 void CalculAjutor::Calcule(int randuriLista)
@@ -145,7 +179,7 @@ void CalculAjutor::LaParasireStatut()
 
 db::Currency CalculAjutor::DePlataMaxima() const
 {
-    return db::Currency::fromUnits(rotunjireInSus(cuantum_.raw(), Scara));
+    return leiVerificati(rotunjireInSus(cuantum_.raw(), Scara));
 }
 
 void CalculAjutor::laSchimbare(int index)
@@ -153,7 +187,7 @@ void CalculAjutor::laSchimbare(int index)
     const db::Currency membri = valoareSuma(text(Caseta::NrMembrii));
     if (membri > db::Currency()) {
         const db::Currency venit = valoareSuma(text(Caseta::TotalVenituri));
-        const auto pe = db::Currency::fromRaw(rotunjesteLaPar(__int128(venit.raw()) * Scara, membri.raw()));
+        const db::Currency pe = sumaVerificata(rotunjesteLaPar(__int128(venit.raw()) * Scara, membri.raw()));
         setText(Caseta::VenitMembru, textSuma(pe));
     }
 
@@ -177,9 +211,9 @@ void CalculAjutor::laSchimbare(int index)
 
 void CalculAjutor::scrieOreCalculate()
 {
-    // 170 x aid / 670, the product exact in currency.
-    const int64_t ore = rotunjesteLaPar(__int128(cuantum_.raw()) * OreLunare, __int128(SumaReferintaOre) * Scara);
-    lblNrOre_ = QString::number(ore);
+    // 170 x aid / 670, the product exact in currency; a few hours for every 39 lei of the aid.
+    const __int128 ore = rotunjesteLaPar(__int128(cuantum_.raw()) * OreLunare, __int128(SumaReferintaOre) * Scara);
+    lblNrOre_ = QString::number(static_cast<qlonglong>(ore));
 }
 
 void CalculAjutor::scrieDePlata()
@@ -198,7 +232,7 @@ void CalculAjutor::scrieDePlata()
         p = -p;
         q = -q;
     }
-    setText(Caseta::DePlata, QString::number(rotunjireInSus(p, q)));
+    setText(Caseta::DePlata, textSuma(leiVerificati(rotunjireInSus(p, q))));
 }
 
 }  // namespace application

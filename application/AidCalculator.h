@@ -12,9 +12,11 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace application {
 
@@ -60,7 +62,19 @@ inline constexpr int PragPlata = 10;           // a positive aid without it belo
 inline constexpr int OreLunare = 170;          // hours = 170 x aid / 670
 inline constexpr int SumaReferintaOre = 670;
 
+// The sum of the amounts in currency arithmetic; a sum past the range of an amount throws
+// SumaPreaMare.
 db::Currency TotalVenituri(std::span<const db::Currency> sume);
+
+// Amounts typed as texts, each read as an amount box reads its text, and their total. `gresit` is
+// the index of the first text whose amount, or the total up to it, passes the range of an amount
+// (-1 when every one fits); the amounts and the total then stop before it.
+struct SumeCitite {
+    std::vector<db::Currency> sume;
+    db::Currency total;
+    int gresit = -1;
+};
+SumeCitite CitesteSume(const QStringList& texte);
 
 class CalculAjutor {
 public:
@@ -84,7 +98,8 @@ public:
     db::Currency Plata() const { return plata_; }
     uint8_t Salar() const { return salar_; }
 
-    // The aid with the increase, rounded to whole lei (halves to even).
+    // The aid with the increase, rounded to whole lei (halves to even). A figure past the range
+    // of an amount throws SumaPreaMare, leaving the working values as they were.
     db::Currency CalcCuantum();
     // The most the amount to pay may be: the aid with the increase, rounded half up to whole lei
     // as the amount for every hour worked is; from the last run of CalcCuantum.

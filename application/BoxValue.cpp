@@ -1,5 +1,7 @@
 #include "application/BoxValue.h"
 
+#include <limits>
+
 namespace application {
 namespace {
 
@@ -41,6 +43,11 @@ NumarCitit citeste(const QString& text)
     return n;
 }
 
+bool incape(__int128 zeciMiimi)
+{
+    return zeciMiimi >= std::numeric_limits<int64_t>::min() && zeciMiimi <= std::numeric_limits<int64_t>::max();
+}
+
 __int128 putere10(int n)
 {
     __int128 p = 1;
@@ -51,7 +58,7 @@ __int128 putere10(int n)
 
 }  // namespace
 
-int64_t rotunjesteLaPar(__int128 p, __int128 q)
+__int128 rotunjesteLaPar(__int128 p, __int128 q)
 {
     __int128 t = p / q;            // toward zero
     __int128 rest = p - t * q;
@@ -61,30 +68,69 @@ int64_t rotunjesteLaPar(__int128 p, __int128 q)
     const __int128 dublu = 2 * rest;
     if (dublu > q || (dublu == q && (t % 2 != 0)))
         t += negativ ? -1 : 1;
-    return static_cast<int64_t>(t);
+    return t;
 }
 
-int64_t rotunjireInSus(__int128 p, __int128 q)
+__int128 rotunjireInSus(__int128 p, __int128 q)
 {
     __int128 t = p / q;
     const __int128 rest = p - t * q;
     if (rest >= 0 && 2 * rest >= q && rest != 0)
         t += 1;
-    return static_cast<int64_t>(t);
+    return t;
+}
+
+QString mesajSumaPreaMare()
+{
+    return QStringLiteral("Suma este prea mare: cea mai mare suma pe care programul o poate tine este %1 lei.")
+        .arg(db::Currency::fromRaw(std::numeric_limits<int64_t>::max()).toPlainString());
+}
+
+SumaPreaMare::SumaPreaMare() : std::overflow_error(mesajSumaPreaMare().toStdString()) {}
+
+db::Currency sumaVerificata(__int128 zeciMiimi)
+{
+    if (!incape(zeciMiimi))
+        throw SumaPreaMare();
+    return db::Currency::fromRaw(static_cast<int64_t>(zeciMiimi));
+}
+
+db::Currency leiVerificati(__int128 lei)
+{
+    // Past 2^100 lei the product would pass 128 bits; such a figure is past the range anyway.
+    if (lei > (__int128(1) << 100) || lei < -(__int128(1) << 100))
+        throw SumaPreaMare();
+    return sumaVerificata(lei * db::Currency::Scale);
+}
+
+std::optional<db::Currency> citesteSuma(const QString& text)
+{
+    // The mantissa stays below 2^104 and is scaled by 10^4 at most, so the value is exact in 128
+    // bits and is compared with the range before it becomes an amount. Digits the mantissa no
+    // longer takes are dropped only once the number is far past the range, or beyond the fourth
+    // decimal of one that is not.
+    const NumarCitit n = citeste(text);
+    const __int128 zeciMiimi = n.zecimale <= 4 ? n.mantisa * putere10(4 - n.zecimale)
+                                               : rotunjesteLaPar(n.mantisa, putere10(n.zecimale - 4));
+    if (!incape(zeciMiimi))
+        return std::nullopt;
+    return db::Currency::fromRaw(static_cast<int64_t>(zeciMiimi));
 }
 
 db::Currency valoareSuma(const QString& text)
 {
-    const NumarCitit n = citeste(text);
-    if (n.zecimale <= 4)
-        return db::Currency::fromRaw(static_cast<int64_t>(n.mantisa * putere10(4 - n.zecimale)));
-    return db::Currency::fromRaw(rotunjesteLaPar(n.mantisa, putere10(n.zecimale - 4)));
+    const std::optional<db::Currency> suma = citesteSuma(text);
+    if (!suma)
+        throw SumaPreaMare();
+    return *suma;
 }
 
 int64_t valoareIntreaga(const QString& text)
 {
     const NumarCitit n = citeste(text);
-    return rotunjesteLaPar(n.mantisa, putere10(n.zecimale));
+    // The whole-number boxes (numbers of files and applications, counts, codes) take far fewer
+    // digits than 64 bits hold.
+    return static_cast<int64_t>(rotunjesteLaPar(n.mantisa, putere10(n.zecimale)));
 }
 
 QString textSuma(db::Currency suma)

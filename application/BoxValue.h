@@ -9,10 +9,26 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 
 namespace application {
 
-// The leading number as an amount of four decimals, further decimals rounded half to even.
+// What the clerk is told when an amount typed, or a sum or an aid worked out from amounts,
+// passes the range of an amount (a whole number of ten-thousandths in 64 bits).
+QString mesajSumaPreaMare();
+
+// Stops a command whose amount passes that range; its text is the message above.
+class SumaPreaMare : public std::overflow_error {
+public:
+    SumaPreaMare();
+};
+
+// The leading number as an amount of four decimals, further decimals rounded half to even;
+// nothing when it lies past the range of an amount.
+std::optional<db::Currency> citesteSuma(const QString& text);
+
+// The same, for a text whose number fits; one that does not throws SumaPreaMare.
 db::Currency valoareSuma(const QString& text);
 
 // The leading number rounded to a whole number, halves to the even neighbour.
@@ -21,10 +37,16 @@ int64_t valoareIntreaga(const QString& text);
 // Plain text with a point and as many decimals as needed, at most four ("12.5", "3", "-7").
 QString textSuma(db::Currency suma);
 
-// Rounding of an exact quotient p / q (q > 0) to a whole number.
-int64_t rotunjesteLaPar(__int128 p, __int128 q);     // halves to the even neighbour
-int64_t rotunjireInSus(__int128 p, __int128 q);      // the shared rounding: half up for values
+// Rounding of an exact quotient p / q (q > 0) to a whole number, in 128 bits: a caller that
+// keeps the result in 64 bits checks that it fits.
+__int128 rotunjesteLaPar(__int128 p, __int128 q);    // halves to the even neighbour
+__int128 rotunjireInSus(__int128 p, __int128 q);     // the shared rounding: half up for values
                                                      // of 0 and more, fraction dropped below 0
+
+// An amount of `zeciMiimi` ten-thousandths, or of whole `lei`, worked out in 128 bits; past the
+// range of an amount it throws SumaPreaMare.
+db::Currency sumaVerificata(__int128 zeciMiimi);
+db::Currency leiVerificati(__int128 lei);
 
 }  // namespace application
 

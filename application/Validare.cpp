@@ -11,7 +11,11 @@ bool gol(const QString& text) { return text.trimmed().isEmpty(); }
 // The first row whose number column equals the value of the box, as (identifier, found).
 bool primulCuNumarul(db::Database& baza, const QString& sql, const QString& text, int* id)
 {
-    const QVariant v = baza.scalar(sql, {valoareSuma(text).toDouble()});
+    // A number past the range of an amount is no stored number.
+    const std::optional<db::Currency> numar = citesteSuma(text);
+    if (!numar)
+        return false;
+    const QVariant v = baza.scalar(sql, {numar->toDouble()});
     if (!v.isValid() || v.isNull())
         return false;
     *id = v.toInt();
@@ -44,6 +48,20 @@ bool VerificaNrCerere(db::Database& baza, int mod, int cerereId, const QString& 
 {
     return numarAlocatAltuia(baza, QStringLiteral("SELECT CerereID FROM Cereri WHERE NrCerere = ?"), mod,
                              cerereId, nrCerere, QStringLiteral("altei cereri"));
+}
+
+RezultatValidare VerificaSume(std::initializer_list<std::pair<QString, CampValidare>> casete)
+{
+    RezultatValidare r;
+    for (const auto& [text, camp] : casete) {
+        if (!citesteSuma(text)) {
+            ui::message(mesajSumaPreaMare());
+            r.focus = camp;
+            return r;
+        }
+    }
+    r.ok = true;
+    return r;
 }
 
 RezultatValidare VerificaDePlata(const QString& dePlata, db::Currency maxim)

@@ -8,6 +8,8 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 namespace application {
 
@@ -26,6 +28,8 @@ enum class CampValidare {
     AdaugaMembru, // cmdAdd
     ListaMembri,  // lvw
     DePlata,      // txtCerere(17)
+    TotalVenituri, // txtCerere(12)
+    NrOreLucrate, // txtCerere(18)
 };
 
 struct FormularValidare {
@@ -53,6 +57,11 @@ struct RezultatValidare {
 // Runs the checks in order and stops at the first failure, after its message.
 RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& formular,
                                    const core::ListaMembri& membri);
+
+// The boxes whose numbers the save takes as amounts, each with the field that gets the focus, in
+// the order the keyboard reaches them: the first whose number passes the range of an amount is
+// refused with its message, and the save stops.
+RezultatValidare VerificaSume(std::initializer_list<std::pair<QString, CampValidare>> casete);
 
 // The amount to pay ("De plata:"), typed or kept from an earlier computation, above what the aid
 // pays (`maxim`, from the save's own computation of the aid) is asked about: it may rightly hold

@@ -626,7 +626,9 @@ void frmAddCerere::cmdVenit_Click()
     Adaug = modCerere_;
     if (dialoguri().venituri)
         dialoguri().venituri(*this);
-    scrieCaseta(Caseta::TotalVenituri, textSuma(TotalVenituri(cerere_.MatVenituri)));
+    // A total past the range of an amount is told, and the box keeps the total it showed.
+    ui::guarded([&] { calc_->setText(Caseta::TotalVenituri, textSuma(TotalVenituri(cerere_.MatVenituri))); });
+    sincronizeazaCasete();
     if (cmdOK_->isEnabled())
         cmdOK_->setFocus();
 }
@@ -732,6 +734,8 @@ void frmAddCerere::focusPe(CampValidare camp)
     case CampValidare::AdaugaMembru: w = cmdAdd_; break;
     case CampValidare::ListaMembri: w = lvw_; break;
     case CampValidare::DePlata: w = txtCerere_[Caseta::DePlata]; break;
+    case CampValidare::TotalVenituri: w = txtCerere_[Caseta::TotalVenituri]; break;
+    case CampValidare::NrOreLucrate: w = txtCerere_[Caseta::NrOreLucrate]; break;
     case CampValidare::Niciunul: break;
     }
     if (w)
@@ -750,6 +754,12 @@ void frmAddCerere::SaveCerere()
     }
     if (!ui::takeTypedDates({dtpData_[0], dtpData_[1]}))
         return;
+    const RezultatValidare sume = VerificaSume({{txtCerere_[Caseta::TotalVenituri]->text(), CampValidare::TotalVenituri},
+                                                {txtCerere_[Caseta::NrOreLucrate]->text(), CampValidare::NrOreLucrate},
+                                                {txtCerere_[Caseta::DePlata]->text(), CampValidare::DePlata}});
+    focusPe(sume.focus);
+    if (!sume.ok)
+        return;
     const RezultatValidare v = VerificaControale(core::BazaDate(), formularValidare(), cerere_.MatMembrii);
     if (v.inchideEditorul) {
         reject();
@@ -762,17 +772,19 @@ void frmAddCerere::SaveCerere()
     // The figures are stored from the save's own computation; an amount to pay above that aid
     // is asked about before the save's other questions.
     CifreAjutor cifre;
+    db::Currency maxim;
     try {
         cifre.Cuantum = calc_->CalcCuantum();
         cifre.VenitMinim = calc_->VenitMinim();
         cifre.Plata = calc_->Plata();
         cifre.Salar = calc_->Salar();
+        maxim = calc_->DePlataMaxima();
     } catch (const std::exception& e) {
         ui::reportError(e);
         return;
     }
     sincronizeazaCasete();
-    const RezultatValidare plata = VerificaDePlata(txtCerere_[Caseta::DePlata]->text(), calc_->DePlataMaxima());
+    const RezultatValidare plata = VerificaDePlata(txtCerere_[Caseta::DePlata]->text(), maxim);
     focusPe(plata.focus);
     if (!plata.ok)
         return;

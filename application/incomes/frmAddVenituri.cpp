@@ -12,6 +12,7 @@
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/FieldBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,7 +133,8 @@ void frmAddVenituri::LoadVenituri()
         cboVenit_->setCurrentCode(cerere_.CodGospodarire);
     for (int i = 0; i < NrCoduriVenit; ++i)
         Grid_->setText(i + 1, ColoanaVenit::Suma, textSuma(cerere_.MatVenituri[i]));
-    afiseazaTotal(TotalVenituri(cerere_.MatVenituri));
+    // The cells hold the amounts exactly: their total is the exact total of the amounts.
+    CalcTotalVenituri();
 }
 
 void frmAddVenituri::afiseazaTotal(db::Currency total)
@@ -140,26 +142,68 @@ void frmAddVenituri::afiseazaTotal(db::Currency total)
     lblTotalVenituri_->setText(QStringLiteral("Total venituri: ") + textSuma(total) + QStringLiteral(" lei"));
 }
 
+QStringList frmAddVenituri::texteSume() const
+{
+    QStringList texte;
+    for (int rand = 1; rand <= NrCoduriVenit; ++rand)
+        texte << Grid_->text(rand, ColoanaVenit::Suma);
+    return texte;
+}
+
 void frmAddVenituri::CalcTotalVenituri()
 {
     // Added exactly, as the amounts are stored: the total shown is the total that is saved.
-    db::Currency total;
-    for (int rand = 1; rand <= NrCoduriVenit; ++rand)
-        total += valoareSuma(Grid_->text(rand, ColoanaVenit::Suma));
-    afiseazaTotal(total);
+    const SumeCitite citite = CitesteSume(texteSume());
+    if (citite.gresit < 0) {
+        afiseazaTotal(citite.total);
+        return;
+    }
+    // An amount, or a total, past the range of an amount is refused as soon as the cursor has
+    // moved on, so that the message and the cursor going back do not break into the move.
+    if (refuzand_ || refuzInAsteptare_)
+        return;
+    refuzInAsteptare_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refuzInAsteptare_ = false;
+            const SumeCitite acum = CitesteSume(texteSume());
+            if (acum.gresit >= 0)
+                refuzaSuma(acum.gresit + 1);
+        },
+        Qt::QueuedConnection);
 }
 
-void frmAddVenituri::SaveVenituri()
+// The amount of `rand`, or the total up to it, passes the range: the clerk is told, and the
+// cursor goes to its cell.
+void frmAddVenituri::refuzaSuma(int rand)
 {
+    ui::message(mesajSumaPreaMare());
+    refuzand_ = true;
+    Grid_->selectCell(rand, ColoanaVenit::Suma);
+    refuzand_ = false;
+    Grid_->setFocus();
+}
+
+bool frmAddVenituri::SaveVenituri()
+{
+    const SumeCitite citite = CitesteSume(texteSume());
+    if (citite.gresit >= 0) {
+        refuzaSuma(citite.gresit + 1);
+        return false;
+    }
     for (int i = 0; i < NrCoduriVenit; ++i)
-        cerere_.MatVenituri[i] = valoareSuma(Grid_->text(i + 1, ColoanaVenit::Suma));
+        cerere_.MatVenituri[i] = citite.sume[i];
     const QVariant cod = cboVenit_->currentCode();
     cerere_.CodGospodarire = cod.isNull() ? 0 : static_cast<uint8_t>(cod.toInt());
+    return true;
 }
 
 void frmAddVenituri::cmdOK_Click()
 {
-    SaveVenituri();
+    // An amount that does not fit keeps the dialog open with nothing written back.
+    if (!SaveVenituri())
+        return;
     accept();
 }
 

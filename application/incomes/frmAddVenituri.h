@@ -5,6 +5,7 @@
 #include "application/ApplicationState.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <cstdint>
 
 class QLabel;
@@ -36,8 +37,10 @@ private:
     void LoadGospodarie();
     void InitGridVenituri();
     void LoadVenituri();
-    void SaveVenituri();
+    bool SaveVenituri();
     void afiseazaTotal(db::Currency total);
+    QStringList texteSume() const;
+    void refuzaSuma(int rand);
 
     uint8_t mod_;
     CerereEditata& cerere_;
@@ -46,6 +49,8 @@ private:
     QLabel* lblTotalVenituri_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+    bool refuzInAsteptare_ = false;  // a refused amount is told once the cursor has moved
+    bool refuzand_ = false;          // the cursor going back to it is no move to refuse again
 };
 
 }  // namespace application

@@ -265,6 +265,27 @@ std::optional<Currency> Currency::checkedPlus(Currency o) const
     return fromRaw(sum);
 }
 
+std::optional<Currency> Currency::checkedMinus(Currency o) const
+{
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(raw_, o.raw_, &difference))
+        return std::nullopt;
+    return fromRaw(difference);
+}
+
+std::optional<Currency> Currency::checkedTimes(int64_t n) const
+{
+    int64_t product = 0;
+    if (__builtin_mul_overflow(raw_, n, &product))
+        return std::nullopt;
+    return fromRaw(product);
+}
+
+std::optional<Currency> Currency::checkedFromUnits(int64_t units)
+{
+    return fromRaw(units).checkedTimes(Scale);
+}
+
 Currency Currency::mulDiv(int64_t num, int64_t den) const
 {
     if (den == 0)

@@ -63,6 +63,11 @@ public:
     // The sum, or nothing when it would pass the bounds of the type: totals of figures read
     // from outside files are never wrapped.
     std::optional<Currency> checkedPlus(Currency o) const;
+    // The difference, the product by a whole number and a count of whole units, each nothing
+    // when it would pass the bounds of the type, as checkedPlus.
+    std::optional<Currency> checkedMinus(Currency o) const;
+    std::optional<Currency> checkedTimes(int64_t n) const;
+    static std::optional<Currency> checkedFromUnits(int64_t units);
     constexpr Currency operator*(int64_t n) const { return fromRaw(raw_ * n); }
     // Exact product and quotient rounded half away from zero at the fourth decimal, as the
     // engine's Currency arithmetic does.

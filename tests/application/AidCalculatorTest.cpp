@@ -3,10 +3,14 @@
 #include "application/BoxValue.h"
 #include "support/ScriptedPrompts.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <ostream>
+#include <span>
 
 using namespace application;
 using db::Currency;
@@ -301,4 +305,146 @@ TEST(ValoareCaseta, NumarulDeLaInceputulTextului)
         EXPECT_EQ(valoareSuma(QString::fromLatin1(c.text)).raw(), c.raw) << c.text;
         EXPECT_EQ(valoareIntreaga(QString::fromLatin1(c.text)), c.intreg) << c.text;
     }
+}
+
+TEST(ValoareCaseta, SumeleLaCapeteleDomeniuluiSeCitescExactCeleDeDincoloSuntRefuzate)
+{
+    constexpr int64_t maxim = std::numeric_limits<int64_t>::max();  // 922337203685477.5807
+    constexpr int64_t minim = std::numeric_limits<int64_t>::min();
+    struct {
+        const char* text;
+        std::optional<int64_t> raw;  // nothing: refused
+    } const cazuri[] = {
+        {"922337203685477.5807", maxim},
+        {"922337203685477.5808", std::nullopt},
+        {"-922337203685477.5808", minim},
+        {"-922337203685477.5809", std::nullopt},
+        {"922337203685477", maxim - 5807},
+        {"922337203685478", std::nullopt},
+        // The fifth decimal rounds as ever (half to even), and may take the amount past the end.
+        {"922337203685477.58074", maxim},
+        {"922337203685477.58075", std::nullopt},
+        {"-922337203685477.58085", minim},
+        {"-922337203685477.58086", std::nullopt},
+        // Read as a box reads: blanks inside skipped, the rest after the number ignored.
+        {" 922 337 203 685 477.5807 lei", maxim},
+        {"922337203685477.5808 lei", std::nullopt},
+        // Far past the range: 20 and 40 digits, either sign, with decimals.
+        {"99999999999999999999", std::nullopt},
+        {"-99999999999999999999", std::nullopt},
+        {"18446744073709551616", std::nullopt},  // 2^64: wraps to 0 in 64 bits
+        {"9999999999999999999999999999999999999999", std::nullopt},
+        {"1000000000000000000000000000000000000000", std::nullopt},
+        {"-9999999999999999999999999999999999999999.9999", std::nullopt},
+        {"1267650600228229401496703205376.5", std::nullopt},  // 2^100 and a half
+        // Amounts well inside keep their four decimals as before.
+        {"150.5", 1505000},
+        {"0.00015", 2},
+        {"", 0},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<Currency> citita = citesteSuma(text);
+        ASSERT_EQ(citita.has_value(), c.raw.has_value());
+        if (c.raw) {
+            EXPECT_EQ(citita->raw(), *c.raw);
+            EXPECT_EQ(valoareSuma(text).raw(), *c.raw);
+        } else {
+            EXPECT_THROW(valoareSuma(text), SumaPreaMare);
+        }
+    }
+    EXPECT_EQ(QString::fromStdString(SumaPreaMare().what()), mesajSumaPreaMare());
+    EXPECT_EQ(mesajSumaPreaMare(), QStringLiteral("Suma este prea mare: cea mai mare suma pe care programul o poate "
+                                                  "tine este 922337203685477.5807 lei."));
+}
+
+namespace {
+
+// Levels near the largest amount, as no town hall has them, to push the computation to its ends.
+class BaremUrias : public SursaBarem {
+public:
+    BaremRand rand(int) override { return {nivel, perPersoana}; }
+    Currency nivel = Currency::fromUnits(900000000000000);
+    Currency perPersoana;
+};
+
+}  // namespace
+
+TEST(CalculAjutor, OSumaCareTreceDeDomeniuOpresteCalcululCuMesajInLocDeUnAjutorRasturnat)
+{
+    // Many large incomes, each an amount that fits: the total passes the range.
+    const std::array<Currency, 3> venituri{Currency::fromUnits(400000000000000), Currency::fromUnits(400000000000000),
+                                           Currency::fromUnits(200000000000000)};
+    EXPECT_THROW(TotalVenituri(venituri), SumaPreaMare);
+    EXPECT_EQ(TotalVenituri(std::span(venituri).first(2)), Currency::fromUnits(800000000000000));
+    const SumeCitite citite =
+        CitesteSume({QStringLiteral("400000000000000"), QStringLiteral("400000000000000"), QStringLiteral("0"),
+                     QStringLiteral("200000000000000"), QStringLiteral("1")});
+    EXPECT_EQ(citite.gresit, 3);  // where the total passes the range
+    EXPECT_EQ(citite.total, Currency::fromUnits(800000000000000));
+    EXPECT_EQ(CitesteSume({QStringLiteral("1"), QString(20, u'9')}).gresit, 1);
+    EXPECT_EQ(CitesteSume({QStringLiteral("922337203685477.5807"), QStringLiteral("0")}).gresit, -1);
+
+    // A level that fits and 15 % on top of it: the aid passes the range.
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(1, true)};
+    BaremUrias barem;
+    CalculAjutor calc(cerere, barem);
+    calc.setText(Caseta::NrOreLucrate, QStringLiteral("10"));
+    calc.setText(Caseta::NrMembrii, QStringLiteral("1"));
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("800000000000000"));  // 100000000000000 x 1.15 fits
+    ASSERT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("115000000000000"));
+    ASSERT_EQ(calc.lblCuantum(), QStringLiteral("100000000000000"));
+    const Currency cuantum = calc.Cuantum();
+    EXPECT_THROW(calc.setText(Caseta::TotalVenituri, QStringLiteral("0")), SumaPreaMare);
+    EXPECT_THROW(calc.CalcCuantum(), SumaPreaMare);
+    EXPECT_EQ(calc.Cuantum(), cuantum);  // the working values keep what they held
+    EXPECT_EQ(calc.Plata(), Currency::fromUnits(100000000000000));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("115000000000000"));
+
+    // A total income stored below zero, as a wrapped amount was: the difference passes the range.
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("800000000000000"));
+    EXPECT_THROW(calc.setText(Caseta::TotalVenituri, QStringLiteral("-922337203685477")), SumaPreaMare);
+
+    // The level for each person beyond five, times the persons: the minimum passes the range.
+    cerere.MatMembrii[0].OcupatieID = 7;
+    barem.nivel = Currency::fromUnits(100);
+    barem.perPersoana = Currency::fromUnits(9000000000000);
+    calc.setText(Caseta::TotalVenituri, QStringLiteral("0"));
+    calc.setText(Caseta::NrMembrii, QStringLiteral("105"));
+    calc.CalcCuantum();  // 100 + 100 x 9000000000000 fits
+    EXPECT_EQ(calc.VenitMinim(), Currency::fromUnits(900000000000100));
+    calc.setText(Caseta::NrMembrii, QStringLiteral("255"));
+    EXPECT_THROW(calc.CalcCuantum(), SumaPreaMare);
+    EXPECT_EQ(calc.VenitMinim(), Currency::fromUnits(900000000000100));
+
+    // Hours worked far below zero, times the aid over the computed hours: the amount to pay
+    // passes the range, and the box keeps what it showed.
+    barem.perPersoana = Currency();
+    calc.setText(Caseta::NrMembrii, QStringLiteral("1"));
+    calc.Calcule(1);
+    ASSERT_EQ(calc.lblNrOre(), QStringLiteral("25"));
+    const QString dePlata = calc.text(Caseta::DePlata);
+    EXPECT_THROW(calc.setText(Caseta::NrOreLucrate, QStringLiteral("-922337203685477")), SumaPreaMare);
+    EXPECT_EQ(calc.text(Caseta::DePlata), dePlata);
+}
+
+TEST(CalculAjutor, UnNumarDincoloDeDomeniuTastatIntrOCasetaNuEsteFolositLaCalcul)
+{
+    CerereEditata cerere;
+    cerere.MatMembrii = {membru(7, true)};
+    Barem2008 barem;
+    CalculAjutor calc(cerere, barem);
+    calc.setText(Caseta::NrOreLucrate, QStringLiteral("10"));
+    calc.Calcule(1);
+    ASSERT_EQ(calc.text(Caseta::DePlata), QStringLiteral("40"));  // 10 x 100 / 25
+    // Typed key by key past the end of the range: refused by the save, computed from by nothing.
+    for (const QString& ore : {QString(16, u'9'), QString(20, u'9'), QStringLiteral("922337203685477.5808")}) {
+        calc.setText(Caseta::NrOreLucrate, ore);
+        EXPECT_EQ(calc.text(Caseta::NrOreLucrate), ore);
+        EXPECT_EQ(calc.text(Caseta::DePlata), QStringLiteral("40"));
+    }
+    calc.setText(Caseta::TotalVenituri, QString(20, u'9'));
+    EXPECT_EQ(calc.text(Caseta::Cuantum), QStringLiteral("100"));
 }

@@ -3,12 +3,15 @@
 // lock, its question and its failures.
 #include "AppFixture.h"
 #include "application/BlocareRetea.h"
+#include "application/BoxValue.h"
 #include "application/frmAddCerere.h"
+#include "application/incomes/frmAddVenituri.h"
 #include "application/member/frmAddMembru.h"
 #include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
 #include "core/routines/ListaMembri.h"
 #include "platform/db/RecordSet.h"
+#include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/AddCerereCallerFake.h"
@@ -777,6 +780,130 @@ QString numeFocus()
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
             return w->objectName();
     return {};
+}
+
+TEST_F(frmAddCerereTest, OSumaPreaMareEsteRefuzataDeVenituriSiDeEditorFaraSaSeScrieCeva)
+{
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 3, true)};
+    stocata.MatVenituri[0] = db::Currency::fromUnits(79);
+    DateFormular df = formularValid("17", "5");
+    df.VenitTotal = QStringLiteral("79");
+    df.NrLucratori = QStringLiteral("1");
+    df.NrOreLucrate = QStringLiteral("10");
+    df.DePlata = QStringLiteral("20");
+    ScrieCerere(baza(), 1, {}, df, stocata, {});
+    const QStringList stocat = toateTabelele();
+
+    // The incomes dialog: an amount one past the end is refused at OK, the cursor on its cell.
+    setDialoguriCerere({{}, [](frmAddCerere& e) {
+                            frmAddVenituri d(e.Adaug, e.cerere(), &e);
+                            auto* g = d.findChild<grid::EntryGrid*>(QStringLiteral("Grid"));
+                            ASSERT_NE(g, nullptr);
+                            g->setText(2, ColoanaVenit::Suma, QStringLiteral("922337203685477.5808"));
+                            {
+                                ScriptedPrompts p;
+                                p.expectMessage(mesajSumaPreaMare());
+                                d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+                            }
+                            EXPECT_NE(d.result(), QDialog::Accepted);
+                            EXPECT_EQ(g->currentRowIndex(), 2);
+                            EXPECT_EQ(g->currentColIndex(), ColoanaVenit::Suma);
+                            d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+                        },
+                        {}, {}});
+    auto apelant = apelantModificare(baza(), 1);
+    frmAddCerere e(*apelant);
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.cmdVenit_Click();
+    EXPECT_EQ(e.cerere().MatVenituri[1], db::Currency());
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("79"));
+
+    // The editor: one past the end, far past it, in the amount to pay and in the hours worked.
+    const struct {
+        int caseta;
+        QString text;
+    } refuzate[] = {
+        {17, QStringLiteral("922337203685477.5808")},
+        {17, QStringLiteral("-922337203685477.5809")},
+        {17, QString(20, u'9')},
+        {18, QString(40, u'9')},
+    };
+    for (const auto& r : refuzate) {
+        SCOPED_TRACE(r.text.toStdString());
+        const QString ore = txt(e, 18)->text();
+        const QString dePlata = txt(e, 17)->text();
+        txt(e, r.caseta)->clear();
+        QTest::keyClicks(txt(e, r.caseta), r.text);
+        EXPECT_EQ(txt(e, r.caseta)->text(), r.text);  // typed whole, without a message at every key
+        salvareRefuzata(e, *apelant, mesajSumaPreaMare());
+        EXPECT_EQ(QApplication::focusWidget(), txt(e, r.caseta));
+        EXPECT_EQ(txt(e, r.caseta)->text(), r.text);  // the clerk's entry stays, to be mended
+        txt(e, 18)->setText(ore);
+        txt(e, 17)->setText(dePlata);
+    }
+    e.cmdCancel_Click();
+
+    // Opened again from the database: what was stored, and nothing else.
+    EXPECT_EQ(toateTabelele(), stocat);
+    auto redeschis = apelantModificare(baza(), 1);
+    frmAddCerere f(*redeschis);
+    EXPECT_EQ(txt(f, 17)->text(), QStringLiteral("20"));
+    EXPECT_EQ(txt(f, 18)->text(), QStringLiteral("10"));
+    EXPECT_EQ(txt(f, 12)->text(), QStringLiteral("79"));
+    EXPECT_EQ(f.cerere().MatVenituri[0], db::Currency::fromUnits(79));
+    EXPECT_EQ(f.cerere().MatVenituri[1], db::Currency());
+
+    // The amounts at the ends of the range are taken as typed.
+    txt(f, 17)->setText(QStringLiteral("922337203685477.5807"));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(QStringLiteral("Suma de plata (922337203685477.5807 lei) este mai mare decat cuantumul "
+                                       "ajutorului"),
+                        ui::Answer::Yes);
+        f.SaveCerere();
+    }
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("DePlata")), QStringList{QStringLiteral("9223372036854775807")});
+}
+
+TEST_F(frmAddCerereTest, OSumaCareTreceDeDomeniuOpresteCalcululAjutoruluiCuMesaj)
+{
+    // Incomes that each fit, whose total does not: told, and the total and the aid stay as shown.
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), [](frmAddCerere& d) {
+                            d.cerere().MatVenituri[0] = db::Currency::fromUnits(500000000000000);
+                            d.cerere().MatVenituri[5] = db::Currency::fromUnits(500000000000000);
+                        },
+                        {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    ASSERT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(mesajSumaPreaMare());
+        e.cmdVenit_Click();
+    }
+    EXPECT_EQ(txt(e, 12)->text(), QStringLiteral("79"));
+    EXPECT_EQ(txt(e, 14)->text(), QStringLiteral("117"));
+    EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("113"));
+    e.cmdCancel_Click();
+
+    // A stored total income far below zero, as a wrapped total was stored, and an employed
+    // member: the aid with its 15 % passes the range, and the save stops with nothing written.
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 1, false)};
+    DateFormular df = formularValid("17", "5");
+    df.VenitTotal = QStringLiteral("-900000000000000");
+    df.DePlata = QStringLiteral("20");
+    ScrieCerere(baza(), 1, {}, df, stocata, {});
+    auto apelant2 = apelantModificare(baza(), 1);
+    frmAddCerere stocataDeschisa(*apelant2);
+    ASSERT_EQ(txt(stocataDeschisa, 12)->text(), QStringLiteral("-900000000000000"));
+    salvareRefuzata(stocataDeschisa, *apelant2, mesajSumaPreaMare());
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("Cuantum, DePlata")), QStringList{QStringLiteral("0|200000")});
 }
 
 // Walks the window with the keyboard from its first field, Enter in the fields and Tab on the

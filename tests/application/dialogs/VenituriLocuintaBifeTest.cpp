@@ -5,6 +5,7 @@
 
 #include "application/dwelling/frmAddLocuinta.h"
 #include "application/goods/frmBife.h"
+#include "application/BoxValue.h"
 #include "application/incomes/frmAddVenituri.h"
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
@@ -150,6 +152,70 @@ TEST_F(VenituriTest, CancelLeavesAmountsAndHouseholdAsTheyWere)
     EXPECT_EQ(cerere.MatVenituri[9], lei("300"));
     EXPECT_EQ(cerere.CodGospodarire, 0);
     EXPECT_EQ(grila(*deschide()).text(10, Suma), "300");
+}
+
+TEST_F(VenituriTest, AnAmountPastTheRangeIsRefusedWithItsMessageAndNothingIsWrittenBack)
+{
+    cerere.MatVenituri[2] = lei("300");
+    auto d = deschide(2);
+    QApplication::setActiveWindow(d.get());
+    grid::EntryGrid& g = grila(*d);
+    const QString mesaj = application::mesajSumaPreaMare();
+
+    // Typed into a cell and left: refused once the cursor has moved, and the cursor goes back.
+    tasteaza(g, 3, Suma, QString(20, u'9'));
+    ASSERT_EQ(g.text(3, Suma), QString(20, u'9'));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(mesaj);
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(g.currentRowIndex(), 3);
+    EXPECT_EQ(g.cellBackground(3, Suma), QColor(255, 255, 0));
+    EXPECT_EQ(total(*d), "Total venituri: 300 lei");  // the last total that could be added, not a wrapped one
+    g.setText(3, Suma, QStringLiteral("300"));
+
+    // OK with such a cell, one past either end or far past, refused: the cursor on the cell, the
+    // dialog open, the application's amounts as they were.
+    for (const QString& text : {QString(20, u'9'), QString(40, u'9'), QStringLiteral("922337203685477.5808"),
+                                QStringLiteral("-922337203685477.5809")}) {
+        SCOPED_TRACE(text.toStdString());
+        g.selectCell(1, Suma);
+        g.setText(7, Suma, text);
+        {
+            ScriptedPrompts p;
+            p.expectMessage(mesaj);
+            click(*d, "cmdOK");
+        }
+        EXPECT_NE(d->result(), QDialog::Accepted);
+        EXPECT_EQ(g.currentRowIndex(), 7);
+        EXPECT_EQ(g.currentColIndex(), Suma);
+        EXPECT_EQ(QApplication::focusWidget(), &g);
+        EXPECT_EQ(cerere.MatVenituri[2], lei("300"));
+        EXPECT_EQ(cerere.MatVenituri[6], Currency());
+        g.setText(7, Suma, QStringLiteral("0"));
+        QCoreApplication::processEvents();  // nothing more is told
+    }
+
+    // Each amount at the end of the range, with a total past it: refused at the cell where the
+    // total passes it.
+    g.setText(3, Suma, QStringLiteral("922337203685477.5807"));
+    g.setText(9, Suma, QStringLiteral("0.0001"));
+    {
+        ScriptedPrompts p;
+        p.expectMessage(mesaj);
+        click(*d, "cmdOK");
+    }
+    EXPECT_EQ(g.currentRowIndex(), 9);
+    EXPECT_EQ(cerere.MatVenituri[2], lei("300"));
+
+    // The end itself is taken exactly.
+    g.setText(9, Suma, QStringLiteral("0"));
+    click(*d, "cmdOK");
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(cerere.MatVenituri[2], Currency::fromRaw(std::numeric_limits<int64_t>::max()));
+    EXPECT_EQ(total(*deschide(2)), "Total venituri: 922337203685477.5807 lei");
 }
 
 class LocuintaTest : public dialogs_test::DialogTest {

@@ -225,6 +225,26 @@ TEST(DbCurrency, CheckedPlusRefusesATotalPastTheBounds)
     EXPECT_EQ(rows, 2);
 }
 
+TEST(DbCurrency, CheckedMinusTimesAndUnitsRefuseWhatPassesTheBounds)
+{
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(Currency::fromRaw(kMin + 1).checkedMinus(Currency::fromRaw(1)), Currency::fromRaw(kMin));
+    EXPECT_EQ(Currency::fromRaw(kMin).checkedMinus(Currency::fromRaw(1)), std::nullopt);
+    EXPECT_EQ(Currency::fromRaw(0).checkedMinus(Currency::fromRaw(kMin)), std::nullopt);
+    EXPECT_EQ(Currency::fromRaw(-1).checkedMinus(Currency::fromRaw(kMin)), Currency::fromRaw(kMax));
+
+    EXPECT_EQ(Currency::fromUnits(3000000000000).checkedTimes(-250), Currency::fromUnits(-750000000000000));
+    EXPECT_EQ(Currency::fromUnits(4000000000000).checkedTimes(250), std::nullopt);
+    EXPECT_EQ(Currency::fromRaw(kMin).checkedTimes(-1), std::nullopt);
+    EXPECT_EQ(Currency::fromRaw(kMax).checkedTimes(-1), Currency::fromRaw(-kMax));
+
+    EXPECT_EQ(Currency::checkedFromUnits(922337203685477), Currency::fromRaw(kMax - 5807));
+    EXPECT_EQ(Currency::checkedFromUnits(922337203685478), std::nullopt);
+    EXPECT_EQ(Currency::checkedFromUnits(-922337203685477), Currency::fromRaw(kMin + 5808));
+    EXPECT_EQ(Currency::checkedFromUnits(-922337203685478), std::nullopt);
+}
+
 TEST(DbCurrency, VariantConversionsForCallersThatReadPlainNumbers)
 {
     Currency::registerConversions();
