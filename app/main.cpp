@@ -1,11 +1,13 @@
 // The program entry: the application object, the numeric locale, the font substitutions, the
-// prompt service's dialogs, the library's messages through it, then the start-up.
+// keyboard layer of every window, the prompt service's dialogs, the library's messages through
+// it, then the start-up.
 #include "core/startup/Globals.h"
 #include "core/startup/Main.h"
 #include "mainwindow/frmMain.h"
 #include "platform/com/CreateObject.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/KeyboardBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/RomanianTexts.h"
 
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
     // a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     ui::installFontSubstitutions();
+    // Alt keys no command takes, Enter on a button and pastes into one-line boxes, for every window.
+    ui::KeyboardBehaviour::install();
     // The standard buttons of the message boxes and common dialogs read in Romanian.
     ui::installRomanianTexts(app);
     ui::installDialogPrompts();

@@ -1,6 +1,7 @@
 #include "EntryGrid.h"
 
 #include "platform/ui/DateText.h"
+#include "platform/ui/KeyboardBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 
@@ -26,12 +27,23 @@ bool isEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// A key that would put a character into the cell.
+// A key that would put a character into the cell: one without Ctrl or Alt, or one typed with
+// AltGr where the desktop reports it as Ctrl+Alt.
 bool typesCharacter(const QKeyEvent* key)
 {
     const QString text = key->text();
-    return !text.isEmpty() && text[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return !text.isEmpty() && text[0].isPrint() && (plain || ui::KeyboardBehaviour::isCtrlAltCharacter(key));
 }
+
+// The same key stroke as the character alone, for the view, which starts no editing on a key
+// with Ctrl or Alt.
+QKeyEvent withoutCtrlAlt(const QKeyEvent* key)
+{
+    return QKeyEvent(QEvent::KeyPress, key->key(), key->modifiers() & ~(Qt::ControlModifier | Qt::AltModifier),
+                     key->text(), key->isAutoRepeat(), ushort(key->count()));
+}
+
 // The same key stroke with the decimal point in place of the comma.
 QKeyEvent pointFor(const QKeyEvent* comma)
 {
@@ -471,6 +483,13 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
                 QTableWidget::keyPressEvent(&point);
             }
             event->accept();
+            return;
+        }
+        if (ui::KeyboardBehaviour::isCtrlAltCharacter(event)) {
+            // AltGr on a Windows-style desktop starts editing with its character, as the key alone would.
+            QKeyEvent character = withoutCtrlAlt(event);
+            QTableWidget::keyPressEvent(&character);
+            event->setAccepted(character.isAccepted());
             return;
         }
     }

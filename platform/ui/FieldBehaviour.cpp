@@ -110,7 +110,8 @@ bool leavesTheField(const QFocusEvent* event)
 }
 
 // Enter reaching the dialog from a control that did not use it moves on as Tab does, before
-// the dialog could press its default button.
+// the dialog could press its default button. A push button with the focus never lets Enter reach
+// the dialog: the keyboard layer presses it.
 class EnterAsTab : public QObject {
 public:
     using QObject::QObject;

@@ -43,7 +43,8 @@ public:
 
     // Enter anywhere in `dialog` moves on as Tab does, also from controls without the field
     // behaviour (check boxes, date boxes): it never presses the dialog's default button. A
-    // button that has the focus still takes Enter as its own click.
+    // button that has the focus takes Enter as its own click (the keyboard layer of every window,
+    // KeyboardBehaviour, presses it).
     static void enterMovesOn(QDialog* dialog);
 
     // Runs `action` each time the clerk leaves `field` (installed above) for another control. A

@@ -980,6 +980,35 @@ TEST_F(frmAddCerereTest, VirgulaTastataIntraCaPunctSiOreleInPlusNuPlatescMaiMult
     EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("144"));
 }
 
+// The editor's OK has no access key: Alt+O (or Alt with another letter) in "Telefon:" types
+// nothing and saves nothing; OK then saves the number as typed.
+TEST_F(frmAddCerereTest, AltCuOLiteraPeCareNuOIaNicioComandaNuScrieNimicSiNuSalveaza)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    QLineEdit* telefon = txt(e, 7);
+    telefon->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(telefon, QStringLiteral("0740123456"));
+    QTest::keyClick(telefon, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(telefon, Qt::Key_X, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(telefon->text().toStdString(), "0740123456");
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(apelant.esteOk.has_value());
+    EXPECT_EQ(numar(QStringLiteral("Familii")), 0);
+
+    e.SaveCerere();
+    EXPECT_EQ(apelant.esteOk, std::optional<bool>(true));
+    EXPECT_EQ(randuri(QStringLiteral("Familii"), QStringLiteral("Telefon")).join(u';').toStdString(), "0740123456");
+}
+
 // Renders the editor with a filled-in application to a PNG for a look by eye (run with
 // --gtest_also_run_disabled_tests; the image goes to $TMPDIR/tarvolin-dialogs).
 TEST_F(frmAddCerereTest, DISABLED_Screenshot)

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeView>
@@ -385,6 +386,38 @@ TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndAddIsOff)
     EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAdd")->isEnabled());
     press(control<QTreeView>(w.get(), "lvwCereri"), Qt::Key_A);
     EXPECT_EQ(editorOpened, 0);
+}
+
+// Alt with a key that no command of the window takes types nothing into the search boxes; the
+// window's access keys still work from them.
+TEST_F(MainWindowTest, AltKeysNoCommandTakesTypeNothingInTheSearchBoxesAndAccessKeysStillWork)
+{
+    int editorOpened = 0;
+    mainwindow::MainCommands commands;
+    commands.showAddCerere = [&](application::IAddCerereCaller& f) { ++editorOpened; f.setESTE_OK(false); };
+    auto w = open(commands);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (int i : {1, 2, 3}) {
+        SCOPED_TRACE(i);
+        auto* box = control<QLineEdit>(w.get(), QStringLiteral("txtCauta_%1").arg(i).toLatin1().constData());
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_7, Qt::AltModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("12"));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+    auto* add = control<QPushButton>(w.get(), "cmdAdd");
+    QSignalSpy pressed(add, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    if (pressed.isEmpty()) {
+        EXPECT_TRUE(pressed.wait());
+    }
+    EXPECT_EQ(editorOpened, 1);
+    EXPECT_EQ(control<QLineEdit>(w.get(), "txtCauta_3")->text(), QStringLiteral("12"));
 }
 
 // A stand-in for the application editor: adds application 20 with a new titular, or renames

@@ -1,6 +1,7 @@
 // Shared main of the test executables: an offscreen application object (with widgets only for
 // the programs that test windows), the numeric locale and the font substitutions set as the
-// program sets them at start (so texts are measured in the faces a clerk sees), a prompt
+// program sets them at start (so texts are measured in the faces a clerk sees), the program's
+// keyboard layer for the programs that test windows (so windows take keys as a clerk's), a prompt
 // responder that fails any prompt no test expected (so nothing ever waits for a person), and
 // GoogleTest.
 #include "platform/ui/DesignFonts.h"
@@ -9,6 +10,8 @@
 #include <clocale>
 
 #ifdef TARVOLIN_TEST_WINDOWS
+#include "platform/ui/KeyboardBehaviour.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -38,6 +41,9 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ui::installFontSubstitutions();
+#ifdef TARVOLIN_TEST_WINDOWS
+    ui::KeyboardBehaviour::install();
+#endif
     FailingResponder failing;
     ui::setResponder(&failing);
     ::testing::InitGoogleTest(&argc, argv);

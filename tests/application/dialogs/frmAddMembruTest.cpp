@@ -11,6 +11,7 @@
 #include "platform/ui/NullableDateEdit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,29 @@ TEST_F(frmAddMembruTest, FirstMemberIsTheTitularAndAValidCnpShowsBirthDateAndAge
     EXPECT_EQ(m.TipAct, cbo(*d, 1)->codeAt(1).toInt());  // the second row is chosen at opening
     EXPECT_EQ(m.Stare, cbo(*d, 8)->codeAt(1).toInt());
     EXPECT_TRUE(m.MatAdev.empty());
+}
+
+// A name pasted with line breaks and tabs (a cell and the rows under it, copied from a sheet) is
+// kept as its first line, the tabs as blanks: the member saved has a one-line name.
+TEST_F(frmAddMembruTest, ANamePastedWithLineBreaksIsSavedAsItsFirstLine)
+{
+    auto d = deschide(1);
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    tasteazaCNP(*d, Titular);
+    QLineEdit* nume = txt(*d, 0);
+    nume->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Popescu\tIonescu\r\nIon\nVasile\r\n"));
+    QTest::keyClick(nume, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(nume->text(), QStringLiteral("Popescu Ionescu"));
+    txt(*d, 1)->setFocus(Qt::TabFocusReason);
+    txt(*d, 1)->setText(QStringLiteral("Ion"));
+    cbo(*d, 6)->setCurrentCode(1);
+    click(*d, "cmdOK");
+    ASSERT_EQ(membri.size(), 1u);
+    EXPECT_EQ(membri[0].Nume, QStringLiteral("Popescu Ionescu"));
 }
 
 TEST_F(frmAddMembruTest, BirthDateReadFromTheCode)
