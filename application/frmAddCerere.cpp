@@ -789,7 +789,8 @@ void frmAddCerere::SaveCerere()
             ui::message(QStringLiteral("Tocmai se salveaza pe alt calculator. Asteptati putin si dati 'OK' din nou!"));
             return;
         }
-        if (ui::message(QStringLiteral("Salvati?"), ui::Buttons::YesNo) != ui::Answer::Yes)
+        if (ui::message(QStringLiteral("Salvati?"), ui::Buttons::YesNo, {}, ui::Icon::None, nullptr, ui::Answer::Yes)
+            != ui::Answer::Yes)
             return;
     }
 

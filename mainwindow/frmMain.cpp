@@ -713,7 +713,7 @@ void frmMain::cmdCauta_Click()
 void frmMain::cmdExit_Click()
 {
     if (ui::message(QStringLiteral("Sigur vreti sa parasiti programul?"), ui::Buttons::YesNo, {},
-                    ui::Icon::Question, this) == ui::Answer::Yes) {
+                    ui::Icon::Question, this, ui::Answer::Yes) == ui::Answer::Yes) {
         commands_.endProgram();
     }
 }
@@ -788,7 +788,7 @@ void frmMain::cmdDelete_Click()
         }
         if (ui::message(QStringLiteral("Sigur doriti sa stergeti cererea ") + listModel_->text(position, ColNrCerere) +
                             QStringLiteral(" ?"),
-                        ui::Buttons::YesNo, {}, ui::Icon::Question, this) != ui::Answer::Yes) {
+                        ui::Buttons::YesNo, {}, ui::Icon::Question, this, ui::Answer::No) != ui::Answer::Yes) {
             return;
         }
         deleteApplication(core::BazaDate(), cerereId);

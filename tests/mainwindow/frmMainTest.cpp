@@ -9,6 +9,7 @@
 #include "platform/ui/NullableDateEdit.h"
 #include "support/DateTyping.h"
 #include "support/LayoutChecks.h"
+#include "support/RealMessageBoxes.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
@@ -28,6 +30,7 @@
 using mwtest::Application;
 using mwtest::MainDb;
 using mwtest::Person;
+using testing_support::RealMessageBoxes;
 using testing_support::ScriptedPrompts;
 
 namespace {
@@ -306,6 +309,52 @@ TEST_F(MainWindowTest, DeleteKeyAsksAndRemovesTheApplication)
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Membrii WHERE MembruID = 9")), 1);
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM CereriMembrii WHERE MembruID = 9 AND CerereID = 3")), 1);
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Adeverinte WHERE MembruID = 9 AND CerereID = 3")), 1);
+}
+
+// The delete question has No as its default button: Enter on it, after the Delete key in the
+// list or Alt+S, deletes nothing and keeps the selection.
+TEST_F(MainWindowTest, DeleteQuestionDefaultsToNoSoEnterDeletesNothing)
+{
+    auto w = open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    QSignalSpy buttonPressed(control<QPushButton>(w.get(), "cmdDelete"), &QPushButton::clicked);
+    const struct {
+        const char* how;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {{"the Delete key", Qt::Key_Delete, Qt::NoModifier}, {"Alt+S", Qt::Key_S, Qt::AltModifier}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        selectRow(list, 1);
+        list->setFocus();
+        {
+            ScriptedPrompts prompts;
+            prompts.expectEnter(QStringLiteral("Sigur doriti sa stergeti cererea 20 ?"));
+            QTest::keyClick(list, way.key, way.modifiers);
+            // The access key presses the button once its pressed look has shown.
+            if (way.modifiers & Qt::AltModifier) {
+                ASSERT_TRUE(buttonPressed.wait());
+            }
+            ASSERT_EQ(prompts.seen().size(), 1u);
+            EXPECT_EQ(prompts.seen()[0].defaultAnswer, ui::Answer::No);
+            EXPECT_EQ(prompts.seen()[0].icon, ui::Icon::Question);
+        }
+        EXPECT_EQ(rows(list), 8);
+        EXPECT_EQ(cell(list, selectedRow(list), ColNr), QStringLiteral("20"));
+        EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 2")), 1);
+        EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM CereriMembrii WHERE CerereID = 2")), 1);
+    }
+    // The same on the question box itself.
+    {
+        RealMessageBoxes question(Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(question.shown(), QStringList{QStringLiteral("Sigur doriti sa stergeti cererea 20 ?")});
+    }
+    EXPECT_EQ(rows(list), 8);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 2")), 1);
 }
 
 TEST_F(MainWindowTest, DeletingLastAndOnlyRowsSelectsAboveThenDisables)
