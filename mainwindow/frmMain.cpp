@@ -429,9 +429,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             guarded([this] { cmdDelete_Click(); })();
             return true;
         case Qt::Key_A:
-            // A new application only when the add command itself is offered.
-            if (cmdAdd_->isEnabled())
-                guarded([this] { cmdAdd_Click(); })();
+            // The key calls the add command itself, also while "Cerere noua" is disabled (no
+            // town hall data yet). With Alt it is the button's own access key, which a disabled
+            // button does not take.
+            if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+                break;
+            guarded([this] { cmdAdd_Click(); })();
             return true;
         default:
             break;

@@ -421,7 +421,9 @@ TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
     EXPECT_EQ(programEnds, 2);
 }
 
-TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndAddIsOff)
+// Without the town hall's data "Cerere noua" is disabled, and so is its access key Alt+A; the key
+// A in the list still calls the add command.
+TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndOnlyTheKeyAAdds)
 {
     data.db().execute(QStringLiteral("DELETE FROM DatePrimarie"));
     int editorOpened = 0;
@@ -432,8 +434,16 @@ TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndAddIsOff)
     auto w = open(commands);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Razed azazi rodudoze-416: Nu exista date!"));
     EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAdd")->isEnabled());
-    press(control<QTreeView>(w.get(), "lvwCereri"), Qt::Key_A);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(editorOpened, 0);
+    QTest::keyClick(list, Qt::Key_A);
+    EXPECT_EQ(editorOpened, 1);
+    QTest::keyClick(list, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(editorOpened, 2);
 }
 
 // A stand-in for the application editor: adds application 20 with a new titular, or renames
