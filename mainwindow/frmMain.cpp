@@ -383,8 +383,14 @@ void frmMain::buildMenus()
     ajutor->addSeparator();
     makeAction(ajutor, "mnuAbout", QStringLiteral("Despre program ..."), dialog(commands_.showAbout));
 
-    // "Iesire" is an item of the menu bar itself.
-    makeAction(bar, "mnuExit2", QStringLiteral("Iesire"), exitProgram);
+    // "Iesire" is an item of the menu bar itself. Its command runs once the bar has let go of the
+    // keyboard: chosen with the keys, the bar gives the focus back to the control the clerk was
+    // in only after the item's command, and a question answered No in between would leave the
+    // focus in the bar, unseen, with the next keys lost.
+    auto* exit2 = new QAction(QStringLiteral("Iesire"), bar);
+    exit2->setObjectName(QStringLiteral("mnuExit2"));
+    bar->addAction(exit2);
+    connect(exit2, &QAction::triggered, this, guarded(exitProgram), Qt::QueuedConnection);
 }
 
 void frmMain::layoutControls()

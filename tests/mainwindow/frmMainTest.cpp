@@ -417,8 +417,50 @@ TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
         ScriptedPrompts prompts;
         prompts.expectMessage(QStringLiteral("Sigur vreti sa parasiti programul?"), ui::Answer::Yes);
         control<QAction>(w.get(), item)->trigger();
+        QApplication::sendPostedEvents();  // the bar's own item runs once the bar has closed
+        EXPECT_EQ(prompts.seen().at(0).defaultAnswer, ui::Answer::Yes);
     }
     EXPECT_EQ(programEnds, 2);
+}
+
+// "Iesire" chosen with the keys and answered No leaves everything as it was: the focus goes back
+// to the box the clerk was typing in, and the next keys reach it. Both items: the menu bar's own
+// and the one of "Date generale".
+TEST_F(MainWindowTest, ExitAnsweredNoGivesTheFocusBackWhereItWas)
+{
+    auto w = open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    auto* box = control<QLineEdit>(w.get(), "txtCauta_1");
+    // Keys go to an open menu, otherwise to the control with the focus.
+    const auto keys = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup : QApplication::focusWidget();
+    };
+    const struct {
+        const char* item;
+        QList<Qt::Key> toItem;  // after Alt, which puts the keys on the first menu
+    } ways[] = {{"mnuExit2", {Qt::Key_Left}}, {"mnuExit", {Qt::Key_Down, Qt::Key_Up}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.item);
+        box->setFocus();
+        box->setText(QStringLiteral("Pop"));
+        {
+            RealMessageBoxes question(Qt::Key_Escape);  // "Nu"
+            QTest::keyClick(box, Qt::Key_Alt);
+            for (Qt::Key key : way.toItem)
+                QTest::keyClick(keys(), key);
+            QTest::keyClick(keys(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(question.shown(), QStringList{QStringLiteral("Sigur vreti sa parasiti programul?")});
+        }
+        EXPECT_EQ(programEnds, 0);
+        // The desktop gives the window back its focus once the question has gone.
+        QApplication::setActiveWindow(w.get());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(keys(), QStringLiteral("escu"));
+        EXPECT_EQ(box->text(), QStringLiteral("Popescu"));
+    }
 }
 
 // Without the town hall's data "Cerere noua" is disabled, and so is its access key Alt+A; the key
