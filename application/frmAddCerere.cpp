@@ -174,10 +174,11 @@ void frmAddCerere::construiesteControale()
     // The amounts and hours typed take the decimal comma as the point.
     for (int i : {Caseta::TotalVenituri, Caseta::DePlata, Caseta::NrOreLucrate})
         ui::FieldBehaviour::install(txtCerere_[i], ui::FieldOption::DecimalComma);
-    // The computed figures are only shown: the keyboard passes them by.
+    // The computed figures are locked: they take the focus, in their place on the screen, with
+    // the focus colour and their text selected (so they can be copied), but no typing.
     for (int i = Caseta::VenitMembru; i <= Caseta::NrLucratori; ++i) {
         txtCerere_[i]->setReadOnly(true);
-        txtCerere_[i]->setFocusPolicy(Qt::NoFocus);
+        ui::FieldBehaviour::install(txtCerere_[i]);
     }
     for (int i = 0; i < 6; ++i) {
         auto* c = new ui::CodeCombo(this);
@@ -315,6 +316,7 @@ void frmAddCerere::construiesteControale()
     const auto t = [this](int i) -> QWidget* { return txtCerere_[i]; };
     ui::setFocusOrder({t(0), t(1), dtpData_[0], cboCerere_[0], t(2), t(19), t(3), t(4), t(5), t(6), t(7), t(8),
                        cboCerere_[1], cboCerere_[2], t(9), t(10), t(11), t(Caseta::TotalVenituri),
+                       t(Caseta::VenitMembru), t(Caseta::NrMembrii), t(Caseta::Cuantum), t(Caseta::NrLucratori),
                        t(Caseta::NrOreLucrate), t(Caseta::DePlata), cboCerere_[4], dtpData_[1], cboCerere_[5], lvw_,
                        cmdAdd_, cmdEdit_, cmdDelete_, cmdVenit_, cmdBife_, cmdLocuinta_, cmdOK_, cmdCancel_});
 }
@@ -801,7 +803,8 @@ void frmAddCerere::SaveCerere()
             ui::message(QStringLiteral("Tocmai se salveaza pe alt calculator. Asteptati putin si dati 'OK' din nou!"));
             return;
         }
-        if (ui::message(QStringLiteral("Salvati?"), ui::Buttons::YesNo) != ui::Answer::Yes)
+        if (ui::message(QStringLiteral("Salvati?"), ui::Buttons::YesNo, {}, ui::Icon::None, nullptr, ui::Answer::Yes)
+            != ui::Answer::Yes)
             return;
     }
 

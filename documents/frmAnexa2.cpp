@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
+#include "platform/ui/OptionKeys.h"
 #include "platform/ui/Prompts.h"
 
 #include <QButtonGroup>
@@ -90,6 +91,8 @@ void frmAnexa2::buildControls()
     grid->addWidget(new QLabel(QStringLiteral("la Nr Dispozitie:"), fraOptiuni), 2, 2);
     grid->addWidget(txtDispozitieMax, 2, 3);
     grid->addWidget(opt[3], 3, 0, 1, 4);
+    // An option chosen with the arrow keys puts the focus in its first field, as its click does.
+    ui::clickOptionsByArrowKeys(*grup);
 
     // Three lists that no command reads.
     auto* altele = new QGridLayout;

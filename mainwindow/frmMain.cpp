@@ -383,8 +383,14 @@ void frmMain::buildMenus()
     ajutor->addSeparator();
     makeAction(ajutor, "mnuAbout", QStringLiteral("Despre program ..."), dialog(commands_.showAbout));
 
-    // "Iesire" is an item of the menu bar itself.
-    makeAction(bar, "mnuExit2", QStringLiteral("Iesire"), exitProgram);
+    // "Iesire" is an item of the menu bar itself. Its command runs once the bar has let go of the
+    // keyboard: chosen with the keys, the bar gives the focus back to the control the clerk was
+    // in only after the item's command, and a question answered No in between would leave the
+    // focus in the bar, unseen, with the next keys lost.
+    auto* exit2 = new QAction(QStringLiteral("Iesire"), bar);
+    exit2->setObjectName(QStringLiteral("mnuExit2"));
+    bar->addAction(exit2);
+    connect(exit2, &QAction::triggered, this, guarded(exitProgram), Qt::QueuedConnection);
 }
 
 void frmMain::layoutControls()
@@ -429,9 +435,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             guarded([this] { cmdDelete_Click(); })();
             return true;
         case Qt::Key_A:
-            // A new application only when the add command itself is offered.
-            if (cmdAdd_->isEnabled())
-                guarded([this] { cmdAdd_Click(); })();
+            // The key calls the add command itself, also while "Cerere noua" is disabled (no
+            // town hall data yet). With Alt it is the button's own access key, which a disabled
+            // button does not take.
+            if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+                break;
+            guarded([this] { cmdAdd_Click(); })();
             return true;
         default:
             break;
@@ -713,7 +722,7 @@ void frmMain::cmdCauta_Click()
 void frmMain::cmdExit_Click()
 {
     if (ui::message(QStringLiteral("Sigur vreti sa parasiti programul?"), ui::Buttons::YesNo, {},
-                    ui::Icon::Question, this) == ui::Answer::Yes) {
+                    ui::Icon::Question, this, ui::Answer::Yes) == ui::Answer::Yes) {
         commands_.endProgram();
     }
 }
@@ -788,7 +797,7 @@ void frmMain::cmdDelete_Click()
         }
         if (ui::message(QStringLiteral("Sigur doriti sa stergeti cererea ") + listModel_->text(position, ColNrCerere) +
                             QStringLiteral(" ?"),
-                        ui::Buttons::YesNo, {}, ui::Icon::Question, this) != ui::Answer::Yes) {
+                        ui::Buttons::YesNo, {}, ui::Icon::Question, this, ui::Answer::No) != ui::Answer::Yes) {
             return;
         }
         deleteApplication(core::BazaDate(), cerereId);

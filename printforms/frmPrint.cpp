@@ -6,8 +6,10 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
+#include <optional>
 
 namespace printforms {
 
@@ -41,6 +44,26 @@ QFont barFont()
     font.setPointSizeF(8.25);
     font.setBold(true);
     return font;
+}
+
+// What a key does on a scroll bar of the window, as on the desktop the window was made for: Left
+// and Up go back, Right and Down on, by the small step; Page Up and Page Down by the large one;
+// Home and End to the ends. (Qt's own horizontal bar takes Left and Right the other way round.)
+std::optional<QAbstractSlider::SliderAction> scrollAction(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+    default: return std::nullopt;
+    }
 }
 
 // Halves to the even neighbour.
@@ -143,6 +166,12 @@ void frmPrint::buildControls()
     HBar_->setObjectName(QStringLiteral("HBar"));
     VBar_ = new QScrollBar(Qt::Vertical, this);
     VBar_->setObjectName(QStringLiteral("VBar"));
+    // In the Tab order and taking a click's focus, as scroll bars of this kind do, so that the
+    // arrow keys and Page Up/Down scroll the page without the mouse.
+    for (QScrollBar* bar : {HBar_, VBar_}) {
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->installEventFilter(this);
+    }
 
     connect(cmdPrintTot_, &QPushButton::clicked, this, [this] { cmdPrintTot_Click(); });
     connect(cmdPrintImpar_, &QPushButton::clicked, this, [this] { cmdPrintImpar_Click(); });
@@ -284,6 +313,22 @@ void frmPrint::SetareScroll()
 
 bool frmPrint::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == HBar_ || watched == VBar_) {
+        auto* bar = static_cast<QScrollBar*>(watched);
+        if (event->type() == QEvent::KeyPress) {
+            if (const auto action = scrollAction(*static_cast<QKeyEvent*>(event))) {
+                bar->triggerAction(*action);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // The bar with the focus shows it, in the selection colour: the keys go to it.
+            QPalette palette = bar->palette();
+            palette.setColor(QPalette::Button, event->type() == QEvent::FocusIn
+                                                   ? palette.color(QPalette::Highlight)
+                                                   : QApplication::palette(bar).color(QPalette::Button));
+            bar->setPalette(palette);
+        }
+    }
     if (watched == picPrint_) {
         // Page millimetres from a point of the picture (96 dots per inch).
         const auto mm = [](double pixels) { return pixels * 25.4 / 96.0; };

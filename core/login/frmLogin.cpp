@@ -1,11 +1,11 @@
 #include "frmLogin.h"
 
 #include "core/password/Parola.h"
-#include "core/routines/TrimiteTaste.h"
 #include "platform/com/CreateObject.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/KeySender.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -69,8 +69,11 @@ void frmLogin::cmdOK_Click()
         return;
     }
     ui::message(QStringLiteral("Parola gresita, mai incercati!"), ui::Buttons::Ok, QStringLiteral("Login"));
+    // The keys go to the box itself: right after the message no widget has the focus until
+    // the desktop gives this window back its own, so keys sent to "the focused widget" would
+    // be lost and a retyped password appended to the wrong one.
     txtPassword->setFocus();
-    TrimiteTaste(QStringLiteral("{Home}+{End}"), false);
+    ui::sendKeys(QStringLiteral("{Home}+{End}"), ui::KeyDelivery::Now, txtPassword);
 }
 
 void frmLogin::cmdCancel_Click()

@@ -44,6 +44,20 @@ QMessageBox::Icon boxIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton standardButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::NoButton;
+}
+
 Answer toAnswer(int button)
 {
     switch (button) {
@@ -139,6 +153,9 @@ public:
         switch (p.kind) {
         case PromptKind::Message: {
             QMessageBox box(boxIcon(p.icon), p.title, p.text, standardButtons(p.buttons), parent);
+            // Named always, so that Enter gives the same answer whatever order the desktop
+            // puts the buttons in.
+            box.setDefaultButton(standardButton(enterAnswer(p)));
             const int result = box.exec();
             return answered(box.clickedButton() == nullptr ? escapeAnswer(p.buttons) : toAnswer(result));
         }

@@ -1,6 +1,7 @@
 #include "Prompts.h"
 
 #include <QTextStream>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -51,6 +52,19 @@ QString fileDialog(PromptKind kind, const QString& caption, const QString& initi
 
 }  // namespace
 
+std::vector<Answer> buttonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    }
+    return {Answer::Ok};
+}
+
 Answer escapeAnswer(Buttons buttons)
 {
     switch (buttons) {
@@ -59,6 +73,14 @@ Answer escapeAnswer(Buttons buttons)
     case Buttons::AbortRetryIgnore: return Answer::Abort;
     default: return Answer::Cancel;
     }
+}
+
+Answer enterAnswer(const Prompt& prompt)
+{
+    const std::vector<Answer> offered = buttonsOf(prompt.buttons);
+    if (prompt.defaultAnswer && std::find(offered.begin(), offered.end(), *prompt.defaultAnswer) != offered.end())
+        return *prompt.defaultAnswer;
+    return offered.front();
 }
 
 void setDefaultTitle(const QString& title) { g_defaultTitle = title; }
@@ -78,13 +100,15 @@ Responder* setDefaultResponder(Responder* responder)
     return previous;
 }
 
-Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon, QObject* parent)
+Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon, QObject* parent,
+               std::optional<Answer> defaultAnswer)
 {
     Prompt p;
     p.kind = PromptKind::Message;
     p.text = text;
     p.title = titleOr(title);
     p.buttons = buttons;
+    p.defaultAnswer = defaultAnswer;
     p.icon = icon;
     p.parent = parent;
     return ask(p).answer;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -24,6 +25,9 @@ struct Prompt {
     QString text;      // message text, input prompt, or dialog caption
     QString title;     // window title actually shown
     Buttons buttons = Buttons::Ok;
+    // The button that has the focus when a message opens, so that Enter presses it; none means
+    // the first of its buttons.
+    std::optional<Answer> defaultAnswer;
     Icon icon = Icon::None;
     QString initial;   // default text, initial path or folder
     QString filter;    // file dialogs
@@ -44,8 +48,13 @@ public:
     virtual Response respond(const Prompt& prompt) = 0;
 };
 
+// The buttons of a message, in the order they stand on it.
+std::vector<Answer> buttonsOf(Buttons buttons);
 // The answer a message box gives when it is closed without a button, as the platform does.
 Answer escapeAnswer(Buttons buttons);
+// The answer Enter gives on a message: its default button when it names one of its buttons,
+// otherwise its first button.
+Answer enterAnswer(const Prompt& prompt);
 
 // Title used when a message gives none.
 void setDefaultTitle(const QString& title);
@@ -57,8 +66,10 @@ Responder* setResponder(Responder* responder);
 // With neither, a prompt is written to the standard error and answered as if closed.
 Responder* setDefaultResponder(Responder* responder);
 
+// `defaultAnswer` names the button that Enter presses (the first one when none is named).
 Answer message(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
-               Icon icon = Icon::None, QObject* parent = nullptr);
+               Icon icon = Icon::None, QObject* parent = nullptr,
+               std::optional<Answer> defaultAnswer = std::nullopt);
 // A notice over a window: OK only, the default title, no icon.
 void tell(QObject* parent, const QString& text);
 

@@ -925,7 +925,10 @@ QStringList ordineaTastaturii(QWidget& fereastra, QWidget* primul, int pasi)
     return ordine;
 }
 
-TEST_F(frmAddCerereTest, TastaturaUrmeazaEcranulSiSariPesteCifreleCalculate)
+// The four computed figures (Venit/membru, Nr membrii, Cuantum:, Nr Lucratori) are in the walk in
+// their place on the screen: they take the focus, with its colour and their text selected, but
+// no typing.
+TEST_F(frmAddCerereTest, TastaturaUrmeazaEcranulSiCifreleCalculateIauFocusulFaraTastare)
 {
     EditorMembruDeTest editor;
     setDialoguriCerere({std::ref(editor), {}, {}, {}});
@@ -936,11 +939,12 @@ TEST_F(frmAddCerereTest, TastaturaUrmeazaEcranulSiSariPesteCifreleCalculate)
     const QStringList asteptat = {
         "txtCerere_0",  "txtCerere_1",  "dtpData_0",    "cboCerere_0", "txtCerere_2", "txtCerere_19", "txtCerere_3",
         "txtCerere_4",  "txtCerere_5",  "txtCerere_6",  "txtCerere_7", "txtCerere_8", "cboCerere_1",  "cboCerere_2",
-        "txtCerere_9",  "txtCerere_10", "txtCerere_11", "txtCerere_12", "txtCerere_18", "txtCerere_17", "cboCerere_4",
+        "txtCerere_9",  "txtCerere_10", "txtCerere_11", "txtCerere_12", "txtCerere_13", "txtCerere_15", "txtCerere_14",
+        "txtCerere_16", "txtCerere_18", "txtCerere_17", "cboCerere_4",
         "dtpData_1",    "cboCerere_5",  "lvw",          "cmdAdd",      "cmdEdit",     "cmdDelete",    "cmdVenit",
         "cmdBife",      "cmdLocuinta",  "cmdOK",        "cmdCancel",   "txtCerere_0"};
     // Enter in the member list modifies a member; the walk goes on from the buttons.
-    QStringList ordine = ordineaTastaturii(e, txt(e, 0), 24);
+    QStringList ordine = ordineaTastaturii(e, txt(e, 0), 28);
     gaseste<QPushButton>(e, QStringLiteral("cmdAdd"))->setFocus(Qt::TabFocusReason);
     QStringList rest;
     for (int i = 0; i < 9; ++i) {
@@ -949,6 +953,21 @@ TEST_F(frmAddCerereTest, TastaturaUrmeazaEcranulSiSariPesteCifreleCalculate)
     }
     EXPECT_EQ((ordine + rest).join(u' ').toStdString(), asteptat.join(u' ').toStdString());
     EXPECT_EQ(lvw(e)->topLevelItemCount(), 2);  // no button was pressed on the way
+
+    for (int i : {Caseta::VenitMembru, Caseta::Cuantum, Caseta::NrMembrii, Caseta::NrLucratori}) {
+        QLineEdit* caseta = txt(e, i);
+        const QString inainte = caseta->text();
+        ASSERT_FALSE(inainte.isEmpty()) << i;
+        caseta->setFocus(Qt::TabFocusReason);
+        QApplication::sendPostedEvents();
+        ASSERT_EQ(QApplication::focusWidget(), caseta) << i;
+        EXPECT_EQ(caseta->palette().color(QPalette::Base), QColor(192, 255, 255)) << i;
+        EXPECT_EQ(caseta->selectedText(), inainte) << i;
+        QTest::keyClicks(caseta, QStringLiteral("7,5"));
+        QTest::keyClick(caseta, Qt::Key_Backspace);
+        QTest::keyClick(caseta, Qt::Key_Delete);
+        EXPECT_EQ(caseta->text(), inainte) << i;
+    }
 }
 
 TEST_F(frmAddCerereTest, VirgulaTastataIntraCaPunctSiOreleInPlusNuPlatescMaiMult)

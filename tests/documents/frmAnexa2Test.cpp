@@ -212,6 +212,55 @@ TEST_F(AlegereTest, EnterInARangeBoxMovesOnAndTheBoxTakesTheFocusColour)
     EXPECT_EQ(d.txtCerereMin->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
+// An option chosen with the arrow keys is a click on it: its fields are enabled and the focus
+// goes to the first of them, or stays on the option when it has none.
+TEST_F(AlegereTest, OptionChosenWithTheArrowKeysActsAsItsClick)
+{
+    Fereastra f;
+    frmAnexa2 d(f);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    // The control that has the focus; the text box of the month list counts as the list.
+    const auto focus = [] {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+                return w->objectName();
+        return QString();
+    };
+    const struct {
+        int from;
+        Qt::Key key;
+        int chosen;
+        const char* focus;
+    } cases[] = {
+        {0, Qt::Key_Down, 1, "txtCerereMin"}, {1, Qt::Key_Down, 2, "txtDispozitieMin"},
+        {2, Qt::Key_Right, 3, "opt_3"},       {3, Qt::Key_Up, 2, "txtDispozitieMin"},
+        {1, Qt::Key_Left, 0, "cboLuna"},      {0, Qt::Key_Up, 0, "opt_0"},  // nothing above the first
+        {3, Qt::Key_Down, 3, "opt_3"},        // nothing below the last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + c.focus);
+        d.opt[c.from]->click();
+        d.opt[c.from]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.opt[c.from], c.key);
+        QApplication::sendPostedEvents();
+        EXPECT_TRUE(d.opt[c.chosen]->isChecked());
+        EXPECT_EQ(focus(), QLatin1String(c.focus));
+        EXPECT_EQ(d.cboLuna->isEnabled(), c.chosen == 0);
+        EXPECT_EQ(d.txtCerereMin->isEnabled(), c.chosen == 1);
+        EXPECT_EQ(d.txtCerereMax->isEnabled(), c.chosen == 1);
+        EXPECT_EQ(d.txtDispozitieMin->isEnabled(), c.chosen == 2);
+        EXPECT_EQ(d.txtDispozitieMax->isEnabled(), c.chosen == 2);
+    }
+    // Typed on at once, the number lands in the range box.
+    d.opt[0]->click();
+    d.opt[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.opt[0], Qt::Key_Down);
+    QApplication::sendPostedEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(d.txtCerereMin->text(), QStringLiteral("12"));
+}
+
 // The button of the right panel hands its inputs to the generation and leaves the dialog open.
 TEST_F(AlegereTest, GenerateButtonHandsTheRightPanelToTheGeneration)
 {

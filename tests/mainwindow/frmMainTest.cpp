@@ -9,6 +9,7 @@
 #include "platform/ui/NullableDateEdit.h"
 #include "support/DateTyping.h"
 #include "support/LayoutChecks.h"
+#include "support/RealMessageBoxes.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
@@ -29,6 +31,7 @@
 using mwtest::Application;
 using mwtest::MainDb;
 using mwtest::Person;
+using testing_support::RealMessageBoxes;
 using testing_support::ScriptedPrompts;
 
 namespace {
@@ -309,6 +312,52 @@ TEST_F(MainWindowTest, DeleteKeyAsksAndRemovesTheApplication)
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Adeverinte WHERE MembruID = 9 AND CerereID = 3")), 1);
 }
 
+// The delete question has No as its default button: Enter on it, after the Delete key in the
+// list or Alt+S, deletes nothing and keeps the selection.
+TEST_F(MainWindowTest, DeleteQuestionDefaultsToNoSoEnterDeletesNothing)
+{
+    auto w = open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    QSignalSpy buttonPressed(control<QPushButton>(w.get(), "cmdDelete"), &QPushButton::clicked);
+    const struct {
+        const char* how;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {{"the Delete key", Qt::Key_Delete, Qt::NoModifier}, {"Alt+S", Qt::Key_S, Qt::AltModifier}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        selectRow(list, 1);
+        list->setFocus();
+        {
+            ScriptedPrompts prompts;
+            prompts.expectEnter(QStringLiteral("Sigur doriti sa stergeti cererea 20 ?"));
+            QTest::keyClick(list, way.key, way.modifiers);
+            // The access key presses the button once its pressed look has shown.
+            if (way.modifiers & Qt::AltModifier) {
+                ASSERT_TRUE(buttonPressed.wait());
+            }
+            ASSERT_EQ(prompts.seen().size(), 1u);
+            EXPECT_EQ(prompts.seen()[0].defaultAnswer, ui::Answer::No);
+            EXPECT_EQ(prompts.seen()[0].icon, ui::Icon::Question);
+        }
+        EXPECT_EQ(rows(list), 8);
+        EXPECT_EQ(cell(list, selectedRow(list), ColNr), QStringLiteral("20"));
+        EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 2")), 1);
+        EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM CereriMembrii WHERE CerereID = 2")), 1);
+    }
+    // The same on the question box itself.
+    {
+        RealMessageBoxes question(Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(question.shown(), QStringList{QStringLiteral("Sigur doriti sa stergeti cererea 20 ?")});
+    }
+    EXPECT_EQ(rows(list), 8);
+    EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE CerereID = 2")), 1);
+}
+
 TEST_F(MainWindowTest, DeletingLastAndOnlyRowsSelectsAboveThenDisables)
 {
     auto w = open();
@@ -369,11 +418,55 @@ TEST_F(MainWindowTest, ExitAsksAndEndsOnlyOnYes)
         ScriptedPrompts prompts;
         prompts.expectMessage(QStringLiteral("Sigur vreti sa parasiti programul?"), ui::Answer::Yes);
         control<QAction>(w.get(), item)->trigger();
+        QApplication::sendPostedEvents();  // the bar's own item runs once the bar has closed
+        EXPECT_EQ(prompts.seen().at(0).defaultAnswer, ui::Answer::Yes);
     }
     EXPECT_EQ(programEnds, 2);
 }
 
-TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndAddIsOff)
+// "Iesire" chosen with the keys and answered No leaves everything as it was: the focus goes back
+// to the box the clerk was typing in, and the next keys reach it. Both items: the menu bar's own
+// and the one of "Date generale".
+TEST_F(MainWindowTest, ExitAnsweredNoGivesTheFocusBackWhereItWas)
+{
+    auto w = open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    auto* box = control<QLineEdit>(w.get(), "txtCauta_1");
+    // Keys go to an open menu, otherwise to the control with the focus.
+    const auto keys = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup : QApplication::focusWidget();
+    };
+    const struct {
+        const char* item;
+        QList<Qt::Key> toItem;  // after Alt, which puts the keys on the first menu
+    } ways[] = {{"mnuExit2", {Qt::Key_Left}}, {"mnuExit", {Qt::Key_Down, Qt::Key_Up}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.item);
+        box->setFocus();
+        box->setText(QStringLiteral("Pop"));
+        {
+            RealMessageBoxes question(Qt::Key_Escape);  // "Nu"
+            QTest::keyClick(box, Qt::Key_Alt);
+            for (Qt::Key key : way.toItem)
+                QTest::keyClick(keys(), key);
+            QTest::keyClick(keys(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(question.shown(), QStringList{QStringLiteral("Sigur vreti sa parasiti programul?")});
+        }
+        EXPECT_EQ(programEnds, 0);
+        // The desktop gives the window back its focus once the question has gone.
+        QApplication::setActiveWindow(w.get());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(keys(), QStringLiteral("escu"));
+        EXPECT_EQ(box->text(), QStringLiteral("Popescu"));
+    }
+}
+
+// Without the town hall's data "Cerere noua" is disabled, and so is its access key Alt+A; the key
+// A in the list still calls the add command.
+TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndOnlyTheKeyAAdds)
 {
     data.db().execute(QStringLiteral("DELETE FROM DatePrimarie"));
     int editorOpened = 0;
@@ -384,8 +477,16 @@ TEST_F(MainWindowTest, WithoutTownHallTheCaptionSaysSoAndAddIsOff)
     auto w = open(commands);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Razed azazi rodudoze-416: Nu exista date!"));
     EXPECT_FALSE(control<QPushButton>(w.get(), "cmdAdd")->isEnabled());
-    press(control<QTreeView>(w.get(), "lvwCereri"), Qt::Key_A);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    auto* list = control<QTreeView>(w.get(), "lvwCereri");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(editorOpened, 0);
+    QTest::keyClick(list, Qt::Key_A);
+    EXPECT_EQ(editorOpened, 1);
+    QTest::keyClick(list, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(editorOpened, 2);
 }
 
 // Alt with a key that no command of the window takes types nothing into the search boxes; the

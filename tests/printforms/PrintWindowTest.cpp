@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace printforms;
@@ -329,6 +330,58 @@ TEST_F(PrintWindow, ScrollBarsPlaceThePageAndDraggingMovesItUnderThePointer)
     QApplication::sendEvent(page, &move);
     EXPECT_NEAR(page->x() - before, (100 * 25.4 / 96 + 10 - 26) * 56.7 / 15, 1.0);
     EXPECT_EQ(hbar->value(), value);
+}
+
+// The scroll bars come in the Tab order after the window's commands, show the focus, and scroll
+// the page by the keys: the arrows by the bar's small step, Page Up/Down by its large one, Home
+// and End to the ends.
+TEST_F(PrintWindow, ScrollBarsAreInTheTabOrderAndScrollThePageByTheKeys)
+{
+    auto w = open(1);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    auto* page = control<QWidget>(w.get(), QStringLiteral("picPrint"));
+    auto* vbar = control<QScrollBar>(w.get(), QStringLiteral("VBar"));
+    auto* hbar = control<QScrollBar>(w.get(), QStringLiteral("HBar"));
+    ASSERT_TRUE(vbar->isVisible());
+    ASSERT_TRUE(hbar->isVisible());
+    auto* cancel = control<QPushButton>(w.get(), QStringLiteral("cmdCancel"));
+    cancel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), hbar);
+    QTest::keyClick(hbar, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), vbar);
+    // The bar with the focus shows it: its thumb in the selection colour.
+    EXPECT_EQ(vbar->palette().color(QPalette::Button), vbar->palette().color(QPalette::Highlight));
+    EXPECT_NE(hbar->palette().color(QPalette::Button), hbar->palette().color(QPalette::Highlight));
+
+    // The page's edge stands 200 twips less the bar's value inside the frame.
+    const auto edge = [](int value) { return int(std::lround((200.0 - value) / 15)); };
+    const int small = vbar->singleStep();
+    const int large = vbar->pageStep();
+    ASSERT_GT(small, 0);
+    ASSERT_GT(large, 0);
+    const struct {
+        Qt::Key key;
+        int value;
+    } steps[] = {{Qt::Key_Down, small},           {Qt::Key_Down, 2 * small},
+                 {Qt::Key_PageDown, 2 * small + large}, {Qt::Key_Up, small + large},
+                 {Qt::Key_PageUp, small},          {Qt::Key_End, vbar->maximum()},
+                 {Qt::Key_Home, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(vbar->value(), step.value) << step.key;
+        EXPECT_EQ(page->y(), edge(step.value)) << step.key;
+    }
+
+    hbar->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(hbar->value(), hbar->singleStep());
+    EXPECT_EQ(page->x(), edge(hbar->singleStep()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(hbar->value(), 0);
+    EXPECT_EQ(page->x(), edge(0));
+    EXPECT_EQ(vbar->value(), 0);
 }
 
 // The real page 1 in the window, as the clerk sees it; kept as an image when asked for. An empty

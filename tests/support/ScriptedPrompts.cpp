@@ -19,6 +19,12 @@ ScriptedPrompts& ScriptedPrompts::expectMessage(const QString& text, ui::Answer 
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::expectEnter(const QString& text)
+{
+    expected_.push_back({ui::PromptKind::Message, text, ui::Response{}, true});
+    return *this;
+}
+
 ScriptedPrompts& ScriptedPrompts::expectInput(const QString& prompt, std::optional<QString> reply)
 {
     ui::Response r;
@@ -62,6 +68,8 @@ ui::Response ScriptedPrompts::respond(const ui::Prompt& prompt)
         EXPECT_TRUE(prompt.text.contains(e.text))
             << "prompt \"" << prompt.text.toStdString() << "\" does not contain \"" << e.text.toStdString() << "\"";
     }
+    if (e.byEnter)
+        e.response.answer = ui::enterAnswer(prompt);
     return e.response;
 }
 

@@ -17,11 +17,13 @@ public:
 
     // A message whose text contains `text` (an empty text matches any message).
     ScriptedPrompts& expectMessage(const QString& text, ui::Answer answer = ui::Answer::Ok);
+    // The same, answered as Enter answers it: with the message's default button.
+    ScriptedPrompts& expectEnter(const QString& text);
     ScriptedPrompts& expectInput(const QString& prompt, std::optional<QString> reply);
     ScriptedPrompts& expectFile(ui::PromptKind kind, const QString& reply);  // empty reply = cancel
     ScriptedPrompts& expectFont(std::optional<QFont> reply);
 
-    // Every prompt seen, answered or not.
+    // Every prompt seen, answered or not, with its default button.
     const std::vector<ui::Prompt>& seen() const { return seen_; }
     bool done() const { return expected_.empty(); }
 
@@ -32,6 +34,7 @@ private:
         ui::PromptKind kind;
         QString text;
         ui::Response response;
+        bool byEnter = false;
     };
     std::deque<Expected> expected_;
     std::vector<ui::Prompt> seen_;

@@ -4,12 +4,15 @@
 #include "core/login/frmParola.h"
 #include "core/password/HashParola.h"
 #include "core/password/Parola.h"
+#include "support/RealMessageBoxes.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+using testing_support::RealMessageBoxes;
 using testing_support::ScriptedPrompts;
 
 namespace {
@@ -79,6 +82,31 @@ TEST_F(Parola, LoginRefusesWrongPasswordsAndSelectsTheText)
         EXPECT_EQ(script.seen().at(0).title, QStringLiteral("Login"));
         EXPECT_EQ(login.txtPassword->selectedText(), gresita);
     }
+}
+
+// The clerk types a wrong password and Enter, closes the message with Enter, and types again:
+// what is typed replaces the refused text, so the right password passes at the next try.
+TEST_F(Parola, LoginRetypedAfterAWrongPasswordPasses)
+{
+    core::setari().pass = core::hashParola(QStringLiteral("Secret"), 1000);
+    core::frmLogin login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    RealMessageBoxes boxes(Qt::Key_Return);
+    const auto tryPassword = [&](const QString& typed) {
+        // The desktop gives the window back its focus once the message has gone.
+        QApplication::setActiveWindow(&login);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, login.txtPassword);
+        QTest::keyClicks(focus, typed);
+        QTest::keyClick(focus, Qt::Key_Return);
+    };
+    tryPassword(QStringLiteral("secret"));
+    tryPassword(QStringLiteral("Secre"));
+    EXPECT_FALSE(login.OK);
+    tryPassword(QStringLiteral("Secret"));
+    EXPECT_TRUE(login.OK);
+    EXPECT_EQ(boxes.shown(), QStringList(2, QStringLiteral("Parola gresita, mai incercati!")));
 }
 
 TEST_F(Parola, LoginEnterActsAsOkAndCancelLeavesOkFalse)

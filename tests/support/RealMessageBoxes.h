@@ -1,0 +1,74 @@
+// The program's real message boxes in a window test, each answered by one key as the clerk
+// presses it: for its lifetime the Qt dialogs answer the prompts (the scripted responder steps
+// aside), and every message box that shows gets `key` on its focused button. Nothing waits for a
+// person: a box that the key leaves open fails the test and is closed.
+#pragma once
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+class RealMessageBoxes : public QObject {
+public:
+    explicit RealMessageBoxes(Qt::Key key = Qt::Key_Return) : key_(key)
+    {
+        previousDefault_ = ui::setDefaultResponder(nullptr);
+        ui::installDialogPrompts();
+        previous_ = ui::setResponder(nullptr);
+        qApp->installEventFilter(this);
+    }
+    ~RealMessageBoxes() override
+    {
+        qApp->removeEventFilter(this);
+        ui::setResponder(previous_);
+        ui::setDefaultResponder(previousDefault_);
+    }
+
+    // The texts of the boxes shown, in order.
+    const QStringList& shown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            shown_ << box->text();
+            // Once the box is up and running its own loop.
+            QMetaObject::invokeMethod(this, [this, box = QPointer<QMessageBox>(box)] { press(box); },
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void press(QPointer<QMessageBox> box)
+    {
+        if (!box || !box->isVisible())
+            return;
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), key_);
+        QMetaObject::invokeMethod(
+            this,
+            [box] {
+                if (box && box->isVisible()) {
+                    ADD_FAILURE() << "the key left the message open: " << box->text().toStdString();
+                    box->reject();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    Qt::Key key_;
+    QStringList shown_;
+    ui::Responder* previous_ = nullptr;
+    ui::Responder* previousDefault_ = nullptr;
+};
+
+}  // namespace testing_support
