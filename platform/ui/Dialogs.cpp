@@ -19,19 +19,6 @@ namespace {
 
 DialogRunner g_runner;
 
-QMessageBox::StandardButtons standardButtons(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    case Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    }
-    return QMessageBox::Ok;
-}
-
 QMessageBox::Icon boxIcon(Icon icon)
 {
     switch (icon) {
@@ -56,6 +43,15 @@ QMessageBox::StandardButton standardButton(Answer answer)
     case Answer::Ignore: return QMessageBox::Ignore;
     }
     return QMessageBox::NoButton;
+}
+
+// The buttons of a message, as the prompt service lists them.
+QMessageBox::StandardButtons standardButtons(Buttons buttons)
+{
+    QMessageBox::StandardButtons shown;
+    for (Answer answer : buttonsOf(buttons))
+        shown |= standardButton(answer);
+    return shown;
 }
 
 Answer toAnswer(int button)
