@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need; quick when all are there.
+# When another installation holds the package manager, it waits for it (TARVOLIN_APT_LOCK_WAIT
+# seconds, 5 minutes unless set), then gives up with a message.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -21,8 +23,10 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+  # A package manager busy with another installation is waited for, a few minutes at most.
+  source "$(dirname "${BASH_SOURCE[0]}")/apt-get-waiting.sh"
+  apt_get_waiting update -qq
+  apt_get_waiting install -y -qq "${missing[@]}" >/dev/null
 fi
 # The exports are tested under a Romanian locale.
 if ! locale -a 2>/dev/null | grep -qi '^ro_RO.utf8$'; then
