@@ -46,9 +46,10 @@ QFont barFont()
     return font;
 }
 
-// What a key does on a scroll bar of the window, as on the desktop the window was made for: Left
-// and Up go back, Right and Down on, by the small step; Page Up and Page Down by the large one;
-// Home and End to the ends. (Qt's own horizontal bar takes Left and Right the other way round.)
+// What a key does on a scroll bar of the window: Left and Up go back, Right and Down on, by the
+// small step; Page Up and Page Down by the large one; Home and End to the ends. So an arrow moves
+// the view of the page the way it points on both bars. (Qt's own horizontal bar takes Left and
+// Right the other way round.)
 std::optional<QAbstractSlider::SliderAction> scrollAction(const QKeyEvent& key)
 {
     if (key.modifiers() & ~Qt::KeypadModifier)

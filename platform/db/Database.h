@@ -18,8 +18,8 @@
 //   DATE      ISO text "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" when a time is kept, so that range
 //             conditions compare correctly; read as QDate (QDateTime when a time is stored).
 //             A record set takes QDate, QDateTime, ISO text or d.M.yyyy text.
-// Text columns made by createTable/addField compare without regard to case (COLLATE NOCASE),
-// as the original engine compared text.
+// Text columns made by createTable/addField compare without regard to case (COLLATE NOCASE), so
+// a text looked up or compared matches whatever case it was typed in.
 //
 // Bound parameters: db::Currency binds its ten-thousandths, QDate/QDateTime their ISO text,
 // bool 0/1, an invalid date or a null QVariant Null.

@@ -1,6 +1,6 @@
-// The entry grid of the editing dialogs: a table whose cells are addressed as the old grid
-// control addressed them, row 0 being the header row and column 0 the header column, so the
-// first data cell is (1, 1). A column has one kind of cell: free text, a number, a drop-down
+// The entry grid of the editing dialogs: a table whose cells are addressed as the report grid's
+// are, row 0 being the header row and column 0 the header column, so the first data cell is
+// (1, 1). A column has one kind of cell: free text, a number, a drop-down
 // list whose entries carry a code, or a date. Rows can be appended and the selected rows
 // deleted; the grid reports a row becoming current, the cursor leaving a cell and a cell's
 // content changing.

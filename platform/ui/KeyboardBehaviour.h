@@ -3,10 +3,11 @@
 // without asking for it.
 //
 // - Alt with a letter, digit or sign that no access key, menu or shortcut took types nothing in a
-//   text box, a date box, a list (editable or not), a spin box or a cell editor. Qt hands such a
-//   key to the box as typing ("0740123456o" after Alt+O where no button has O); the desktop the
-//   clerks know drops it. The keys that commands take still reach them: Qt offers every key to
-//   the shortcuts, access keys and menus before the box gets it.
+//   text box, a date box, a list (editable or not), a spin box or a cell editor. Qt would hand
+//   such a key to the box as typing ("0740123456o" after Alt+O where no button has O); in this
+//   program Alt with a character is meant for a command, so one that no command takes is
+//   dropped rather than typed into the box. The keys that commands take still reach them: Qt
+//   offers every key to the shortcuts, access keys and menus before the box gets it.
 //   AltGr still types: the X11 desktop reports it as the group switch, Wayland as no modifier at
 //   all, a Windows-style desktop (and a remote one) as Ctrl+Alt; none of them is Alt alone.
 // - Enter on a push button that has the focus presses it, as Space does (the program's buttons
