@@ -22,7 +22,7 @@ apt_get_waiting() {
       rm -f "$errors"
       return 0
     fi
-    held=$(sed -n 's/^E: \(Could not get lock .*\)$/\1/p' "$errors" | sed 's/ - open (.*$//' | head -n 1)
+    held=$(sed -n 's/^E: \(Could not get lock .*\)$/\1/p' "$errors" | sed 's/ - open (.*$//' | head -n 1 || true)
     if [ -z "$held" ]; then
       cat "$errors" >&2
       rm -f "$errors"

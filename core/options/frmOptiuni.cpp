@@ -204,8 +204,12 @@ void frmOptiuni::showFont()
 
 void frmOptiuni::opt_Click(int index)
 {
+    // Every page is hidden before the chosen one shows: a page shown while the other is still
+    // visible makes the layout ask room for both, and the window would grow by a page's height.
     for (int i = 0; i < 2; ++i)
-        pic[i]->setVisible(i == index);
+        if (i != index)
+            pic[i]->hide();
+    pic[index]->show();
     opt[index]->setChecked(true);
 }
 

@@ -7,10 +7,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using testing_support::ScriptedPrompts;
 
@@ -224,3 +226,22 @@ TEST_F(OptionsTest, CancelSavesNothing)
 }
 
 }  // namespace
+
+// The window keeps the size it opened at while the clerk goes from page to page, both ways and
+// again, so its OK and Renunt buttons stay where they were (on a small screen, on the screen).
+TEST_F(OptionsTest, SwitchingPagesKeepsTheWindowsSize)
+{
+    ScriptedPrompts prompts;
+    frmOptiuni d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QSize opened = d.size();
+    for (int page : {1, 0, 1, 0}) {
+        SCOPED_TRACE(page);
+        QTest::mouseClick(d.opt[page], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.pic[page]->isVisible());
+        EXPECT_FALSE(d.pic[1 - page]->isVisible());
+        EXPECT_EQ(d.size(), opened);
+    }
+}
