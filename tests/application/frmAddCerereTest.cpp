@@ -200,6 +200,23 @@ TEST_F(frmAddCerereTest, CerereNouaPornesteDinImplicite)
     EXPECT_EQ(txt(e, 10)->text(), QStringLiteral("RO49"));
 }
 
+// The bank panel comes and goes with the payment mode; the window keeps the size it opened at.
+TEST_F(frmAddCerereTest, PanoulBancarNuSchimbaMarimeaFerestrei)
+{
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const QSize deschisa = e.size();
+    for (int mod : {2, 1, 2, 1}) {
+        SCOPED_TRACE(mod);
+        cbo(e, 2)->setCurrentCode(mod);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gaseste<QWidget>(e, QStringLiteral("picPlata"))->isVisible(), mod == 2);
+        EXPECT_EQ(e.size(), deschisa);
+    }
+}
+
 TEST_F(frmAddCerereTest, TastareaEsteLimitataLaColoanaDarSumeleScriseDeProgramRamanIntregi)
 {
     Apelant apelant;

@@ -293,6 +293,22 @@ TEST_F(LocuintaTest, KindsWithRoomsAndAreaAndTheFourCodes)
     EXPECT_EQ(cbo(*e, 3)->currentText(), "tip b");
 }
 
+// The rooms and area of a kind come and go with its tick; the window keeps the size it opened at.
+TEST_F(LocuintaTest, TickingKindsKeepsTheWindowsSize)
+{
+    auto d = deschide();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    const QSize opened = d->size();
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            chk(*d, i)->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(pic(*d, i)->isVisible(), round == 0);
+            EXPECT_EQ(d->size(), opened);
+        }
+}
+
 TEST_F(LocuintaTest, MoreThan255RoomsIsRefusedAndCancelKeepsTheState)
 {
     auto d = deschide();

@@ -383,6 +383,36 @@ TEST_F(frmAddMembruTest, PanelsFollowRelationCitizenshipAndResidenceAndHiddenVal
     EXPECT_EQ(membri[1].Clasa, "a II-a");
 }
 
+// The panels come and go with the relation, the citizenship and the residence; the window keeps
+// the size it opened at.
+TEST_F(frmAddMembruTest, PanelsComingAndGoingKeepTheWindowsSize)
+{
+    membri.resize(1);  // a second member: a child may be chosen
+    membri[0].CNP = Titular;
+    auto d = deschide(1);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    const QSize opened = d->size();
+    struct Choice {
+        int combo;
+        int code;
+        const char* panel;
+        bool shown;
+    };
+    const Choice choices[] = {
+        {0, 3, "picElev", true}, {0, 1, "picTitular", true}, {2, 2, "picCetatenie", true},
+        {3, 2, "picResedinta", true}, {2, 1, "picCetatenie", false}, {3, 1, "picResedinta", false},
+        {0, 3, "picElev", true}, {0, 1, "picElev", false},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(std::string(c.panel) + " after code " + std::to_string(c.code));
+        cbo(*d, c.combo)->setCurrentCode(c.code);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ctl<QWidget>(*d, QString::fromLatin1(c.panel))->isVisible(), c.shown);
+        EXPECT_EQ(d->size(), opened);
+    }
+}
+
 TEST_F(frmAddMembruTest, ModifyShowsTheMemberAndAnUnsetRelationMustBeChosen)
 {
     core::Membru m;
