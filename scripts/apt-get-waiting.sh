@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by install-deps.sh: apt-get that waits while the package manager is busy.
 #
 # Another installation, or the automatic updates a machine runs soon after it starts, hold the

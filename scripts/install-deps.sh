@@ -24,6 +24,7 @@ if ((${#missing[@]})); then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   # A package manager busy with another installation is waited for, a few minutes at most.
+  # shellcheck source=scripts/apt-get-waiting.sh
   source "$(dirname "${BASH_SOURCE[0]}")/apt-get-waiting.sh"
   apt_get_waiting update -qq
   apt_get_waiting install -y -qq "${missing[@]}" >/dev/null

@@ -9,8 +9,7 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed): apt-get or python3 missing,
 # or, for the case of the whole set-up, not run as root.
 set -uo pipefail
-cd "$(dirname "$0")/../.."
-root=$PWD
+cd "$(dirname "$0")/../.." || exit 1
 
 skip() {
   echo "install-deps-lock-test: skipped: $*"
@@ -80,6 +79,7 @@ print("held", flush=True)
 sys.stdin.read()
 ' "$1"
   }
+  # shellcheck disable=SC2153  # set by coproc
   holder_pid=$HOLDER_PID
   local answer=""
   read -r answer <&"${HOLDER[0]}"
