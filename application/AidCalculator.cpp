@@ -68,11 +68,30 @@ CalculAjutor::CalculAjutor(const CerereEditata& cerere, SursaBarem& barem) : cer
 
 void CalculAjutor::setText(int index, const QString& t)
 {
+    try {
+        scrie(index, t);
+    } catch (const CasetaPreaMare&) {
+        // That box is told of when the clerk leaves it or presses OK, not at every key typed
+        // elsewhere.
+    }
+}
+
+db::Currency CalculAjutor::valoareCaseta(int index) const
+{
+    const std::optional<db::Currency> suma = citesteSuma(text(index));
+    if (!suma)
+        throw CasetaPreaMare(index);
+    return *suma;
+}
+
+void CalculAjutor::scrie(int index, const QString& t)
+{
     if (casete_.at(index) == t)
         return;
     casete_[index] = t;
-    // A number past the range of an amount is refused when the save takes the box; until then
-    // nothing is worked out from it, and typing goes on without a message at every key.
+    // A number past the range of an amount is refused when the clerk leaves the box or the save
+    // takes it; until then nothing is worked out from it, and typing goes on without a message at
+    // every key.
     if (!citesteSuma(t))
         return;
     laSchimbare(index);
@@ -88,7 +107,7 @@ db::Currency CalculAjutor::CalcCuantum()
 
     // Every step is checked: a figure past the range of an amount stops the computation with
     // its message, and the working values keep what they held.
-    const db::Currency venit = valoareSuma(text(Caseta::TotalVenituri));
+    const db::Currency venit = valoareCaseta(Caseta::TotalVenituri);
     const BaremRand rand = barem_.rand(n <= 5 ? int(n) : 6);
     const db::Currency venitMinim = verificata(rand.Barem.checkedPlus(verificata(rand.BaremPerPers.checkedTimes(n - 5))));
     db::Currency cuantum = verificata(venitMinim.checkedMinus(venit));
@@ -102,7 +121,7 @@ db::Currency CalculAjutor::CalcCuantum()
             if (m.Lucrator)
                 ++lucratori;
         }
-        setText(Caseta::NrLucratori, QString::number(lucratori));
+        scrie(Caseta::NrLucratori, QString::number(lucratori));
     }
 
     // The increase goes on the difference even when it is negative; ties to even at the fourth
@@ -140,8 +159,12 @@ void CalculAjutor::Calcule(int randuriLista)
     if (randuriLista != inregistrari)
         ui::message(QStringLiteral("Exceptie Vorn in Calcule: Nr Membrii din lista este diferite de cel din "
                                    "matrice. Sunati la 0700-000000"));
-    setText(Caseta::NrMembrii, QString::number(randuriLista));
-    scrieCuantumSiPlata();
+    try {
+        scrie(Caseta::NrMembrii, QString::number(randuriLista));
+        scrieCuantumSiPlata();
+    } catch (const CasetaPreaMare&) {
+        // Told of when the clerk leaves that box or presses OK.
+    }
 }
 
 // The aid, the aid without the increase, the computed hours and the amount to pay, from the
@@ -150,9 +173,9 @@ void CalculAjutor::scrieCuantumSiPlata()
 {
     const bool faraAjutor = scrieCuantum();
     lblCuantum_ = textSuma(plata_);
-    if (valoareSuma(text(Caseta::NrLucratori)) <= db::Currency()) {
+    if (valoareCaseta(Caseta::NrLucratori) <= db::Currency()) {
         lblNrOre_ = QStringLiteral("0");
-        setText(Caseta::DePlata, text(Caseta::Cuantum));
+        scrie(Caseta::DePlata, text(Caseta::Cuantum));
         return;
     }
     scrieOreCalculate();
@@ -165,16 +188,20 @@ void CalculAjutor::scrieCuantumSiPlata()
 bool CalculAjutor::scrieCuantum()
 {
     const db::Currency cuantum = CalcCuantum();
-    setText(Caseta::Cuantum, textSuma(cuantum));
+    scrie(Caseta::Cuantum, textSuma(cuantum));
     if (cuantum != db::Currency())
         return false;
-    setText(Caseta::DePlata, QStringLiteral("0"));
+    scrie(Caseta::DePlata, QStringLiteral("0"));
     return true;
 }
 
 void CalculAjutor::LaParasireStatut()
 {
-    scrieCuantum();
+    try {
+        scrieCuantum();
+    } catch (const CasetaPreaMare&) {
+        // Told of when the clerk leaves that box or presses OK.
+    }
 }
 
 db::Currency CalculAjutor::DePlataMaxima() const
@@ -184,19 +211,19 @@ db::Currency CalculAjutor::DePlataMaxima() const
 
 void CalculAjutor::laSchimbare(int index)
 {
-    const db::Currency membri = valoareSuma(text(Caseta::NrMembrii));
+    const db::Currency membri = valoareCaseta(Caseta::NrMembrii);
     if (membri > db::Currency()) {
-        const db::Currency venit = valoareSuma(text(Caseta::TotalVenituri));
+        const db::Currency venit = valoareCaseta(Caseta::TotalVenituri);
         const db::Currency pe = sumaVerificata(rotunjesteLaPar(__int128(venit.raw()) * Scara, membri.raw()));
-        setText(Caseta::VenitMembru, textSuma(pe));
+        scrie(Caseta::VenitMembru, textSuma(pe));
     }
 
-    const bool faraLucratori = valoareSuma(text(Caseta::NrLucratori)) <= db::Currency();
+    const bool faraLucratori = valoareCaseta(Caseta::NrLucratori) <= db::Currency();
     if (index == Caseta::TotalVenituri) {
         scrieCuantumSiPlata();
     } else if (index == Caseta::NrOreLucrate) {
         if (faraLucratori) {
-            setText(Caseta::DePlata, text(Caseta::Cuantum));
+            scrie(Caseta::DePlata, text(Caseta::Cuantum));
             return;
         }
         if (valoareSuma(lblNrOre_) == db::Currency())
@@ -225,14 +252,14 @@ void CalculAjutor::scrieDePlata()
     // increase (unrounded) / the computed hours, rounded half up to whole lei.
     // Hours above the computed hours count as the computed hours: the amount to pay never
     // exceeds the aid, while fewer hours still reduce it in proportion.
-    const db::Currency lucrate = std::min(valoareSuma(text(Caseta::NrOreLucrate)), ore);
+    const db::Currency lucrate = std::min(valoareCaseta(Caseta::NrOreLucrate), ore);
     __int128 p = __int128(lucrate.raw()) * cuantum_.raw();
     __int128 q = __int128(ore.raw()) * Scara;
     if (q < 0) {
         p = -p;
         q = -q;
     }
-    setText(Caseta::DePlata, textSuma(leiVerificati(rotunjireInSus(p, q))));
+    scrie(Caseta::DePlata, textSuma(leiVerificati(rotunjireInSus(p, q))));
 }
 
 }  // namespace application

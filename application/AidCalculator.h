@@ -8,6 +8,7 @@
 #pragma once
 
 #include "application/ApplicationState.h"
+#include "application/BoxValue.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 
@@ -62,6 +63,19 @@ inline constexpr int PragPlata = 10;           // a positive aid without it belo
 inline constexpr int OreLunare = 170;          // hours = 170 x aid / 670
 inline constexpr int SumaReferintaOre = 670;
 
+// A box whose number passes the range of an amount, met by a computation that a change of
+// another box started. The clerk is told of that box when leaving it or at OK, with the cursor
+// on it; a computation that needs it stops there without a message, and the figures that depend
+// on it wait until it is mended.
+class CasetaPreaMare : public SumaPreaMare {
+public:
+    explicit CasetaPreaMare(int caseta) : caseta_(caseta) {}
+    int caseta() const { return caseta_; }
+
+private:
+    int caseta_;
+};
+
 // The sum of the amounts in currency arithmetic; a sum past the range of an amount throws
 // SumaPreaMare.
 db::Currency TotalVenituri(std::span<const db::Currency> sume);
@@ -89,7 +103,8 @@ public:
 
     // Writes a box, by the clerk's typing or by the program; a changed text runs the box's
     // change handler, which may write other boxes in turn. Writing the text a box already
-    // holds does nothing.
+    // holds does nothing. A figure worked out past the range of an amount throws SumaPreaMare;
+    // another box past that range stops the recomputation quietly (CasetaPreaMare).
     void setText(int index, const QString& t);
 
     // Working values, from the last run of CalcCuantum that found at least one member.
@@ -99,7 +114,8 @@ public:
     uint8_t Salar() const { return salar_; }
 
     // The aid with the increase, rounded to whole lei (halves to even). A figure past the range
-    // of an amount throws SumaPreaMare, leaving the working values as they were.
+    // of an amount throws SumaPreaMare (CasetaPreaMare when it is the total income's box),
+    // leaving the working values as they were.
     db::Currency CalcCuantum();
     // The most the amount to pay may be: the aid with the increase, rounded half up to whole lei
     // as the amount for every hour worked is; from the last run of CalcCuantum.
@@ -110,6 +126,9 @@ public:
     void LaParasireStatut();
 
 private:
+    void scrie(int index, const QString& t);
+    // The number of a box; CasetaPreaMare when it passes the range of an amount.
+    db::Currency valoareCaseta(int index) const;
     void laSchimbare(int index);
     bool scrieCuantum();
     void scrieCuantumSiPlata();

@@ -50,13 +50,19 @@ bool VerificaNrCerere(db::Database& baza, int mod, int cerereId, const QString& 
                              cerereId, nrCerere, QStringLiteral("altei cereri"));
 }
 
-RezultatValidare VerificaSume(std::initializer_list<std::pair<QString, CampValidare>> casete)
+QString mesajValoareNegativa(const QString& eticheta)
+{
+    return QStringLiteral("Valoarea din \"%1\" nu poate fi negativa. Corectati!").arg(eticheta);
+}
+
+RezultatValidare VerificaSume(std::initializer_list<CasetaSuma> casete)
 {
     RezultatValidare r;
-    for (const auto& [text, camp] : casete) {
-        if (!citesteSuma(text)) {
-            ui::message(mesajSumaPreaMare());
-            r.focus = camp;
+    for (const CasetaSuma& c : casete) {
+        const std::optional<db::Currency> suma = citesteSuma(c.text);
+        if (!suma || *suma < db::Currency()) {
+            ui::message(suma ? mesajValoareNegativa(c.eticheta) : mesajSumaPreaMare());
+            r.focus = c.camp;
             return r;
         }
     }

@@ -58,10 +58,22 @@ struct RezultatValidare {
 RezultatValidare VerificaControale(db::Database& baza, const FormularValidare& formular,
                                    const core::ListaMembri& membri);
 
-// The boxes whose numbers the save takes as amounts, each with the field that gets the focus, in
-// the order the keyboard reaches them: the first whose number passes the range of an amount is
-// refused with its message, and the save stops.
-RezultatValidare VerificaSume(std::initializer_list<std::pair<QString, CampValidare>> casete);
+// A box whose number the save takes: its text, the field that gets the focus and the caption
+// that names it to the clerk.
+struct CasetaSuma {
+    QString text;
+    CampValidare camp;
+    QString eticheta;
+};
+
+// What the clerk is told of a box whose number is below zero: no income, amount to pay or
+// number of hours worked can be negative.
+QString mesajValoareNegativa(const QString& eticheta);
+
+// The boxes whose numbers the save takes as amounts, in the order the keyboard reaches them: the
+// first whose number passes the range of an amount, or is below zero, is refused with its
+// message, and the save stops.
+RezultatValidare VerificaSume(std::initializer_list<CasetaSuma> casete);
 
 // The amount to pay ("De plata:"), typed or kept from an earlier computation, above what the aid
 // pays (`maxim`, from the save's own computation of the aid) is asked about: it may rightly hold

@@ -22,6 +22,7 @@
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -200,6 +201,8 @@ void frmAddCerere::construiesteControale()
                        static_cast<QWidget*>(cboCerere_[0]), static_cast<QWidget*>(cboCerere_[3]),
                        static_cast<QWidget*>(cboCerere_[4])})
         ui::FieldBehaviour::whenLeft(w, this, [this, w] { laParasire(w); });
+    for (int i : {Caseta::TotalVenituri, Caseta::DePlata, Caseta::NrOreLucrate})
+        ui::FieldBehaviour::whenLeft(txtCerere_[i], this, [this, i] { laParasireSuma(i); });
     ui::FieldBehaviour::enterMovesOn(this);
     lblCuantum_ = new QLabel(this);
     lblCuantum_->setObjectName(QStringLiteral("lblCuantum"));
@@ -584,7 +587,7 @@ void frmAddCerere::cmdAdd_Click()
     AfisMembruLista(Adaug);
     if (lvw_->topLevelItemCount() > 0)
         selecteazaRand(lvw_->topLevelItemCount());
-    lvw_->setFocus();
+    daFocusul(lvw_);
     Calcule();
     actualizeazaButoaneMembri();
 }
@@ -619,7 +622,7 @@ void frmAddCerere::cmdDelete_Click()
     if (ramase > 0)
         selecteazaRand(rand > ramase ? ramase : rand);
     actualizeazaButoaneMembri();
-    lvw_->setFocus();
+    daFocusul(lvw_);
     Calcule();
 }
 
@@ -632,7 +635,7 @@ void frmAddCerere::cmdVenit_Click()
     ui::guarded([&] { calc_->setText(Caseta::TotalVenituri, textSuma(TotalVenituri(cerere_.MatVenituri))); });
     sincronizeazaCasete();
     if (cmdOK_->isEnabled())
-        cmdOK_->setFocus();
+        daFocusul(cmdOK_);
 }
 
 void frmAddCerere::cmdLocuinta_Click()
@@ -741,11 +744,13 @@ void frmAddCerere::focusPe(CampValidare camp)
     case CampValidare::Niciunul: break;
     }
     if (w)
-        w->setFocus();
+        daFocusul(w);
 }
 
 void frmAddCerere::SaveCerere()
 {
+    // OK judges every amount box itself; a box just left by the click on OK is told of once.
+    sumaDeRefuzat_ = -1;
     if (!core::VerificaBD())
         return;
     if (incarcareEsuata_) {
@@ -756,9 +761,10 @@ void frmAddCerere::SaveCerere()
     }
     if (!ui::takeTypedDates({dtpData_[0], dtpData_[1]}))
         return;
-    const RezultatValidare sume = VerificaSume({{txtCerere_[Caseta::TotalVenituri]->text(), CampValidare::TotalVenituri},
-                                                {txtCerere_[Caseta::NrOreLucrate]->text(), CampValidare::NrOreLucrate},
-                                                {txtCerere_[Caseta::DePlata]->text(), CampValidare::DePlata}});
+    const RezultatValidare sume = VerificaSume(
+        {{txtCerere_[Caseta::TotalVenituri]->text(), CampValidare::TotalVenituri, QStringLiteral("Total venituri")},
+         {txtCerere_[Caseta::NrOreLucrate]->text(), CampValidare::NrOreLucrate, QStringLiteral("Nr ore lucrate")},
+         {txtCerere_[Caseta::DePlata]->text(), CampValidare::DePlata, QStringLiteral("De plata")}});
     focusPe(sume.focus);
     if (!sume.ok)
         return;
@@ -872,6 +878,40 @@ void frmAddCerere::laParasire(QWidget* w)
         }
         sincronizeazaCasete();
     }
+}
+
+// An amount box left with a number past the range of an amount is told of once the focus has
+// gone where the clerk sent it: a message in the middle of that move would leave a clicked button
+// pressed. OK clicked from the box tells it itself.
+void frmAddCerere::laParasireSuma(int index)
+{
+    if (focusDeProgram_ || citesteSuma(txtCerere_[index]->text()))
+        return;
+    sumaDeRefuzat_ = index;
+    QMetaObject::invokeMethod(this, [this, index] { refuzaSumaParasita(index); }, Qt::QueuedConnection);
+}
+
+void frmAddCerere::refuzaSumaParasita(int index)
+{
+    if (sumaDeRefuzat_ != index)
+        return;  // OK has told it meanwhile
+    sumaDeRefuzat_ = -1;
+    QLineEdit* caseta = txtCerere_[index];
+    // Closed meanwhile, or a dialog opened by the same click is in front: OK tells it later.
+    if (inchis_ || !isVisible() || QApplication::activeModalWidget() != this || citesteSuma(caseta->text()))
+        return;
+    ui::message(mesajSumaPreaMare(), ui::Buttons::Ok, {}, ui::Icon::None, this);
+    daFocusul(caseta);
+    caseta->selectAll();
+}
+
+void frmAddCerere::daFocusul(QWidget* w)
+{
+    // The focus the program moves is no leaving by the clerk: the box it leaves is judged at OK.
+    const bool inainte = focusDeProgram_;
+    focusDeProgram_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    focusDeProgram_ = inainte;
 }
 
 bool frmAddCerere::eventFilter(QObject* watched, QEvent* event)

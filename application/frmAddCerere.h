@@ -95,6 +95,9 @@ private:
     void sincronizeazaCasete();
     void laEditare(int index);
     void laParasire(QWidget* w);
+    void laParasireSuma(int index);
+    void refuzaSumaParasita(int index);
+    void daFocusul(QWidget* w);
     void focusPe(CampValidare camp);
     int randSelectat() const;  // 1-based, 0 when none
     int randPentruComanda(ui::Icon icon);
@@ -112,6 +115,10 @@ private:
     std::unique_ptr<CalculAjutor> calc_;
     bool incarcareEsuata_ = false;
     bool inchis_ = false;
+    // The amount box left with a number past the range, whose message waits for the focus to
+    // settle; -1 when none.
+    int sumaDeRefuzat_ = -1;
+    bool focusDeProgram_ = false;  // the program, not the clerk, is moving the focus
 
     std::array<QLineEdit*, Caseta::Numar> txtCerere_{};
     std::array<ui::CodeCombo*, 6> cboCerere_{};

@@ -40,16 +40,35 @@ std::vector<RandAct> LoadActe(const core::ListaAdeverinte& acte, const std::func
     return randuri;
 }
 
+namespace {
+
+// The type's code of a row; 0 when none was chosen.
+uint8_t codTip(const RandAct& r)
+{
+    const int64_t tip = valoareIntreaga(r.TipCod);
+    return (tip >= 0 && tip <= 255) ? static_cast<uint8_t>(tip) : 0;
+}
+
+// A row with nothing in it: no type, no number, no date. Such a row is one added and never
+// filled, so it carries nothing to keep.
+bool randGol(const RandAct& r)
+{
+    return codTip(r) == 0 && r.NrAdev.trimmed().isEmpty() && r.DataAdev.isNull() && r.DataDep.isNull()
+        && r.DataExp.isNull();
+}
+
+}  // namespace
+
 void SaveActe(core::Membru& membru, const std::vector<RandAct>& randuri)
 {
     membru.MatAdev.clear();
     for (const RandAct& r : randuri) {
-        core::AdevMembru a;
-        const int64_t tip = valoareIntreaga(r.TipCod);
-        // A row without a type is no document: it is left out rather than stored as type 0.
-        if (tip <= 0 || tip > 255)
+        // A row with a number or any date typed into it is a document, of type 0 when no type
+        // was chosen, so nothing the clerk wrote is lost; only a wholly empty row is left out.
+        if (randGol(r))
             continue;
-        a.TipAdeverinta = static_cast<uint8_t>(tip);
+        core::AdevMembru a;
+        a.TipAdeverinta = codTip(r);
         a.NrAdev = r.NrAdev;
         a.DataAdeverinta = r.DataAdev;
         a.DataDepunerii = r.DataDep;

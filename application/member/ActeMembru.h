@@ -35,8 +35,9 @@ QString TextTipAct(db::Database& baza, int cod);
 // One row per record, in the records' order; the type's text comes from `textTip`.
 std::vector<RandAct> LoadActe(const core::ListaAdeverinte& acte, const std::function<QString(int)>& textTip);
 
-// The member's documents become the rows, in order; a row without a type is left out. The
-// identifier is always 0.
+// The member's documents become the rows, in order: a row without a type is a document of type
+// 0; a row with nothing in it (no type, no number, no date) is left out. The identifier is
+// always 0.
 void SaveActe(core::Membru& membru, const std::vector<RandAct>& randuri);
 
 }  // namespace application

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -908,19 +909,148 @@ TEST_F(frmAddCerereTest, OSumaCareTreceDeDomeniuOpresteCalcululAjutoruluiCuMesaj
     EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("113"));
     e.cmdCancel_Click();
 
-    // A stored total income far below zero, as a wrapped total was stored, and an employed
+    // A guaranteed minimum income for one person near the end of the range and an employed
     // member: the aid with its 15 % passes the range, and the save stops with nothing written.
     CerereEditata stocata;
     stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 1, false)};
     DateFormular df = formularValid("17", "5");
-    df.VenitTotal = QStringLiteral("-900000000000000");
+    df.VenitTotal = QStringLiteral("0");
     df.DePlata = QStringLiteral("20");
     ScrieCerere(baza(), 1, {}, df, stocata, {});
+    baza().execute(QStringLiteral("UPDATE Barem SET Barem = ? WHERE NrPers = 1"),
+                   {db::Currency::fromUnits(900000000000000).toVariant()});
     auto apelant2 = apelantModificare(baza(), 1);
     frmAddCerere stocataDeschisa(*apelant2);
-    ASSERT_EQ(txt(stocataDeschisa, 12)->text(), QStringLiteral("-900000000000000"));
     salvareRefuzata(stocataDeschisa, *apelant2, mesajSumaPreaMare());
     EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("Cuantum, DePlata")), QStringList{QStringLiteral("0|200000")});
+}
+
+// "Nr ore lucrate" past the range with a worker in the family: a member added (Alt+A leaves the
+// cursor in the box) or removed, and keys typed into "Total venituri", recompute what they can
+// without a message; the amount to pay waits for the hours. The box is told of once when the
+// clerk leaves it (Tab, or a click on OK), with the cursor back in it, and once at OK.
+TEST_F(frmAddCerereTest, OValoarePesteDomeniuEsteSpusaOSinguraDataPentruCasetaEi)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);  // the titular works; 79 lei, 29 hours
+    e.show();
+    QApplication::setActiveWindow(&e);
+    QLineEdit* ore = txt(e, 18);
+    QLineEdit* venit = txt(e, 12);
+    const QString multeOre(20, u'9');
+    QString dePlata;
+    {
+        ScriptedPrompts p;
+        ore->setFocus(Qt::TabFocusReason);
+        ore->selectAll();
+        QTest::keyClicks(ore, multeOre);
+        dePlata = txt(e, 17)->text();  // as the last number that fitted left it
+        editor.deAdaugat = {membru("Popescu", "5100620123476", 3, 8, false)};
+        e.cmdAdd_Click();
+        ASSERT_EQ(lvw(e)->topLevelItemCount(), 3);
+        lvw(e)->setCurrentItem(lvw(e)->topLevelItem(2));
+        p.expectMessage(QStringLiteral("Sigur doriti sa eliminati datele persoanei"), ui::Answer::Yes);
+        e.cmdDelete_Click();
+        ASSERT_EQ(lvw(e)->topLevelItemCount(), 2);
+        const QString ajutor = txt(e, 14)->text();
+        venit->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        venit->selectAll();
+        QTest::keyClicks(venit, QStringLiteral("150"));
+        QApplication::processEvents();
+        EXPECT_EQ(venit->text(), QStringLiteral("150"));
+        EXPECT_NE(txt(e, 14)->text(), ajutor);       // the aid follows the income
+        EXPECT_EQ(txt(e, 17)->text(), dePlata);      // the amount to pay waits for the hours
+        ore->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(ore->text(), multeOre);
+
+    const QStringList inainte = toateTabelele();
+    auto odata = [&](const char* cum, const std::function<void()>& fa) {
+        SCOPED_TRACE(cum);
+        {
+            ScriptedPrompts p;
+            p.expectMessage(mesajSumaPreaMare());
+            fa();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(numeFocus(), QStringLiteral("txtCerere_18"));
+        EXPECT_EQ(ore->text(), multeOre);
+    };
+    odata("Tab", [&] { QTest::keyClick(ore, Qt::Key_Tab); });
+    odata("a click on OK", [&] { QTest::mouseClick(buton(e, "cmdOK"), Qt::LeftButton); });
+    odata("OK by its shortcut", [&] { e.SaveCerere(); });
+    EXPECT_EQ(toateTabelele(), inainte);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(apelant.esteOk.has_value());
+
+    // Mended, the amount to pay follows the hours again and OK saves.
+    ore->selectAll();
+    QTest::keyClicks(ore, QStringLiteral("29"));
+    EXPECT_NE(txt(e, 17)->text(), dePlata);
+    {
+        ScriptedPrompts p;
+        e.SaveCerere();
+    }
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+}
+
+// A number below zero in "Total venituri", "Nr ore lucrate" or "De plata" cannot be meant (an
+// income, hours worked, an amount to pay): OK refuses it with a message naming the box, the
+// cursor on it, nothing written; once mended, OK saves. The same for such a number stored earlier.
+TEST_F(frmAddCerereTest, UnNumarNegativInSumeSauOreEsteRefuzatLaOKFaraSaSeScrieCeva)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    e.show();
+    QApplication::setActiveWindow(&e);
+    const struct {
+        int caseta;
+        const char* text;
+        const char* eticheta;
+    } negative[] = {
+        {12, "-9999", "Total venituri"},
+        {17, "-922337203685477.5808", "De plata"},
+        {17, "-0.0001", "De plata"},
+        {18, "-5", "Nr ore lucrate"},
+    };
+    for (const auto& n : negative) {
+        SCOPED_TRACE(n.text);
+        QLineEdit* caseta = txt(e, n.caseta);
+        const QString inainte = caseta->text();
+        caseta->setFocus(Qt::TabFocusReason);
+        caseta->selectAll();
+        QTest::keyClicks(caseta, QString::fromLatin1(n.text));
+        ASSERT_EQ(caseta->text(), QString::fromLatin1(n.text));
+        QWidget* alta = txt(e, 0);
+        alta->setFocus(Qt::TabFocusReason);  // the cursor elsewhere: OK brings it back
+        salvareRefuzata(e, apelant, mesajValoareNegativa(QString::fromLatin1(n.eticheta)));
+        EXPECT_EQ(QApplication::focusWidget(), caseta);
+        EXPECT_EQ(caseta->text(), QString::fromLatin1(n.text));  // the clerk's entry stays, to be mended
+        caseta->setText(inainte);
+    }
+    e.SaveCerere();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Cereri"), QStringLiteral("VenitTotal, NrOreLucrate, DePlata")),
+              QStringList{QStringLiteral("790000|29|1130000")});
+
+    // An application stored with a total income below zero, as a wrapped total was stored.
+    CerereEditata stocata;
+    stocata.MatMembrii = {membru("Ionescu", "1780305123453", 1, 1, false)};
+    DateFormular df = formularValid("18", "6");
+    df.VenitTotal = QStringLiteral("-900000000000000");
+    const CheiCerere chei = ScrieCerere(baza(), 1, {}, df, stocata, {});
+    auto apelant2 = apelantModificare(baza(), chei.CerereID);
+    frmAddCerere stocataDeschisa(*apelant2);
+    ASSERT_EQ(txt(stocataDeschisa, 12)->text(), QStringLiteral("-900000000000000"));
+    salvareRefuzata(stocataDeschisa, *apelant2, mesajValoareNegativa(QStringLiteral("Total venituri")));
 }
 
 // Walks the window with the keyboard from its first field, Enter in the fields and Tab on the

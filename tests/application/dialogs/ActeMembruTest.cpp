@@ -1,14 +1,20 @@
-// The supporting documents of a member: rows from records and back without a window, and the
-// documents grid of the member editor through its buttons and cells.
+// The supporting documents of a member: rows from records and back without a window, the
+// documents grid of the member editor through its buttons and cells, and the rows typed there
+// as the application's save stores them and the expiring-documents report lists them.
 #include "DialogFixture.h"
 
+#include "application/ScriereCerere.h"
 #include "application/member/ActeMembru.h"
 #include "application/member/GridActe.h"
 #include "application/member/frmAddMembru.h"
+#include "core/settings/Setari.h"
 #include "platform/grid/EntryGrid.h"
+#include "platform/grid/ReportGrid.h"
+#include "reports/ActeExpira.h"
 #include "support/DateTyping.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
@@ -74,7 +80,7 @@ TEST_F(ActeMembruTest, RowsAndRecordsWithoutAWindow)
     m.MatAdev = {act(1, "old", {})};
     application::RandAct gol;
     application::SaveActe(m, {randuri[1], gol});
-    ASSERT_EQ(m.MatAdev.size(), 1u);  // a row without a type is no document
+    ASSERT_EQ(m.MatAdev.size(), 1u);  // a wholly empty row is no document
     EXPECT_TRUE(acelasi(m.MatAdev[0], act(77, "", {}, QDate(2008, 2, 1))));
     application::SaveActe(m, {});
     EXPECT_TRUE(m.MatAdev.empty());
@@ -121,7 +127,7 @@ TEST_F(ActeMembruTest, DocumentsAddedChangedAndRemovedComeBackTheSameAfterSaveAn
         g.setText(3, Nr, QStringLiteral("S3"));
         g.setDate(3, DataAdev, QDate(2008, 3, 1));
         g.setDate(3, DataDep, QDate(2008, 3, 2));
-        click(*d, "cmdAddRand");  // left empty: no document
+        click(*d, "cmdAddRand");  // left wholly empty: no document
         click(*d, "cmdOK");
     }
     ASSERT_TRUE(ok);
@@ -229,6 +235,85 @@ TEST_F(ActeMembruTest, TheCalendarOfADateCellOpensAtItsDateOrTodayAndWritesThePi
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(g.date(1, DataAdev), QDate(2008, 1, 2));
+}
+
+// Each kind of row typed into the grid, confirmed with OK and the application saved: what
+// `Adeverinte` holds for it, and how the list of documents expiring in the working month shows
+// it. A row with a number or a date and no type is a document of type 0, listed with the text
+// of a type that has none; only a row left wholly empty stores nothing.
+TEST_F(ActeMembruTest, EveryRowWithSomethingTypedIsStoredAndOnlyAWhollyEmptyRowIsLeftOut)
+{
+    struct Caz {
+        const char* ce;
+        int tip;  // entry chosen in the type list; -1 none
+        const char* nr;
+        const char* dataAdev;
+        const char* dataDep;
+        const char* dataExp;
+        QStringList stocat;    // TipAdeverinta|NrAdev|DataAdeverinta|DataDepunerii|DataExpAdev
+        const char* inRaport;  // the type's text in the report; null when not listed
+    };
+    const Caz cazuri[] = {
+        {"a full row", 4, "P1", "02.03.2009", "03.03.2009", "31.03.2009",
+         {QStringLiteral("5|P1|2009-03-02|2009-03-03|2009-03-31")}, "Pensie"},
+        {"a number and a date, no type", -1, "D78", "", "", "20.03.2009",
+         {QStringLiteral("0|D78|NULL|NULL|2009-03-20")}, "necunoscut"},
+        {"only a date", -1, "", "", "05.03.2009", "", {QStringLiteral("0||NULL|2009-03-05|NULL")}, nullptr},
+        {"a wholly empty row", -1, "", "", "", "", {}, nullptr},
+    };
+    core::setari().LunaSetata = 3;
+    core::setari().AnSetat = 2009;
+    QStringList listate;
+    int nrCerere = 0;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.ce);
+        membri = {dialogs_test::titularCuCnpValid()};
+        {
+            auto d = deschide();
+            grid::EntryGrid& g = grila(*d);
+            d->show();
+            click(*d, "cmdAddRand");
+            ASSERT_EQ(g.Rows(), 2);
+            if (caz.tip >= 0)
+                g.chooseEntry(1, Tip, caz.tip);
+            const std::pair<int, const char*> celule[] = {
+                {Nr, caz.nr}, {DataAdev, caz.dataAdev}, {DataDep, caz.dataDep}, {DataExp, caz.dataExp}};
+            for (const auto& [coloana, text] : celule)
+                if (*text)
+                    typeIntoCell(g, 1, coloana, QString::fromLatin1(text));
+            click(*d, "cmdOK");
+        }
+        ASSERT_TRUE(ok);
+
+        application::CerereEditata cerere;
+        cerere.MatMembrii = membri;
+        application::DateFormular formular;
+        formular.NrDosar = formular.NrCerere = QString::number(++nrCerere);
+        formular.DataCerere = formular.DataStare = QDate(2009, 3, 1);
+        formular.Localitate = formular.Judet = QStringLiteral("X");
+        formular.Stare = 2;  // a running right: its documents are listed when they expire
+        const application::CheiCerere chei = application::ScrieCerere(baza(), 1, {}, formular, cerere, {});
+        QStringList stocat;
+        db::Query::forEach(baza(),
+                           QStringLiteral("SELECT TipAdeverinta, NrAdev, DataAdeverinta, DataDepunerii, DataExpAdev "
+                                          "FROM Adeverinte WHERE CerereID = ?"),
+                           {chei.CerereID}, [&stocat](const db::Query& q) {
+                               QStringList campuri;
+                               for (int i = 0; i < q.columnCount(); ++i)
+                                   campuri << (q.isNull(i) ? QStringLiteral("NULL") : q.stored(i).toString());
+                               stocat << campuri.join(u'|');
+                           });
+        EXPECT_EQ(stocat, caz.stocat);
+        if (caz.inRaport)
+            listate << QString::number(nrCerere) + u'\t' + QString::fromLatin1(caz.inRaport);
+    }
+
+    grid::ReportGrid raport;
+    reports::RapActeExpira(raport, baza());
+    QStringList randuriRaport;
+    for (int r = 7; r < raport.Rows() - 1; ++r)  // the data rows, between the headings and the closing row
+        randuriRaport << raport.text(r, 1) + u'\t' + raport.text(r, 6);
+    EXPECT_EQ(randuriRaport, listate);
 }
 
 }  // namespace
