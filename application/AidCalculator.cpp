@@ -17,13 +17,6 @@ constexpr int64_t Scara = db::Currency::Scale;
     throw db::DbException(db::DbError{numar, descriere, QStringLiteral("Tarvolin")});
 }
 
-db::Currency verificata(std::optional<db::Currency> suma)
-{
-    if (!suma)
-        throw SumaPreaMare();
-    return *suma;
-}
-
 }  // namespace
 
 BaremRand BaremDinBaza::rand(int nrPers)
@@ -41,11 +34,10 @@ BaremRand BaremDinBaza::rand(int nrPers)
 
 db::Currency TotalVenituri(std::span<const db::Currency> sume)
 {
-    std::optional<db::Currency> total = db::Currency();
+    db::Currency total;
     for (const auto& s : sume)
-        if (!(total = total->checkedPlus(s)))
-            throw SumaPreaMare();
-    return *total;
+        core::adunaLaTotal(total, s);
+    return total;
 }
 
 SumeCitite CitesteSume(const QStringList& texte)
@@ -109,8 +101,9 @@ db::Currency CalculAjutor::CalcCuantum()
     // its message, and the working values keep what they held.
     const db::Currency venit = valoareCaseta(Caseta::TotalVenituri);
     const BaremRand rand = barem_.rand(n <= 5 ? int(n) : 6);
-    const db::Currency venitMinim = verificata(rand.Barem.checkedPlus(verificata(rand.BaremPerPers.checkedTimes(n - 5))));
-    db::Currency cuantum = verificata(venitMinim.checkedMinus(venit));
+    const db::Currency venitMinim =
+        core::sumaInDomeniu(rand.Barem.checkedPlus(core::sumaInDomeniu(rand.BaremPerPers.checkedTimes(n - 5))));
+    db::Currency cuantum = core::sumaInDomeniu(venitMinim.checkedMinus(venit));
 
     uint8_t salar = 0;
     if (core::ExistaMembrii(cerere_.MatMembrii)) {
@@ -131,7 +124,7 @@ db::Currency CalculAjutor::CalcCuantum()
         spor = sumaVerificata(rotunjesteLaPar(__int128(cuantum.raw()) * ProcentSpor, 100));
 
     db::Currency plata = cuantum;
-    cuantum = verificata(cuantum.checkedPlus(spor));
+    cuantum = core::sumaInDomeniu(cuantum.checkedPlus(spor));
 
     const db::Currency zero;
     if (cuantum < zero)

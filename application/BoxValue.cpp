@@ -80,14 +80,6 @@ __int128 rotunjireInSus(__int128 p, __int128 q)
     return t;
 }
 
-QString mesajSumaPreaMare()
-{
-    return QStringLiteral("Suma este prea mare: cea mai mare suma pe care programul o poate tine este %1 lei.")
-        .arg(db::Currency::fromRaw(std::numeric_limits<int64_t>::max()).toPlainString());
-}
-
-SumaPreaMare::SumaPreaMare() : std::overflow_error(mesajSumaPreaMare().toStdString()) {}
-
 db::Currency sumaVerificata(__int128 zeciMiimi)
 {
     if (!incape(zeciMiimi))

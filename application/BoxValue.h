@@ -3,6 +3,7 @@
 // that starts with no number counts as 0. Numbers go back into boxes as plain decimal text.
 #pragma once
 
+#include "core/routines/SumaPreaMare.h"
 #include "platform/db/Currency.h"
 
 #include <QDate>
@@ -10,19 +11,14 @@
 #include <QVariant>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 
 namespace application {
 
 // What the clerk is told when an amount typed, or a sum or an aid worked out from amounts,
-// passes the range of an amount (a whole number of ten-thousandths in 64 bits).
-QString mesajSumaPreaMare();
-
-// Stops a command whose amount passes that range; its text is the message above.
-class SumaPreaMare : public std::overflow_error {
-public:
-    SumaPreaMare();
-};
+// passes the range of an amount, and the error that stops such a command: the same as for the
+// totals of the reports and exports.
+using core::mesajSumaPreaMare;
+using core::SumaPreaMare;
 
 // The leading number as an amount of four decimals, further decimals rounded half to even;
 // nothing when it lies past the range of an amount.

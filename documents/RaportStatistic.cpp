@@ -3,6 +3,7 @@
 #include "core/codes/CodeSets.h"
 #include "core/routines/Azi.h"
 #include "core/routines/Functii.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/startup/Globals.h"
 #include "core/townhall/DatePrimarie.h"
 #include "documents/TextDocument.h"
@@ -80,7 +81,7 @@ void aduna(CeluleRaport& la, const CeluleRaport& c)
         if (k.numar)
             la.*k.numar += c.*k.numar;
         else
-            la.*k.suma += c.*k.suma;
+            core::adunaLaTotal(la.*k.suma, c.*k.suma);
     }
 }
 
@@ -157,7 +158,13 @@ TabelInlocuiri valoriRaportStatistic(db::Database& baza, const CifreRaport& cifr
 bool InlocuireRaportStatistic(QByteArray& corp, uint8_t luna, int16_t an)
 {
     db::Database& baza = core::BazaDate();
-    const CifreRaport cifre = CalculRaportStatistic(baza, luna, an);
+    CifreRaport cifre;
+    try {
+        cifre = CalculRaportStatistic(baza, luna, an);
+    } catch (const core::SumaPreaMare&) {
+        ui::message(core::mesajSumaPreaMare());
+        return false;
+    }
     for (const CeluleRaport& rand : cifre.randuri)
         if (rand.C5L != rand.balanta())
             ui::message(QLatin1String(MesajBalantaRaport));

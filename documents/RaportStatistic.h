@@ -43,7 +43,8 @@ struct CifreRaport {
     CeluleRaport total;
 };
 
-// Counts and sums of the month `luna` of `an` over Cereri.
+// Counts and sums of the month `luna` of `an` over Cereri; a sum past the range of an amount
+// throws core::SumaPreaMare.
 CifreRaport CalculRaportStatistic(db::Database& baza, uint8_t luna, int16_t an);
 
 // The report's placeholders with their values, in the order they are replaced: the six rows,
@@ -52,7 +53,8 @@ CifreRaport CalculRaportStatistic(db::Database& baza, uint8_t luna, int16_t an);
 TabelInlocuiri valoriRaportStatistic(db::Database& baza, const CifreRaport& cifre, uint8_t luna, int16_t an);
 
 // Fills `corp` for the month; shows the balance message for every row whose active count does
-// not balance (the filling goes on). True when done; a database error throws.
+// not balance (the filling goes on). True when done; a database error throws. A sum past the
+// range of an amount shows the range message and gives false: no document is written.
 bool InlocuireRaportStatistic(QByteArray& corp, uint8_t luna, int16_t an);
 
 }  // namespace documents

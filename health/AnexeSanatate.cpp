@@ -1,6 +1,7 @@
 #include "health/AnexeSanatate.h"
 
 #include "core/routines/Functii.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/routines/Val.h"
 #include "platform/db/Query.h"
 
@@ -50,8 +51,14 @@ std::optional<double> ProcentSanatate(db::Database& baza, int luna, int an)
 
 db::Currency Contributie(db::Currency dePlata, double procent, int zecimale)
 {
-    // The percentage as an amount of four decimals, so the product is exact.
-    const db::Currency produs = dePlata.times(db::Currency::fromDouble(procent));
+    // The percentage as an amount of four decimals, so the product is exact. A product past the
+    // range of an amount stops the annex as a total past it does, with the range message.
+    db::Currency produs;
+    try {
+        produs = dePlata.times(db::Currency::fromDouble(procent));
+    } catch (const std::overflow_error&) {
+        throw core::SumaPreaMare();
+    }
     const db::Currency c = produs.dividedBy(100);
     if (zecimale == 1)
         return c;

@@ -40,7 +40,8 @@ inline const QString MesajFaraProcent =
 std::optional<double> ProcentSanatate(db::Database& baza, int luna, int an);
 
 // DePlata times the percentage as an amount (four decimals), divided by 100; kept with its
-// decimals when `zecimale` is 1, otherwise rounded half up to a whole number.
+// decimals when `zecimale` is 1, otherwise rounded half up to a whole number. A product past the
+// range of an amount throws core::SumaPreaMare.
 db::Currency Contributie(db::Currency dePlata, double procent, int zecimale);
 
 // The town hall's data the annexes need: payments' DatePrimarie and the two codes.

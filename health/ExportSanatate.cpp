@@ -1,6 +1,7 @@
 #include "health/ExportSanatate.h"
 
 #include "core/cnp/Cnp.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/settings/Setari.h"
 #include "health/SabloaneSanatate.h"
 #include "payments/GridReport.h"
@@ -93,7 +94,7 @@ public:
             const db::Currency contributie = Contributie(q.currency(5), *procent_, s.SanatZecimale);
             w.add({c.ln, c.an, c.cf, cnp, q.text(2), q.text(3), s.SanatCateg, q.date(4), zecimal(contributie),
                    zecimal(contributie), c.nrep, c.prep});
-            suma += contributie;
+            core::adunaLaTotal(suma, contributie);
         }
         spune(QStringLiteral("Au fost parcurse ") + QString::number(cereri) + QStringLiteral(" cereri"));
         spune(QStringLiteral("Suma: ") + payments::TextSuma(suma));
@@ -132,7 +133,7 @@ public:
         int cereri = 0;
         while (q.next()) {
             ++cereri;
-            suma += Contributie(q.currency(0), *procent_, s.SanatZecimale);
+            core::adunaLaTotal(suma, Contributie(q.currency(0), *procent_, s.SanatZecimale));
         }
         spune(QStringLiteral("Au fost parcurse ") + QString::number(cereri) + QStringLiteral(" cereri"));
         const dbf::Decimal zero{0, 0};

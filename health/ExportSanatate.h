@@ -29,7 +29,8 @@ public:
 
     // One click of "Anexa 2a", "Anexa 2b" or "Anexa 2c", with its messages over `parent`.
     // `afis` lays the annex out on the grid once the working copy is written (it gets the copy's
-    // path). CodFiscalRefuzat: the window puts the focus on its tax-code box.
+    // path). CodFiscalRefuzat: the window puts the focus on its tax-code box. A contribution or
+    // a total past the range of an amount throws core::SumaPreaMare before anything is written.
     RezultatExport Exporta(Anexa anexa, const QString& codFiscal,
                            const std::function<void(const QString& copieLucru)>& afis, QObject* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "health/GridAnexe.h"
 
 #include "core/cnp/Cnp.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/settings/Setari.h"
 #include "health/AnexeSanatate.h"
 #include "platform/db/Query.h"
@@ -225,7 +226,7 @@ void AfisAnexa2a(grid::ReportGrid& g, db::Database& baza, const QString& codFisc
     int nr = 0;
     while (q.next()) {
         const db::Currency c = Contributie(q.currency(5), *procent, s.SanatZecimale);
-        total += c;
+        core::adunaLaTotal(total, c);
         const QString suma = payments::TextSuma(c);
         rand2a(g, ++nr, q.text(1), q.text(2), q.text(3), s.SanatCateg, suma, suma, ui::dateText(q.date(4)));
     }

@@ -3,7 +3,8 @@
 // working copy, and saved 2a and 2b files read back into the same layouts. The month line, the
 // tax code and the representative always come from the current data. Each layout starts with
 // the pattern's InitGrid and ends with the grid refreshed and drawing again; a failure throws
-// (db::DbException, dbf::DbfError) and leaves what was laid so far.
+// (db::DbException, dbf::DbfError, core::SumaPreaMare for a total past the range of an amount)
+// and leaves what was laid so far.
 #pragma once
 
 #include "payments/GridReport.h"

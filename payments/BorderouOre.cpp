@@ -1,5 +1,6 @@
 #include "payments/BorderouOre.h"
 
+#include "core/routines/SumaPreaMare.h"
 #include "payments/AntetLista.h"
 #include "payments/CereriCuLucratori.h"
 #include "payments/DatePrimarie.h"
@@ -88,8 +89,8 @@ void RapBorderouOre(grid::ReportGrid& g, db::Database& database, int ordonare1, 
         const bool faraOre = q.isNull(14);
         const double ore = q.value(14).toDouble();  // a Null counts as 0 in the totals
         const db::Currency oreExacte = db::Currency::fromDouble(ore);
-        totalOre += oreExacte;
-        totalZile += oreExacte.dividedBy(8);
+        core::adunaLaTotal(totalOre, oreExacte);
+        core::adunaLaTotal(totalZile, oreExacte.dividedBy(8));
         // One text for the row, appended in place.
         row.clear();
         row.append(QString::number(nr)).append(u'\t').append(q.text(3)).append(u'\t');

@@ -14,7 +14,8 @@ namespace payments {
 GridStyle StilBorderou();
 
 // The internal list. `mesaj` shows the missing-town-hall-data message and one message for each
-// application without a member who can work. Throws db::DbException.
+// application without a member who can work. Throws db::DbException, and core::SumaPreaMare
+// when a total passes the range of an amount.
 void RapBorderouOre(grid::ReportGrid& grid, db::Database& database, int ordonare1, int ordonare2, const Mesaj& mesaj);
 
 // The external list; `activitati` goes into every row's last column. `mesaj` as above, plus the

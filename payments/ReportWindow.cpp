@@ -1,6 +1,7 @@
 #include "payments/ReportWindow.h"
 
 #include "core/routines/Azi.h"
+#include "core/routines/SumaPreaMare.h"
 #include "payments/GridCommands.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/XlsxExport.h"
@@ -216,7 +217,16 @@ void ReportWindow::cmdExport_Click()
 
 void ReportWindow::build(const std::function<void()>& report)
 {
-    if (!ui::guarded(report, this))
+    const bool built = ui::guarded([&] {
+        try {
+            report();
+        } catch (const core::SumaPreaMare&) {
+            // No part of a report whose total cannot be held is left to print or export.
+            InitGridRanduriNoi(grid(), config_.style);
+            throw;
+        }
+    }, this);
+    if (!built)
         grid().setRedraw(true);  // what was built stays on screen
 }
 

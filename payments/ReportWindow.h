@@ -82,7 +82,8 @@ protected:
     // Fills the ordering lists and shows the empty styled grid until the first report.
     void showEmptyReport();
     // Runs a report build; a failure is shown as "number description source" and the window
-    // keeps its grid.
+    // keeps its grid. A total past the range of an amount is shown by the range message and
+    // leaves the grid empty, so no partial report is printed or exported.
     void build(const std::function<void()>& report);
     // The builders' message channel: a notice over this window.
     Mesaj mesaj();

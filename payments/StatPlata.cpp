@@ -1,5 +1,6 @@
 #include "payments/StatPlata.h"
 
+#include "core/routines/SumaPreaMare.h"
 #include "core/settings/Setari.h"
 #include "payments/AntetLista.h"
 #include "payments/DatePrimarie.h"
@@ -84,8 +85,8 @@ void RapStatPlata(grid::ReportGrid& g, db::Database& database, int ordonare1, in
             row.append(TextSuma(q.currency(11)));
         row.append(u'\t').append(dePlata).append(u'\t').append(dePlata);
         g.addRow(row);
-        totalCalculat += q.currency(11);
-        totalPlata += q.currency(12);  // a Null amount counts as 0
+        core::adunaLaTotal(totalCalculat, q.currency(11));
+        core::adunaLaTotal(totalPlata, q.currency(12));  // a Null amount counts as 0
         ++nr;
     }
 

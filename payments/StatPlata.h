@@ -14,7 +14,8 @@ GridStyle StilStatPlata();
 
 // Builds the list into `grid` from scratch: the working month and the StPlata settings from the
 // process-wide settings, the order from the positions of the two ordering lists. `mesaj` shows
-// the missing-town-hall-data message. Throws db::DbException when the database cannot be read.
+// the missing-town-hall-data message. Throws db::DbException when the database cannot be read,
+// and core::SumaPreaMare when a total passes the range of an amount.
 void RapStatPlata(grid::ReportGrid& grid, db::Database& database, int ordonare1, int ordonare2, const Mesaj& mesaj);
 
 // The fixed export file of the list ("StatPlata416.xlsx" in the export folder).

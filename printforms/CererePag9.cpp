@@ -1,6 +1,7 @@
 #include "printforms/CererePag9.h"
 
 #include "core/codes/CodeSets.h"
+#include "core/routines/SumaPreaMare.h"
 #include "platform/db/RecordSet.h"
 #include "printforms/FillValues.h"
 #include "printforms/PrintInCasute.h"
@@ -168,17 +169,19 @@ std::optional<db::Currency> VenitPeMembru(db::Currency total, int membri)
 
 void FillTotalVenituri(DrawTarget& t, const FormContext& context, double left, double top)
 {
-    t.setFontName(QStringLiteral("MS Sans Serif"));
-    t.setFontBold(true);
-    t.setFontSize(9);
-    FillSumeVenituri(t, context, left, top, Sume);
-
+    // The total is added up before anything is filled in: a total past the range of an amount
+    // stops the page with the range message and leaves the form blank.
     db::Database& baza = context.BazaDate();
     const int cerereId = context.CerereID();
     db::Currency total;
     db::RecordSet venituri(baza, QStringLiteral("SELECT Valoare FROM Venituri WHERE CerereID = ?"), {cerereId});
     for (; !venituri.EOF(); venituri.MoveNext())
-        total += db::Currency::fromVariant(venituri.value(QStringLiteral("Valoare")));
+        core::adunaLaTotal(total, db::Currency::fromVariant(venituri.value(QStringLiteral("Valoare"))));
+
+    t.setFontName(QStringLiteral("MS Sans Serif"));
+    t.setFontBold(true);
+    t.setFontSize(9);
+    FillSumeVenituri(t, context, left, top, Sume);
     printSuma(t, total, left, top + YTotal);
 
     const int membri = baza.scalar(QStringLiteral("SELECT COUNT(*) FROM CereriMembrii WHERE CerereID = ?"), {cerereId}).toInt();

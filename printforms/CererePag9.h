@@ -35,7 +35,8 @@ inline constexpr double SusNoteVenituri = 49;  // below the page origin
 std::optional<db::Currency> VenitPeMembru(db::Currency total, int membri);
 
 // The amounts of codes 77 to 80, the family total and the income per member (the page origin at
-// (left, top)), in "MS Sans Serif", bold, 9 pt: the part of the fill that the inquiry shares.
+// (left, top)), in "MS Sans Serif", bold, 9 pt: the part of the fill that the inquiry shares. A
+// family total past the range of an amount throws core::SumaPreaMare before anything is drawn.
 void FillTotalVenituri(DrawTarget& target, const FormContext& context, double left, double top);
 
 // The fill of page 9: the above, then the payment method with the bank details.

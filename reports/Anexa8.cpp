@@ -2,6 +2,7 @@
 
 #include "core/codes/CodeSets.h"
 #include "core/routines/Functii.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/settings/Setari.h"
 #include "platform/db/Query.h"
 #include "reports/Rapoarte.h"
@@ -164,7 +165,7 @@ void RapAnexa8(grid::ReportGrid& g, db::Database& database, const payments::Mesa
                           q.text(5), q.text(6), q.text(7), q.text(8), QString(), q.text(9), primarie.OfPostal,
                           primarie.CodPostal, dePlata, QString(), dePlata, luna, an, QStringLiteral("M"), q.text(11),
                           q.text(12), q.text(13)});
-        total += q.currency(10);  // an empty amount adds nothing
+        core::adunaLaTotal(total, q.currency(10));  // an empty amount adds nothing
         ++nr;
     }
 

@@ -11,8 +11,8 @@ namespace reports {
 
 // Builds the report into `grid` from scratch for the working month (labels only: no date selects
 // the rows); `mesaj` shows the missing-town-hall-data message. Rows in application order
-// (CerereID). Throws db::DbException when the database cannot be read; the grid keeps what was
-// laid so far.
+// (CerereID). Throws db::DbException when the database cannot be read, and core::SumaPreaMare
+// when the total passes the range of an amount; the grid keeps what was laid so far.
 void RapAnexa8(grid::ReportGrid& grid, db::Database& database, const payments::Mesaj& mesaj);
 
 }  // namespace reports

@@ -2,6 +2,7 @@
 
 #include "core/cnp/Cnp.h"
 #include "core/routines/Functii.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/routines/Val.h"
 #include "payments/DatePrimarie.h"
 #include "payments/GridReport.h"
@@ -187,11 +188,15 @@ RezultatExport ExportTrezo::Exporta(Situatie s, const CampuriExport& campuri)
                        zecimal(suma), campuri.data, campuri.data});
             ++cereri;
             totalMembri += membri;
-            totalSuma += suma;
+            core::adunaLaTotal(totalSuma, suma);
         } while (selectie.next());
         tabel.writeTo(dbf::Folder(radacina_).pathOf(fisier));
     } catch (const dbf::DbfError& e) {
         ui::message(QStringLiteral("Fisierul %1 nu a fost exportat pe discul %2\n%3").arg(fisier, radacina_, e.message()));
+        return RezultatExport::Oprit;
+    } catch (const core::SumaPreaMare&) {
+        // The total is told after the file is written: a total past the range writes no file.
+        ui::message(core::mesajSumaPreaMare());
         return RezultatExport::Oprit;
     }
 
@@ -310,7 +315,7 @@ FoaieAnexa ExportTrezo::RapAnexa3Trez(const CampuriExport& campuri) const
         f.adaugaRand(QStringLiteral("102\t%1\t%2\t").arg(t102.NrTitulari).arg(core::FormatSuma(t102.TotalSuma)) + kDenumire102);
     f.adaugaRand(QStringLiteral("Total: \t%1\t%2\t")
                      .arg(t101.NrTitulari + t102.NrTitulari)
-                     .arg(core::FormatSuma(t101.TotalSuma + t102.TotalSuma)));
+                     .arg(core::FormatSuma(core::sumaInDomeniu(t101.TotalSuma.checkedPlus(t102.TotalSuma)))));
     f.randTotal = f.numarRanduri() - 1;
     return f;
 }

@@ -50,8 +50,9 @@ public:
 
     // One click of an export button up to the written file, with the click's messages: the
     // checks, an invalid CNP, the two total messages. Every value is checked before anything is
-    // written, and the file replaces the old one only when complete. Exportat when the file is
-    // written; the window then builds the annex and shows MesajFinal.
+    // written, and the file replaces the old one only when complete; a total of the amounts past
+    // the range of an amount stops the click with the range message and writes no file. Exportat
+    // when the file is written; the window then builds the annex and shows MesajFinal.
     RezultatExport Exporta(Situatie s, const CampuriExport& campuri);
     QString MesajFinal(Situatie s) const;
 
@@ -59,7 +60,8 @@ public:
     // totals. When the file cannot be read, the headings alone come back (with `citit` false),
     // the message names the file and the folder, and the totals stay as they were.
     FoaieAnexa RapAnexa2Trez(Situatie s, const CampuriExport& campuri, bool* citit = nullptr);
-    // Anexa 3 from the totals of the annexes built so far.
+    // Anexa 3 from the totals of the annexes built so far; a grand total past the range of an
+    // amount throws core::SumaPreaMare.
     FoaieAnexa RapAnexa3Trez(const CampuriExport& campuri) const;
 
     // Tests and the benchmark: how the root folder of a database folder is found (the rule of

@@ -2,6 +2,7 @@
 // beside the program, and the program started to open it (recorded, never run).
 #include "DocumentsFixture.h"
 
+#include "core/routines/SumaPreaMare.h"
 #include "core/settings/Setari.h"
 #include "core/startup/Globals.h"
 #include "documents/ComenziDocumente.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <limits>
 
 using namespace documents;
 using doctest::DocumentsTest;
@@ -185,6 +187,26 @@ TEST_F(ComenziTest, MissingTemplateWritesNothing)
     p.expectMessage(QStringLiteral("Fisierul ") + QDir(folderBD()).filePath(QStringLiteral("acte/raport.rtf")) +
                     QStringLiteral(" nu exita"));
     mnuRapStatistic_Click(selectie(1));
+    EXPECT_TRUE(document(QLatin1String(FisierRaport)).isEmpty());
+    EXPECT_TRUE(lansari.empty());
+}
+
+// Two approved applications of the month whose amount to pay is the largest amount: the report's
+// sums pass the range of an amount, so it says the range message and writes and opens nothing.
+TEST_F(ComenziTest, AStatisticalSumPastTheRangeWritesNoDocument)
+{
+    core::setari().LunaSetata = 3;
+    core::setari().AnSetat = 2008;
+    const QVariant maxima = db::Currency::fromRaw(std::numeric_limits<int64_t>::max()).toVariant();
+    adaugaCerere(3, {{"NrCerere", 14}, {"DataCerere", "2008-03-02"}, {"Stare", 2}, {"NrMembrii", 1},
+                     {"DataStare", "2008-03-05"}, {"MembruID1", 1}, {"DePlata", maxima}});
+    baza().execute(QStringLiteral("UPDATE Cereri SET DePlata = ? WHERE CerereID = 1"), {maxima});
+    {
+        testing_support::ScriptedPrompts p;
+        p.expectMessage(core::mesajSumaPreaMare());
+        mnuRapStatistic_Click(selectie(1));
+        EXPECT_TRUE(p.done());
+    }
     EXPECT_TRUE(document(QLatin1String(FisierRaport)).isEmpty());
     EXPECT_TRUE(lansari.empty());
 }

@@ -4,6 +4,7 @@
 // Leaves a picture of the window for a look by eye.
 #include "HealthFixture.h"
 
+#include "core/routines/SumaPreaMare.h"
 #include "health/frmSanatate.h"
 #include "platform/dbf/RawDbf.h"
 #include "platform/grid/ReportGridView.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace health_test {
 namespace {
@@ -150,6 +152,53 @@ TEST_F(frmSanatateTest, ExportsLayTheirAnnexesAndASavedFileLoadsBack)
     }
     EXPECT_TRUE(QFile::exists(QDir(acasa_.path()).filePath("ExpSanatate.xlsx")));
 
+}
+
+// The annexes work out a contribution from each stored amount and add them up: a contribution
+// or a total past the range of an amount stops the export with the range message alone, no file
+// written at the root and the grid as it was.
+TEST_F(frmSanatateTest, AnAmountPastTheRangeStopsTheExportAndWritesNoFile)
+{
+    const int64_t maxim = std::numeric_limits<int64_t>::max();
+    struct Caz {
+        const char* nume;
+        int cereri;
+        db::Currency dePlata;
+        double procent;
+    };
+    const Caz cazuri[] = {
+        {"two applications paying the largest amount", 2, db::Currency::fromRaw(maxim), 5.5},
+    };
+    adaugaPrimaria();
+    persoana(1, kCnpTitular1, QStringLiteral("Popescu"), QStringLiteral("Ion"));
+    deschide();
+    const grid::ReportGrid& g = f->grid();
+    const auto texte = [&g] {
+        QStringList t;
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                t << g.text(r, c);
+        return t;
+    };
+    const QStringList laDeschidere = texte();
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        baza().execute(QStringLiteral("DELETE FROM Cereri"));
+        baza().execute(QStringLiteral("DELETE FROM Familii"));
+        for (int id = 1; id <= c.cereri; ++id)
+            cerere(id, 2, 100, 0, QDate(2010, 1, 10), 1);
+        baza().execute(QStringLiteral("UPDATE Cereri SET DePlata = ?"), {c.dePlata.toVariant()});
+        baza().execute(QStringLiteral("UPDATE StatePlata SET ProcSanatate = ? WHERE An = 2010 AND Luna = 3"), {c.procent});
+        for (const char* buton : {"cmdAnexa2a", "cmdAnexa2c"}) {
+            SCOPED_TRACE(buton);
+            ScriptedPrompts p;
+            p.expectMessage(core::mesajSumaPreaMare());
+            apasa(buton);
+            EXPECT_TRUE(p.done());
+            EXPECT_EQ(QDir(radacina()).entryList(QDir::Files), QStringList());
+            EXPECT_EQ(texte(), laDeschidere);
+        }
+    }
 }
 
 // At the window's design size (12000 x 5805 twips) no control lies on another and every text

@@ -1,6 +1,7 @@
 // The print-preview window and its print commands, with stand-in pages and a fake print job:
 // which pages come out, in which order, how many copies, and what a failure leaves behind.
 #include "FormFixture.h"
+#include "core/routines/SumaPreaMare.h"
 
 #include "printforms/PrintCommands.h"
 #include "printforms/RecordingTarget.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace printforms;
 
@@ -298,6 +300,34 @@ TEST_F(PrintWindow, AFailingPageEndsTheJobCleanlyAndTheWindowStaysUsable)
     control<QPushButton>(broken.get(), QStringLiteral("optPag_2"))->click();
     control<QPushButton>(broken.get(), QStringLiteral("optPag_3"))->click();
     EXPECT_TRUE(control<QPushButton>(broken.get(), QStringLiteral("optPag_3"))->isChecked());
+}
+
+// Page 9 of both forms adds up the application's incomes: a family total past the range of an
+// amount stops the page with the range message before any amount is filled in, on the preview
+// as on the printer, where the job is abandoned and no sheet is printed.
+TEST_F(PrintWindow, AFamilyTotalPastTheRangeStopsPageNineWithTheRangeMessage)
+{
+    const QVariant maxima = db::Currency::fromRaw(std::numeric_limits<int64_t>::max()).toVariant();
+    db().execute(QStringLiteral("DELETE FROM Venituri WHERE CerereID = ?"), {pftest::CerereId});
+    for (const int cod : {77, 78})
+        db().execute(QStringLiteral("INSERT INTO Venituri (CerereID, CodVenit, Valoare) VALUES (?, ?, ?)"),
+                     {pftest::CerereId, cod, maxima});
+    for (const int tip : {Formular::Cerere, Formular::Ancheta}) {
+        SCOPED_TRACE(tip);
+        pages_.set(tip, 8, PageTable::standard().page(tip, 8));
+        auto w = open(tip);
+        prompts_.expectMessage(core::mesajSumaPreaMare());
+        control<QPushButton>(w.get(), QStringLiteral("optPag_8"))->click();
+        EXPECT_TRUE(prompts_.done());
+
+        log_ = {};
+        prompts_.expectMessage(core::mesajSumaPreaMare());
+        print(w.get(), "cmdPrint", "1");
+        EXPECT_TRUE(prompts_.done());
+        EXPECT_TRUE(log_.aborted);
+        EXPECT_FALSE(log_.ended);
+        EXPECT_TRUE(log_.sheets.empty());
+    }
 }
 
 TEST_F(PrintWindow, ScrollBarsPlaceThePageAndDraggingMovesItUnderThePointer)

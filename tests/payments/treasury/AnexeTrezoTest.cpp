@@ -2,6 +2,7 @@
 // back from a written file, the totals it leaves on the window, and Anexa 3 built from them.
 #include "TreasuryFixture.h"
 
+#include "core/routines/SumaPreaMare.h"
 #include "payments/treasury/SablonTrezorerie.h"
 #include "platform/dbf/RawDbf.h"
 #include "platform/dbf/TableWriter.h"
@@ -36,6 +37,25 @@ protected:
         ScriptedPrompts p;
         p.expectMessage(QStringLiteral("Au fost parcurse")).expectMessage(QStringLiteral("Nr membrii"));
         ASSERT_EQ(e.Exporta(s, campuri(QStringLiteral("2"))), RezultatExport::Exportat);
+    }
+
+    // A file at the root as another program might leave it: `randuri` records whose fields suma
+    // and NrPers hold these bytes.
+    void scrieFisier(const QString& nume, int randuri, const QByteArray& suma, const QByteArray& persoane)
+    {
+        const QString sablon = temporar(QStringLiteral("sablon.dbf"));
+        payments::ScrieSablonTrezorerie(sablon);
+        dbf::TableWriter w(sablon, {"NumePren"});
+        for (int i = 0; i < randuri; ++i)
+            w.add({QStringLiteral("Titular %1").arg(i + 1)});
+        w.writeTo(fisier(nume));
+        const RawDbf raw = RawDbf::read(fisier(nume));
+        QByteArray bytes = raw.bytes;
+        for (int r = 0; r < randuri; ++r) {
+            bytes.replace(raw.fieldStart(r, raw.fieldIndex("suma")), suma.size(), suma);
+            bytes.replace(raw.fieldStart(r, raw.fieldIndex("NrPers")), persoane.size(), persoane);
+        }
+        ASSERT_TRUE(writeFileBytes(fisier(nume), bytes));
     }
 };
 
@@ -162,19 +182,7 @@ TEST_F(AnexeTrezoTest, TotalsPastTheirBoundsStopAfterTheHeadingsAndKeepTheTotals
         ExportTrezo e(baza(), caleBD());
         exporta(e, Situatie::Ajutor101);
         e.RapAnexa2Trez(Situatie::Ajutor101, campuri());
-        const QString sablon = temporar(QStringLiteral("sablon.dbf"));
-        payments::ScrieSablonTrezorerie(sablon);
-        dbf::TableWriter w(sablon, {"NumePren"});
-        for (int i = 0; i < c.randuri; ++i)
-            w.add({QStringLiteral("Titular %1").arg(i + 1)});
-        w.writeTo(fisier("Trez_101.dbf"));
-        const RawDbf raw = RawDbf::read(fisier("Trez_101.dbf"));
-        QByteArray bytes = raw.bytes;
-        for (int r = 0; r < c.randuri; ++r) {
-            bytes.replace(raw.fieldStart(r, raw.fieldIndex("suma")), c.suma.size(), c.suma);
-            bytes.replace(raw.fieldStart(r, raw.fieldIndex("NrPers")), c.persoane.size(), c.persoane);
-        }
-        ASSERT_TRUE(writeFileBytes(fisier("Trez_101.dbf"), bytes));
+        ASSERT_NO_FATAL_FAILURE(scrieFisier(QStringLiteral("Trez_101.dbf"), c.randuri, c.suma, c.persoane));
 
         ScriptedPrompts p;
         p.expectMessage(QStringLiteral("Fisierul Trez_101.dbf nu poate fi citit de pe discul ") + radacina() + u'\n'
@@ -186,6 +194,23 @@ TEST_F(AnexeTrezoTest, TotalsPastTheirBoundsStopAfterTheHeadingsAndKeepTheTotals
         EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).TotalSuma, db::Currency::fromRaw(3507500));
         EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).TotalPers, 5);
     }
+}
+
+// Each situation's total fits an amount and Anexa 3 adds the two: a sum past the range stops it
+// with the range error, and the totals stay for the next annexes.
+TEST_F(AnexeTrezoTest, Anexa3WhoseGrandTotalPassesTheRangeStops)
+{
+    ExportTrezo e(baza(), caleBD());
+    ASSERT_NO_FATAL_FAILURE(scrieFisier(QStringLiteral("Trez_101.dbf"), 1, " 900000000000000", "     1"));
+    ASSERT_NO_FATAL_FAILURE(scrieFisier(QStringLiteral("Trez_102.dbf"), 1, " 900000000000000", "     1"));
+    e.RapAnexa2Trez(Situatie::Ajutor101, campuri());
+    e.RapAnexa2Trez(Situatie::Incalzire102, campuri());
+    EXPECT_THROW(e.RapAnexa3Trez(campuri()), core::SumaPreaMare);
+    EXPECT_EQ(e.Totaluri(Situatie::Ajutor101).TotalSuma, db::Currency::fromUnits(900000000000000));
+
+    ASSERT_NO_FATAL_FAILURE(scrieFisier(QStringLiteral("Trez_102.dbf"), 1, "          2.5000", "     1"));
+    e.RapAnexa2Trez(Situatie::Incalzire102, campuri());
+    EXPECT_EQ(rand(e.RapAnexa3Trez(campuri()), 7)[2], "900000000000002.50");
 }
 
 TEST_F(AnexeTrezoTest, WithoutTownHallDataBothAnnexesSayItAndKeepTheBareLabels)

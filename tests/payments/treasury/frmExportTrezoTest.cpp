@@ -3,6 +3,7 @@
 // workbook export writes its file. Leaves a picture of the window for a look by eye.
 #include "TreasuryFixture.h"
 
+#include "core/routines/SumaPreaMare.h"
 #include "payments/treasury/frmExportTrezo.h"
 #include "platform/grid/ReportGridView.h"
 #include "platform/ui/NullableDateEdit.h"
@@ -11,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace treasury_test {
 namespace {
@@ -144,6 +146,53 @@ TEST_F(frmExportTrezoTest, AnExportShowsItsAnexa2LaidOutAndAnexa3Follows)
     const QImage poza = f->grab().toImage();
     EXPECT_FALSE(poza.isNull());
     poza.save(QDir::temp().filePath("frmExportTrezo.png"));
+}
+
+// Every text of the grid, row after row.
+QStringList texte(const grid::ReportGrid& g)
+{
+    QStringList t;
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            t << g.text(r, c);
+    return t;
+}
+
+// The 101 export adds the stored amounts it writes. Each row holds at most the largest amount
+// its field takes (eleven whole digits), so the total passes the range of an amount only over
+// thousands of applications: the export then says the range message alone, writes no file and
+// shows no annex.
+TEST_F(frmExportTrezoTest, ATotalPastTheRangeWritesNoFileAndShowsNoAnnex)
+{
+    scrie("txtCodJudet", "12");
+    scrie("txtCodFiscal", "4567890");
+    control<ui::NullableDateEdit>("dtpData")->setDate(QDate(2024, 3, 5));
+    const grid::ReportGrid& g = f->Grid()->model();
+    const QStringList laDeschidere = texte(g);
+
+    const db::Currency maximaCamp = db::Currency::fromRaw(999999999999999);  // 99999999999.9999
+    const int cereri = int(std::numeric_limits<int64_t>::max() / maximaCamp.raw()) + 1;
+    {
+        db::Transaction scriere(baza());
+        for (int id = 10; id < 10 + cereri; ++id)
+            adaugaCerere(id, 2, 1, maximaCamp, kCnpBun, "Mare", "Suma");
+        scriere.commit();
+    }
+    {
+        ScriptedPrompts p;
+        p.expectMessage(core::mesajSumaPreaMare());
+        apasa("cmdExportTre101");
+        EXPECT_TRUE(p.done());
+    }
+    EXPECT_FALSE(QFile::exists(fisier("Trez_101.dbf")));
+    EXPECT_EQ(texte(g), laDeschidere);
+
+    // One application fewer and the same click writes its file.
+    baza().execute(QStringLiteral("UPDATE Cereri SET Stare = 4 WHERE CerereID = 10"));
+    ScriptedPrompts p;
+    p.expectMessage("Au fost parcurse").expectMessage("Nr membrii").expectMessage("Fisierul Trez_101.dbf");
+    apasa("cmdExportTre101");
+    EXPECT_TRUE(QFile::exists(fisier("Trez_101.dbf")));
 }
 
 TEST_F(frmExportTrezoTest, AMissingCodeTakesTheFocusToItsBox)
