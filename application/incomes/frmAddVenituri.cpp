@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace application {
 
@@ -166,7 +167,10 @@ void frmAddVenituri::CalcTotalVenituri()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            refuzInAsteptare_ = false;
+            // OK has refused the amount meanwhile (pressed before the move was over): its
+            // message was this one.
+            if (!std::exchange(refuzInAsteptare_, false))
+                return;
             const SumeCitite acum = CitesteSume(texteSume());
             if (acum.gresit >= 0)
                 refuzaSuma(acum.gresit + 1);
@@ -178,8 +182,13 @@ void frmAddVenituri::CalcTotalVenituri()
 // cursor goes to its cell.
 void frmAddVenituri::refuzaSuma(int rand)
 {
-    ui::message(mesajSumaPreaMare());
+    // One message for a wrong amount: the refusal still waiting for the cursor's move is this
+    // one, and while the message is open, OK pressed ahead by the clerk says nothing more.
+    refuzInAsteptare_ = false;
+    if (refuzand_)
+        return;
     refuzand_ = true;
+    ui::message(mesajSumaPreaMare());
     Grid_->selectCell(rand, ColoanaVenit::Suma);
     refuzand_ = false;
     Grid_->setFocus();

@@ -50,7 +50,7 @@ private:
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     bool refuzInAsteptare_ = false;  // a refused amount is told once the cursor has moved
-    bool refuzand_ = false;          // the cursor going back to it is no move to refuse again
+    bool refuzand_ = false;          // its message is open, or the cursor goes back to it
 };
 
 }  // namespace application

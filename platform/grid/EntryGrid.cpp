@@ -1,15 +1,18 @@
 #include "EntryGrid.h"
 
 #include "platform/ui/DateText.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/KeyboardBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -420,16 +423,26 @@ void EntryGrid::refuseCell(int row, int col, const QString& message)
     // A cell left by a click elsewhere is refused once that click is over, as a date box is: a
     // message shown in the middle of it would leave a clicked button pressed, taking the next
     // key. A command that the click runs reports it first (commitOpenEditor).
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            // A window closed meanwhile (its cancel button clicked) reads nothing more.
-            if (isVisible())
-                reportRefusal();
-            else
-                refusal_.reset();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &EntryGrid::reportRefusalOnceSettled, Qt::QueuedConnection);
+}
+
+void EntryGrid::reportRefusalOnceSettled()
+{
+    // A window closed meanwhile (its cancel button clicked) reads nothing more.
+    if (!isVisible()) {
+        refusal_.reset();
+        return;
+    }
+    // The clerk holds the window's cancel button down: its click discards what was typed, as
+    // Escape does, so the refusal waits for the release and is told only if the window stays.
+    if (QAbstractButton* cancel = ui::cancelButtonHeldDown(this)) {
+        connect(
+            cancel, &QAbstractButton::released, this,
+            [this] { QMetaObject::invokeMethod(this, &EntryGrid::reportRefusalOnceSettled, Qt::QueuedConnection); },
+            Qt::SingleShotConnection);
+        return;
+    }
+    reportRefusal();
 }
 
 bool EntryGrid::reportRefusal()
@@ -437,7 +450,10 @@ bool EntryGrid::reportRefusal()
     if (!refusal_)
         return false;
     const Refusal refused = *std::exchange(refusal_, std::nullopt);
+    const QPointer<EntryGrid> self(this);
     ui::message(refused.message, ui::Buttons::Ok, {}, ui::Icon::None, this);
+    if (!self)
+        return true;
     // The clerk writes the cell again where it was wrong: the cursor on it, and the next key
     // typed opens it with that key alone.
     if (refused.row <= rowCount() && refused.col <= columnCount())

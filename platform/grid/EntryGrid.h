@@ -122,6 +122,8 @@ private:
     // A cell whose typed text is refused keeps what it held; its message comes once the focus
     // has settled, or at once where a command asks (reportRefusal).
     void refuseCell(int row, int col, const QString& message);
+    // The queued report of a refused cell: told once the click that left the cell is over.
+    void reportRefusalOnceSettled();
     // Shows the message of the cell refused last and puts the cursor on it; false when none.
     bool reportRefusal();
 

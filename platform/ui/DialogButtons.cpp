@@ -2,10 +2,16 @@
 
 #include "platform/ui/Band.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace ui {
+
+namespace {
+constexpr const char* CancelButtonName = "cmdCancel";
+}  // namespace
 
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& caption,
                         const QString& toolTip)
@@ -25,8 +31,17 @@ QPushButton* makeOkButton(QWidget* parent, const QString& caption)
 
 QPushButton* makeCancelButton(QWidget* parent)
 {
-    return makeButton(parent, "cmdCancel", QStringLiteral("&Renunt <ESC>"),
+    return makeButton(parent, CancelButtonName, QStringLiteral("&Renunt <ESC>"),
                       QStringLiteral("ESC sau ALT-R: Inchide fereastra"));
+}
+
+QAbstractButton* cancelButtonHeldDown(const QWidget* left)
+{
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || !left || !button->isDown() || button->window() != left->window()
+        || button->objectName() != QLatin1String(CancelButtonName))
+        return nullptr;
+    return button;
 }
 
 QWidget* makeOkCancelBand(QWidget* parent, QPushButton*& ok, QPushButton*& cancel)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QPushButton;
 class QWidget;
 
@@ -17,6 +18,11 @@ QPushButton* makeOkButton(QWidget* parent, const QString& caption = QStringLiter
 
 // "cmdCancel", "&Renunt <ESC>", closing the dialog.
 QPushButton* makeCancelButton(QWidget* parent);
+
+// The cancel button of `left`'s window while the mouse holds it down, having just taken the
+// focus from `left`; none otherwise. A text that `left` refuses waits for that click, which
+// discards it as Escape does.
+QAbstractButton* cancelButtonHeldDown(const QWidget* left);
 
 // The foot of the register dialogs: a window-coloured band with OK at its left and cancel at
 // its right.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <optional>
 
@@ -141,20 +142,34 @@ std::optional<QFont> chooseFont(const Prompt& p, QWidget* parent)
     return chosen;
 }
 
+Answer showMessage(const Prompt& p, QWidget* parent)
+{
+    // Made on the heap and watched: a window that goes while its message waits takes the box
+    // with it, and the message then counts as closed without a button.
+    QPointer<QMessageBox> box = new QMessageBox(boxIcon(p.icon), p.title, p.text, standardButtons(p.buttons), parent);
+    // Named always, so that Enter gives the same answer whatever order the desktop puts the
+    // buttons in.
+    box->setDefaultButton(standardButton(enterAnswer(p)));
+    const int result = box->exec();
+    if (!box)
+        return escapeAnswer(p.buttons);
+    const Answer answer = box->clickedButton() == nullptr ? escapeAnswer(p.buttons) : toAnswer(result);
+    delete box;
+    return answer;
+}
+
 class DialogResponder : public Responder {
 public:
     Response respond(const Prompt& p) override
     {
-        QWidget* parent = qobject_cast<QWidget*>(p.parent);
+        // A prompt is shown over the window of the widget that asks, never as a child of that
+        // widget: a window deletes some of its widgets while a prompt waits (a grid deletes its
+        // cell editor from the prompt's own event loop), and the prompt would go with them.
+        auto* asking = qobject_cast<QWidget*>(p.parent);
+        QWidget* parent = asking ? asking->window() : nullptr;
         switch (p.kind) {
-        case PromptKind::Message: {
-            QMessageBox box(boxIcon(p.icon), p.title, p.text, standardButtons(p.buttons), parent);
-            // Named always, so that Enter gives the same answer whatever order the desktop
-            // puts the buttons in.
-            box.setDefaultButton(standardButton(enterAnswer(p)));
-            const int result = box.exec();
-            return answered(box.clickedButton() == nullptr ? escapeAnswer(p.buttons) : toAnswer(result));
-        }
+        case PromptKind::Message:
+            return answered(showMessage(p, parent));
         case PromptKind::Input: {
             bool ok = false;
             const QString text = QInputDialog::getText(parent, p.title, p.text, QLineEdit::Normal, p.initial, &ok);

@@ -1,13 +1,16 @@
 #include "NullableDateEdit.h"
 
 #include "DateText.h"
+#include "DialogButtons.h"
 #include "Prompts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
@@ -113,7 +116,19 @@ bool NullableDateEdit::takeTypedText()
 void NullableDateEdit::refuseLeftText()
 {
     // A window closed meanwhile (its cancel button clicked) reads nothing more from the box.
-    if (!isVisible() || takeTypedText())
+    if (!isVisible())
+        return;
+    // The clerk holds the window's cancel button down: its click discards what was typed, as
+    // Escape does, so the text waits for the release and is refused only if the window stays.
+    if (QAbstractButton* cancel = cancelButtonHeldDown(this)) {
+        connect(
+            cancel, &QAbstractButton::released, this,
+            [this] { QMetaObject::invokeMethod(this, &NullableDateEdit::refuseLeftText, Qt::QueuedConnection); },
+            Qt::SingleShotConnection);
+        return;
+    }
+    const QPointer<NullableDateEdit> self(this);
+    if (takeTypedText() || !self)
         return;
     setFocus(Qt::OtherFocusReason);
     selectAll();
@@ -172,11 +187,20 @@ void NullableDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !takeTypedText()) {
-        // The clerk stays in the box to write the date again.
-        selectAll();
-        event->accept();
-        return;
+    // Enter judges the text of a box; a grid's cell editor leaves that to its grid, which writes
+    // the cell on Enter and refuses a wrong text once the editor is closed.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && judgedOnLeaving_) {
+        const QPointer<NullableDateEdit> self(this);
+        if (!takeTypedText()) {
+            // The clerk stays in the box to write the date again.
+            if (self)
+                selectAll();
+            event->accept();
+            return;
+        }
+        if (!self)
+            return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -202,8 +226,11 @@ void NullableDateEdit::focusOutEvent(QFocusEvent* event)
 bool takeTypedDates(std::initializer_list<NullableDateEdit*> boxes)
 {
     for (NullableDateEdit* box : boxes) {
+        const QPointer<NullableDateEdit> held(box);
         if (box->takeTypedText())
             continue;
+        if (!held)
+            return false;
         // The clerk writes the date again where it was wrong.
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();

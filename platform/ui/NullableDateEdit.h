@@ -6,7 +6,8 @@
 // as dd.MM.yyyy; a text that is not a date (31.02.2026, or an empty box that must hold a date)
 // gets a message, the box shows its earlier date again and the cursor comes back to it with the
 // text selected. A command that reads boxes judges their typed text first (takeTypedDates), since
-// a button's shortcut leaves the cursor in the box. The calendar speaks Romanian, whatever the
+// a button's shortcut leaves the cursor in the box. A click on the window's cancel button discards
+// the typed text without a message, as Escape does. The calendar speaks Romanian, whatever the
 // desktop's language.
 #pragma once
 
@@ -36,8 +37,10 @@ public:
 
     // A box that must always hold a date takes an empty text as a wrong date.
     void setDateRequired(bool required) { required_ = required; }
-    // Leaving the box judges its text. A grid's cell editor leaves that to its grid, which judges
-    // the text as it writes the cell and forgets it when Escape closes the editor.
+    // Leaving the box, or Enter in it, judges its text. A grid's cell editor leaves that to its
+    // grid, which judges the text as it writes the cell (Enter, Tab, a click elsewhere) and
+    // forgets it when Escape closes the editor: a message shown from inside the editor would wait
+    // while the grid deletes the editor.
     void setJudgedOnLeaving(bool judged) { judgedOnLeaving_ = judged; }
 
     // Takes the typed text as the box's date; true when it is a date (or an empty text where no

@@ -99,6 +99,45 @@ TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndItsComman
     }
 }
 
+// A hand click on "Renunt <ESC>" right after a date that does not exist was typed: the window
+// closes with no message and nothing is written, as with Escape. A click on any other button keeps
+// the refusal (the test above).
+TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateClosesTheWindowWithNoMessage)
+{
+    const auto dataDispozitiei = [this](int cerereId) {
+        return [this, cerereId] {
+            db::Query q(baza(), QStringLiteral("SELECT DataDisp FROM Dispozitii WHERE CerereID = ?"));
+            q.exec({cerereId});
+            return q.next() ? q.date(0) : QDate();
+        };
+    };
+    const auto dataAnchetei = [this] {
+        db::Query q(baza(), QStringLiteral("SELECT DataAncheta FROM Anchete WHERE CerereID = 1"));
+        q.exec();
+        return q.next() ? q.date(0) : QDate();
+    };
+    struct Case {
+        const char* box;
+        std::function<std::unique_ptr<QDialog>()> open;
+        std::function<QDate()> written;
+    };
+    const Case cases[] = {
+        {"dtpDispozitie", [this] { return std::make_unique<frmAddDispozitie>(*rec); }, dataDispozitiei(1)},
+        {"dtpDispoz2", [this] { return std::make_unique<frmAddDispozitie>(*rec); }, dataDispozitiei(1)},
+        {"dtpData_0", [this] { return std::make_unique<frmAddAnchete>(*rec); }, dataAnchetei},
+        {"dtpData_0", [this] { return std::make_unique<frmAnexa2>(caller); }, dataDispozitiei(1)},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QDialog> window = c.open();
+        SCOPED_TRACE(window->metaObject()->className() + std::string(".") + c.box);
+        window->show();
+        auto* box = window->findChild<ui::NullableDateEdit*>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        testing_support::expectCancelClickDiscardsTypedText(
+            window.get(), [box](const QString& text) { testing_support::typeWithoutLeaving(box, text); }, c.written);
+    }
+}
+
 TEST_F(DateBoxesTest, TypedDatesAreSavedAsTheDecisionAndStartDates)
 {
     frmAddDispozitie f(*rec);

@@ -79,6 +79,7 @@ inline void typeIntoCell(grid::EntryGrid& g, int row, int col, const QString& te
     QWidget* editor = openCellEditor(g);
     QTest::keyClick(editor ? editor : static_cast<QWidget*>(&g), Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor writes its cell from a queued call
+    QCoreApplication::processEvents();  // and a refused cell is told once the focus settles
 }
 
 // A command of a window that reads a date box or date cell: OK, a save, an export.
@@ -143,6 +144,30 @@ inline void activate(QWidget* window)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// A hand click on the window's cancel button ("Renunt <ESC>") right after a text that is no date
+// was typed into a box or cell (`typeInto` leaves the cursor there): the press takes the focus
+// from it and what that leaves queued runs before the release; the click then closes the window
+// with no message, as Escape does, and nothing is written.
+inline void expectCancelClickDiscardsTypedText(QWidget* window, const std::function<void(const QString&)>& typeInto,
+                                               const std::function<QDate()>& written)
+{
+    auto* cancel = window->findChild<QAbstractButton*>(QStringLiteral("cmdCancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QCoreApplication::processEvents();
+    const QDate before = written();
+    typeInto(QString::fromLatin1(ImpossibleDateText));
+    {
+        ScriptedPrompts noMessage;
+        QTest::mousePress(cancel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(cancel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(written(), before);
 }
 
 // The command pressed right after typing into `typeInto` (the box or the cell's editor, which

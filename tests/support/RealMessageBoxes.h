@@ -41,14 +41,21 @@ protected:
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (box && event->type() == QEvent::Show) {
             shown_ << box->text();
-            // Once the box is up and running its own loop.
-            QMetaObject::invokeMethod(this, [this, box = QPointer<QMessageBox>(box)] { press(box); },
-                                      Qt::QueuedConnection);
+            // Once the box is up and its own loop has gone round a few times, as a clerk reads
+            // the message first: what was queued before and while it opened has run by then (a
+            // grid's cell editor closed and deleted, say).
+            pressAfter(QPointer<QMessageBox>(box), 3);
         }
         return false;
     }
 
 private:
+    void pressAfter(QPointer<QMessageBox> box, int rounds)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, box, rounds] { rounds > 0 ? pressAfter(box, rounds - 1) : press(box); }, Qt::QueuedConnection);
+    }
+
     void press(QPointer<QMessageBox> box)
     {
         if (!box || !box->isVisible())

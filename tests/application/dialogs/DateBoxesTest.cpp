@@ -6,6 +6,7 @@
 
 #include "application/ScriereCerere.h"
 #include "application/frmAddCerere.h"
+#include "application/member/GridActe.h"
 #include "application/member/frmAddMembru.h"
 #include "support/AddCerereCallerFake.h"
 #include "support/DateTyping.h"
@@ -88,6 +89,58 @@ TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndOkSavesTh
         testing_support::expectTypableDateBox(ctl<ui::NullableDateEdit>(*window, QLatin1String(c.box)),
                                               testing_support::EmptyDate::Allowed,
                                               {ctl<QPushButton>(*window, QStringLiteral("cmdOK")), c.okShortcut, c.saved});
+    }
+}
+
+// A hand click on "Renunt <ESC>" right after a date that does not exist was typed into a date box
+// or a document's date cell: the window closes with no message and nothing is written, as with
+// Escape. A click on any other button keeps the refusal (the test above).
+TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateClosesTheWindowWithNoMessage)
+{
+    cerereSalvata();
+    core::AdevMembru act;
+    act.TipAdeverinta = 1;
+    act.DataAdeverinta = QDate(2008, 1, 2);
+    act.DataDepunerii = QDate(2008, 1, 3);
+    act.DataExpAdev = QDate(2009, 1, 2);
+    membri[0].MatAdev = {act};
+    const auto cerere = [this] { return std::make_unique<application::frmAddCerere>(apelant); };
+    const auto membru = [this] {
+        return std::make_unique<application::frmAddMembru>(application::GazdaMembru{adaug, elemMat, ok, membri});
+    };
+    const auto document = [this](QDate core::AdevMembru::*data) {
+        return [this, data] { return membri[0].MatAdev.empty() ? QDate() : membri[0].MatAdev[0].*data; };
+    };
+    struct Case {
+        const char* box;
+        int cell;  // a date column of the documents grid, in place of a box
+        std::function<std::unique_ptr<QDialog>()> open;
+        std::function<QDate()> written;
+    };
+    using namespace application::ColoanaAct;
+    const Case cases[] = {
+        {"dtpData_0", 0, cerere, [this] { return dataCerere("DataCerere"); }},
+        {"dtpData_1", 0, cerere, [this] { return dataCerere("DataStare"); }},
+        {"dtpData_0", 0, membru, [this] { return membri[0].DataElib; }},
+        {"dtpData_1", 0, membru, [this] { return membri[0].DataStare; }},
+        {"Grid", DataAdev, membru, document(&core::AdevMembru::DataAdeverinta)},
+        {"Grid", DataDep, membru, document(&core::AdevMembru::DataDepunerii)},
+        {"Grid", DataExp, membru, document(&core::AdevMembru::DataExpAdev)},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QDialog> window = c.open();
+        SCOPED_TRACE(window->metaObject()->className() + std::string(".") + c.box + " " + std::to_string(c.cell));
+        window->show();
+        std::function<void(const QString&)> typeInto;
+        if (c.cell) {
+            auto* g = ctl<grid::EntryGrid>(*window, QLatin1String(c.box));
+            typeInto = [g, col = c.cell](const QString& text) { testing_support::typeIntoCellWithoutLeaving(*g, 1, col, text); };
+        } else {
+            auto* box = ctl<ui::NullableDateEdit>(*window, QLatin1String(c.box));
+            typeInto = [box](const QString& text) { testing_support::typeWithoutLeaving(box, text); };
+        }
+        testing_support::expectCancelClickDiscardsTypedText(window.get(), typeInto, c.written);
+        EXPECT_FALSE(ok);
     }
 }
 

@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -216,6 +218,73 @@ TEST_F(VenituriTest, AnAmountPastTheRangeIsRefusedWithItsMessageAndNothingIsWrit
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(cerere.MatVenituri[2], Currency::fromRaw(std::numeric_limits<int64_t>::max()));
     EXPECT_EQ(total(*deschide(2)), "Total venituri: 922337203685477.5807 lei");
+}
+
+// Answers every message with OK and counts them; while the first one is open, `whileOpen` runs,
+// as a click that arrives while a real message waits.
+class CountedMessages : public ui::Responder {
+public:
+    explicit CountedMessages(std::function<void()> whileOpen = {})
+        : whileOpen_(std::move(whileOpen)), previous_(ui::setResponder(this))
+    {
+    }
+    ~CountedMessages() override { ui::setResponder(previous_); }
+    ui::Response respond(const ui::Prompt& prompt) override
+    {
+        texts << prompt.text;
+        if (texts.size() == 1 && whileOpen_)
+            whileOpen_();
+        return {};
+    }
+    QStringList texts;
+
+private:
+    std::function<void()> whileOpen_;
+    ui::Responder* previous_;
+};
+
+// An amount past the range, the cursor moved off it and OK pressed before its refusal (queued
+// until the move is over) has come: one message, the cursor back on the amount, the dialog open
+// and nothing written back.
+TEST_F(VenituriTest, AnAmountPastTheRangeIsToldOnceWhenOkComesWithTheMove)
+{
+    cerere.MatVenituri[2] = lei("300");
+    struct Case {
+        const char* how;
+        bool okWhileTheMessageIsOpen;
+    };
+    const Case cases[] = {
+        {"Down and Enter on OK typed ahead, both before the refusal runs", false},
+        {"OK clicked while the refusal's message is open", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto d = deschide(2);
+        QApplication::setActiveWindow(d.get());
+        grid::EntryGrid& g = grila(*d);
+        auto* ok = ctl<QPushButton>(*d, QStringLiteral("cmdOK"));
+        {
+            ScriptedPrompts none;
+            tasteaza(g, 3, Suma, QString(20, u'9'));
+        }
+        ASSERT_EQ(g.currentRowIndex(), 3);
+        CountedMessages told(c.okWhileTheMessageIsOpen ? std::function<void()>([ok] { ok->click(); })
+                                                        : std::function<void()>());
+        if (c.okWhileTheMessageIsOpen) {
+            QTest::keyClick(&g, Qt::Key_Down);
+        } else {
+            QCoreApplication::postEvent(&g, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+            QCoreApplication::postEvent(ok, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(told.texts, QStringList{application::mesajSumaPreaMare()});
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_NE(d->result(), QDialog::Accepted);
+        EXPECT_EQ(g.currentRowIndex(), 3);
+        EXPECT_EQ(g.currentColIndex(), Suma);
+        EXPECT_EQ(cerere.MatVenituri[2], lei("300"));
+    }
 }
 
 class LocuintaTest : public dialogs_test::DialogTest {
