@@ -15,6 +15,7 @@
 #include "platform/grid/EntryGridCommands.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/FieldBehaviour.h"
+#include "platform/ui/KeyboardBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
@@ -41,17 +42,24 @@ constexpr int TipListe[9] = {Tip::GradRudenie,          Tip::TipActIdentitate, T
                              Tip::SituatieProfesionala, Tip::DrepturiAsistenta, Tip::StareCerere};
 
 // The series of an identity card: letters a to z are typed as capitals and digits are refused.
+std::optional<QChar> literaSerie(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return std::nullopt;
+    if (c >= u'a' && c <= u'z')
+        return c.toUpper();
+    return c;
+}
+
 class SerieAct : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        for (QChar& c : input) {
-            if (c >= u'0' && c <= u'9')
-                return Invalid;
-            if (c >= u'a' && c <= u'z')
-                c = c.toUpper();
-        }
+        const std::optional<QString> serie = ui::KeyboardBehaviour::asTyped(input, literaSerie);
+        if (!serie)
+            return Invalid;
+        input = *serie;
         return Acceptable;
     }
 };
@@ -319,6 +327,8 @@ void frmAddMembru::construiesteControale()
         if (t)
             ui::FieldBehaviour::install(t, t == txtMembru_[3] ? ui::FieldOption::NumbersOnly : ui::FieldOption::None);
     txtMembru_[2]->setValidator(new SerieAct(txtMembru_[2]));
+    // A paste takes capitals as typed, so that it stays one step of the box's undo.
+    ui::KeyboardBehaviour::setTypingRule(txtMembru_[2], literaSerie);
     ui::FieldBehaviour::install(cboCNP_, ui::FieldOption::ColourOnly);
     for (ui::CodeCombo* c : cboMembru_)
         ui::FieldBehaviour::install(c, ui::FieldOption::ColourOnly);

@@ -47,10 +47,10 @@ QKeyEvent withoutCtrlAlt(const QKeyEvent* key)
                      key->text(), key->isAutoRepeat(), ushort(key->count()));
 }
 
-// The same key stroke with the decimal point in place of the comma.
-QKeyEvent pointFor(const QKeyEvent* comma)
+// The same key stroke typing `c` instead (the decimal point in place of the comma).
+QKeyEvent typing(const QKeyEvent* key, QChar c)
 {
-    return QKeyEvent(QEvent::KeyPress, Qt::Key_Period, comma->modifiers(), QStringLiteral("."));
+    return QKeyEvent(QEvent::KeyPress, int(c.toUpper().unicode()), key->modifiers(), QString(c));
 }
 }  // namespace
 
@@ -472,17 +472,27 @@ bool EntryGrid::acceptsChar(QChar c) const
     return !keyFilter_ || keyFilter_(c);
 }
 
-bool EntryGrid::takesCommaAsPoint(const QKeyEvent* key) const
+std::optional<QChar> EntryGrid::typedCharacter(QChar c) const
 {
+    if (acceptsChar(c))
+        return c;
     // Romanian clerks write the decimal comma: where only the point is taken, it is the point.
-    return key->text() == QStringLiteral(",") && acceptsChar(u'.');
+    if (c == u',' && acceptsChar(u'.'))
+        return QChar(u'.');
+    return std::nullopt;
 }
 
 void EntryGrid::watchEditor(QWidget* editor)
 {
     editor->installEventFilter(this);
-    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
-        combo->lineEdit()->installEventFilter(this);
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit()) {
+        edit = combo->lineEdit();
+        edit->installEventFilter(this);
+    }
+    // A paste into the cell goes in as the same characters typed.
+    if (edit)
+        ui::KeyboardBehaviour::setTypingRule(edit, [this](QChar c) { return typedCharacter(c); });
 }
 
 void EntryGrid::keyPressEvent(QKeyEvent* event)
@@ -494,9 +504,9 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (typesCharacter(event) && !acceptsChar(event->text()[0])) {
-            if (takesCommaAsPoint(event)) {
-                QKeyEvent point = pointFor(event);
-                QTableWidget::keyPressEvent(&point);
+            if (const std::optional<QChar> typed = typedCharacter(event->text()[0])) {
+                QKeyEvent instead = typing(event, *typed);
+                QTableWidget::keyPressEvent(&instead);
             }
             event->accept();
             return;
@@ -530,9 +540,9 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched != this && watched != viewport()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (typesCharacter(key) && !acceptsChar(key->text()[0])) {
-            if (takesCommaAsPoint(key)) {
-                QKeyEvent point = pointFor(key);
-                QCoreApplication::sendEvent(watched, &point);
+            if (const std::optional<QChar> typed = typedCharacter(key->text()[0])) {
+                QKeyEvent instead = typing(key, *typed);
+                QCoreApplication::sendEvent(watched, &instead);
             }
             return true;
         }

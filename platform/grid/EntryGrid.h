@@ -92,6 +92,9 @@ public:
     // without text (arrows, Backspace, Delete, Enter, Tab) always pass.
     void setKeyFilter(std::function<bool(QChar)> accepts);
     bool acceptsChar(QChar c) const;
+    // What a character typed or pasted into a cell enters: itself when the filter takes it, the
+    // point for a comma where the point is taken, none otherwise.
+    std::optional<QChar> typedCharacter(QChar c) const;
 
 signals:
     void rowEntered(int row);
@@ -118,7 +121,6 @@ private:
     QTableWidgetItem* itemAt(int row, int col, bool create);
     void prepareItem(QTableWidgetItem* item, int col) const;
     void watchEditor(QWidget* editor);
-    bool takesCommaAsPoint(const QKeyEvent* key) const;
     // A cell whose typed text is refused keeps what it held; its message comes once the focus
     // has settled, or at once where a command asks (reportRefusal).
     void refuseCell(int row, int col, const QString& message);

@@ -1,6 +1,7 @@
 #include "FieldBehaviour.h"
 
 #include "KeySender.h"
+#include "KeyboardBehaviour.h"
 
 #include <QPushButton>
 #include <QAbstractSpinBox>
@@ -13,7 +14,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QValidator>
-#include <algorithm>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -52,29 +53,40 @@ bool isNumberCharacter(QChar c)
     return c.isDigit() || c == u'.';
 }
 
-bool acceptedInNumberField(const QKeyEvent* key)
+// What a field enters for a character typed or pasted into it: Romanian clerks write the decimal
+// comma, and number and amount fields keep the point; a number field takes nothing but digits
+// and the point.
+std::optional<QChar> enteredCharacter(FieldOptions options, QChar c)
 {
-    const QString text = key->text();
-    if (text.isEmpty() || !text[0].isPrint())
-        return true;  // navigation, Backspace, Delete, Tab, Enter and the like
-    return text.size() == 1 && isNumberCharacter(text[0]);
+    if (c == u',' && (options & (FieldOption::NumbersOnly | FieldOption::DecimalComma)))
+        return QChar(u'.');
+    if (options.testFlag(FieldOption::NumbersOnly) && !isNumberCharacter(c))
+        return std::nullopt;
+    return c;
 }
 
-// The keys are filtered above; text pasted, dropped or composed by an input method reaches a
-// number field past them. This refuses such an edit when it brings anything but digits and the
-// point (a comma enters the point, as typed). Qt refuses only an edit that makes a sound text
-// unsound, so a text the program wrote stays editable whatever it holds. A validator the field
-// had before is asked too.
+KeyboardBehaviour::TypedCharacter typingRule(FieldOptions options)
+{
+    return [options](QChar c) { return enteredCharacter(options, c); };
+}
+
+// The keys are filtered by the field and pastes by the keyboard layer; text dropped from another
+// program or composed by an input method reaches a number field past them. This refuses such an
+// edit when it brings anything but digits and the point (a comma enters the point, as typed). Qt
+// refuses only an edit that makes a sound text unsound, so a text the program wrote stays
+// editable whatever it holds. A validator the field had before is asked too.
 class NumberText : public QValidator {
 public:
     NumberText(QWidget* field, QLineEdit* edit) : QValidator(edit), field_(field), before_(edit->validator()) {}
 
     State validate(QString& input, int& pos) const override
     {
-        if (FieldBehaviour::options(field_).testFlag(FieldOption::NumbersOnly)) {
-            input.replace(u',', u'.');
-            if (!std::all_of(input.begin(), input.end(), isNumberCharacter))
+        const FieldOptions options = FieldBehaviour::options(field_);
+        if (options.testFlag(FieldOption::NumbersOnly)) {
+            const std::optional<QString> typed = KeyboardBehaviour::asTyped(input, typingRule(options));
+            if (!typed)
                 return Invalid;
+            input = *typed;
         }
         return before_ ? before_->validate(input, pos) : Acceptable;
     }
@@ -90,17 +102,12 @@ bool isEnter(const QKeyEvent* key)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-bool isComma(const QKeyEvent* key)
+// The same key stroke typing `text` instead (the decimal point in place of the comma).
+void typeInstead(QObject* field, const QKeyEvent* key, const QString& text)
 {
-    return key->text() == QStringLiteral(",");
-}
-
-// The same key stroke with the decimal point in place of the comma.
-void typePoint(QObject* field, const QKeyEvent* comma)
-{
-    QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, comma->modifiers(), QStringLiteral("."),
-                    comma->isAutoRepeat(), ushort(comma->count()));
-    QCoreApplication::sendEvent(field, &point);
+    const int code = text.size() == 1 ? int(text[0].toUpper().unicode()) : int(Qt::Key_unknown);
+    QKeyEvent instead(QEvent::KeyPress, code, key->modifiers(), text, key->isAutoRepeat(), ushort(key->count()));
+    QCoreApplication::sendEvent(field, &instead);
 }
 
 // A message box, another window or the field's own list taking the focus is no leaving.
@@ -158,6 +165,9 @@ void FieldBehaviour::install(QWidget* field, FieldOptions options)
     QLineEdit* edit = lineEditOf(field);
     if (edit && options.testFlag(FieldOption::NumbersOnly) && !dynamic_cast<const NumberText*>(edit->validator()))
         edit->setValidator(new NumberText(field, edit));
+    // A paste goes in as the same characters typed (the options asked when it comes).
+    if (edit && (options & (FieldOption::NumbersOnly | FieldOption::DecimalComma)))
+        KeyboardBehaviour::setTypingRule(edit, [field](QChar c) { return enteredCharacter(FieldBehaviour::options(field), c); });
     if (!first)
         return;
     field->installEventFilter(instance());
@@ -225,14 +235,16 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event)
             sendKeys(QStringLiteral("{tab}"), KeyDelivery::Queued, target);
             return true;
         }
-        const FieldOptions o = options(field);
-        if (isComma(key) && (o & (FieldOption::NumbersOnly | FieldOption::DecimalComma))) {
-            // Romanian clerks write the decimal comma; the boxes keep the point.
-            typePoint(watched, key);
+        const QString text = key->text();
+        if (text.isEmpty() || !text[0].isPrint())
+            break;  // navigation, Backspace, Delete, Tab and the like
+        const std::optional<QString> entered = KeyboardBehaviour::asTyped(text, typingRule(options(field)));
+        if (!entered)
+            return true;  // a key the field does not take
+        if (*entered != text) {
+            typeInstead(watched, key, *entered);
             return true;
         }
-        if (o.testFlag(FieldOption::NumbersOnly) && !acceptedInNumberField(key))
-            return true;
         break;
     }
     default:

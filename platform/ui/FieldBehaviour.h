@@ -20,7 +20,7 @@ enum class FieldOption {
     None = 0,
     InitialCapital = 1,  // the first character typed becomes upper case
     NumbersOnly = 2,     // digits, the decimal point and Backspace only, typed or pasted; a comma enters the point
-    DecimalComma = 4,    // a comma typed enters the decimal point (boxes that take any character)
+    DecimalComma = 4,    // a comma typed or pasted enters the decimal point (boxes that take any character)
     ColourOnly = 8,      // the focus colour without selecting the text (the code lists)
 };
 Q_DECLARE_FLAGS(FieldOptions, FieldOption)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -63,6 +64,43 @@ bool isLineBreak(QChar c)
     }
 }
 
+// The rule of a box's typed keys, a child of the box so that it goes with it.
+class TypingRule : public QObject {
+public:
+    TypingRule(QLineEdit* edit, KeyboardBehaviour::TypedCharacter rule) : QObject(edit), rule_(std::move(rule)) {}
+    const KeyboardBehaviour::TypedCharacter& rule() const { return rule_; }
+
+private:
+    KeyboardBehaviour::TypedCharacter rule_;
+};
+
+TypingRule* typingRuleOf(const QLineEdit* edit)
+{
+    for (QObject* child : edit->children())
+        if (auto* rule = dynamic_cast<TypingRule*>(child))
+            return rule;
+    return nullptr;
+}
+
+// Closes the box's current undo step, so that what comes next is undone apart. A box starts a new
+// step when its cursor moves: the cursor steps aside and back, the selection kept as it was.
+void endUndoStep(QLineEdit* edit)
+{
+    const int length = int(edit->text().size());
+    if (length == 0)
+        return;  // nothing in the box that a step could join
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int selected = edit->selectionLength();
+    edit->setCursorPosition(cursor > 0 ? cursor - 1 : 1);
+    if (selected <= 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + selected, -selected);
+    else
+        edit->setSelection(start, selected);
+}
+
 bool keyPress(QObject* watched, QKeyEvent* key)
 {
     if (KeyboardBehaviour::isAltCharacter(key) && takesCharacters(watched))
@@ -78,7 +116,7 @@ bool keyPress(QObject* watched, QKeyEvent* key)
         QLineEdit* edit = oneLineEdit(watched);
         if (!edit || edit->isReadOnly())
             return false;
-        KeyboardBehaviour::pasteFirstLine(edit);
+        KeyboardBehaviour::pasteClipboard(edit);
         return true;
     }
     return false;
@@ -93,12 +131,13 @@ bool middleClick(QObject* watched, const QMouseEvent* mouse)
         || !QGuiApplication::clipboard()->supportsSelection())
         return false;
     edit->deselect();
-    KeyboardBehaviour::pasteFirstLine(edit, QClipboard::Selection);
+    KeyboardBehaviour::pasteClipboard(edit, QClipboard::Selection);
     return true;
 }
 
-// A dropped text with more than one line (or a tab) goes to the box as the same drop of its first
-// line; the box does the rest as for any drop.
+// A dropped text is pasted: one with more than one line (or a tab), or with characters that the
+// box types otherwise, goes to the box as the same drop of what a paste keeps; a text that the box
+// refuses is not dropped. The box does the rest as for any drop.
 bool drop(QObject* watched, QDropEvent* event)
 {
     auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -106,11 +145,16 @@ bool drop(QObject* watched, QDropEvent* event)
     if (!edit || edit->isReadOnly() || !data || !data->hasText())
         return false;
     const QString text = data->text();
-    const QString kept = KeyboardBehaviour::firstLine(text);
-    if (kept == text)
+    const std::optional<QString> kept = KeyboardBehaviour::pastedText(edit, text);
+    if (!kept) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return true;
+    }
+    if (*kept == text)
         return false;
     QMimeData oneLine;
-    oneLine.setText(kept);
+    oneLine.setText(*kept);
     QDropEvent copy(event->position(), event->possibleActions(), &oneLine, event->buttons(), event->modifiers());
     copy.setDropAction(event->dropAction());
     QCoreApplication::sendEvent(edit, &copy);
@@ -120,7 +164,7 @@ bool drop(QObject* watched, QDropEvent* event)
 }
 
 // The right-click menu of a one-line box (Qt builds it as a child of the box, also for the box
-// inside a list or a spin box): its paste pastes the first line.
+// inside a list or a spin box): its paste pastes as the keys do.
 void editMenuShown(QObject* watched)
 {
     auto* menu = qobject_cast<QMenu*>(watched);
@@ -132,7 +176,7 @@ void editMenuShown(QObject* watched)
     for (QAction* entry : menu->actions()) {
         if (QObject::disconnect(entry, &QAction::triggered, edit, &QLineEdit::paste)
             || QObject::disconnect(entry, SIGNAL(triggered()), edit, SLOT(paste())))
-            QObject::connect(entry, &QAction::triggered, edit, [edit] { KeyboardBehaviour::pasteFirstLine(edit); });
+            QObject::connect(entry, &QAction::triggered, edit, [edit] { KeyboardBehaviour::pasteClipboard(edit); });
     }
 }
 
@@ -168,12 +212,48 @@ QString KeyboardBehaviour::firstLine(const QString& pasted)
     return kept;
 }
 
-void KeyboardBehaviour::pasteFirstLine(QLineEdit* edit, QClipboard::Mode mode)
+void KeyboardBehaviour::setTypingRule(QLineEdit* edit, TypedCharacter rule)
 {
-    const QString text = firstLine(QGuiApplication::clipboard()->text(mode));
+    delete typingRuleOf(edit);
+    new TypingRule(edit, std::move(rule));
+}
+
+std::optional<QString> KeyboardBehaviour::asTyped(const QString& text, const TypedCharacter& rule)
+{
+    QString typed = text;
+    for (QChar& c : typed) {
+        const std::optional<QChar> entered = rule(c);
+        if (!entered)
+            return std::nullopt;
+        c = *entered;
+    }
+    return typed;
+}
+
+std::optional<QString> KeyboardBehaviour::pastedText(const QLineEdit* edit, const QString& pasted)
+{
+    const QString line = firstLine(pasted);
+    const TypingRule* typing = typingRuleOf(edit);
+    return typing ? asTyped(line, typing->rule()) : std::optional<QString>(line);
+}
+
+void KeyboardBehaviour::paste(QLineEdit* edit, const QString& pasted)
+{
+    // A character the box drops when typed refuses the whole paste: part of a number is no number.
+    const std::optional<QString> text = pastedText(edit, pasted);
+    if (!text)
+        return;
     // As the box's own paste: an empty text still replaces a selection.
-    if (!text.isEmpty() || edit->hasSelectedText())
-        edit->insert(text);
+    if (text->isEmpty() && !edit->hasSelectedText())
+        return;
+    endUndoStep(edit);
+    edit->insert(*text);
+    endUndoStep(edit);
+}
+
+void KeyboardBehaviour::pasteClipboard(QLineEdit* edit, QClipboard::Mode mode)
+{
+    paste(edit, QGuiApplication::clipboard()->text(mode));
 }
 
 bool KeyboardBehaviour::eventFilter(QObject* watched, QEvent* event)

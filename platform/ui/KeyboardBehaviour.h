@@ -17,11 +17,16 @@
 //   editor) keeps the pasted text's first line only, a tab in it becoming a blank: by Ctrl+V or
 //   Shift+Insert, the right-click menu's paste, the middle button's selection paste and a drop.
 //   Typing is unchanged, and so are multi-line boxes.
+// - A paste into a box that filters its typed keys obeys the same filter: each character pasted
+//   goes in as it would be typed (a decimal comma as the point), and a paste holding a character
+//   that the box drops when typed is refused whole. A paste is one step of the box's undo.
 #pragma once
 
 #include <QClipboard>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QLineEdit;
@@ -41,11 +46,28 @@ public:
     // A character typed with AltGr where the desktop reports it as Ctrl+Alt.
     static bool isCtrlAltCharacter(const QKeyEvent* key);
 
+    // What a box enters for a character typed into it: the character itself, another one in its
+    // place (the decimal comma entering the point), or none where the box drops the key.
+    using TypedCharacter = std::function<std::optional<QChar>(QChar)>;
+
+    // Gives `edit` the rule of its typed keys, which its pastes then obey (the box's own key
+    // filter keeps filtering the keys). The rule lives as long as the box; a second call
+    // replaces it.
+    static void setTypingRule(QLineEdit* edit, TypedCharacter rule);
+    // `text` typed character by character under `rule`; none when `rule` drops any of them.
+    static std::optional<QString> asTyped(const QString& text, const TypedCharacter& rule);
+
     // What a one-line box keeps of a pasted text: up to its first line break (LF, CR, and the
     // other Unicode line and paragraph breaks), each tab a blank.
     static QString firstLine(const QString& pasted);
-    // Pastes the text of the clipboard (or of the mouse selection) into `edit` as above.
-    static void pasteFirstLine(QLineEdit* edit, QClipboard::Mode mode = QClipboard::Clipboard);
+    // What a paste of `pasted` puts into `edit`: its first line, each character as typed into
+    // `edit`; none when `edit` refuses the paste.
+    static std::optional<QString> pastedText(const QLineEdit* edit, const QString& pasted);
+    // Pastes `pasted` into `edit` as above, as one step of the box's undo, as the box's own
+    // paste does; the box's validator and length limit still have their say.
+    static void paste(QLineEdit* edit, const QString& pasted);
+    // Pastes the text of the clipboard (or of the mouse selection) into `edit`.
+    static void pasteClipboard(QLineEdit* edit, QClipboard::Mode mode = QClipboard::Clipboard);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -140,6 +140,14 @@ inline void expectNextKeyTypedThere()
     EXPECT_EQ(typedInto->text(), QStringLiteral("1"));
 }
 
+// Ctrl with a letter as a keyboard sends it: its text is the control character (Ctrl+Z the
+// character 26), which no box types.
+inline void ctrlKey(QWidget* into, Qt::Key letter)
+{
+    const QString control(QChar(char16_t(letter - Qt::Key_A + 1)));
+    QTest::sendKeyEvent(QTest::Click, into, letter, control, Qt::ControlModifier);
+}
+
 inline void activate(QWidget* window)
 {
     window->activateWindow();

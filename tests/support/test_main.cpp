@@ -2,11 +2,14 @@
 // the programs that test windows), the numeric locale and the font substitutions set as the
 // program sets them at start (so texts are measured in the faces a clerk sees), the program's
 // keyboard layer for the programs that test windows (so windows take keys as a clerk's), a prompt
-// responder that fails any prompt no test expected (so nothing ever waits for a person), and
-// GoogleTest.
+// responder that fails any prompt no test expected (so nothing ever waits for a person), a
+// listener that takes off after each test what it installed on the application (so the tests pass
+// in any order), and GoogleTest.
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/Prompts.h"
 
+#include <QList>
+#include <QTranslator>
 #include <clocale>
 
 #ifdef TARVOLIN_TEST_WINDOWS
@@ -32,6 +35,27 @@ public:
     }
 };
 
+// Each test leaves the application as it found it: a translator that a test installed (the
+// Romanian texts of Qt's own dialogs and menus) is taken off when the test ends, so that the next
+// test reads Qt's texts as they were.
+class ApplicationAsFound : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = translators(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (QTranslator* t : translators())
+            if (!before_.contains(t))
+                delete t;  // which also takes it off the application
+    }
+
+private:
+    static QList<QTranslator*> translators()
+    {
+        return QCoreApplication::instance()->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    QList<QTranslator*> before_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -47,6 +71,7 @@ int main(int argc, char** argv)
     FailingResponder failing;
     ui::setResponder(&failing);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ApplicationAsFound);
     const int result = RUN_ALL_TESTS();
     ui::setResponder(nullptr);
     return result;

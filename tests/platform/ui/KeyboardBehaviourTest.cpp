@@ -1,6 +1,8 @@
 // The keyboard layer every window gets: Alt with a key no command takes types nothing while the
 // access keys still work and AltGr still types, Enter presses the button that has the focus, and
-// a paste into a one-line box keeps its first line with tabs as blanks, by every way of pasting.
+// a paste into a one-line box keeps its first line with tabs as blanks, goes into a box that
+// filters its keys as the same characters typed or not at all, and is one step of the undo, by
+// every way of pasting.
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/DialogButtons.h"
@@ -319,9 +321,11 @@ protected:
                  for (QMenu* m : clicked->findChildren<QMenu*>())
                      menu = m->isVisible() ? m : menu;
                  ASSERT_NE(menu, nullptr);
+                 // The paste entry by its keys, in whatever language the menu reads.
+                 const QString keys = QStringLiteral("\t") + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
                  QAction* paste = nullptr;
                  for (QAction* entry : menu->actions())
-                     paste = entry->text().startsWith(QStringLiteral("&Paste")) ? entry : paste;
+                     paste = entry->text().endsWith(keys) ? entry : paste;
                  ASSERT_NE(paste, nullptr);
                  paste->trigger();
                  menu->close();
@@ -338,7 +342,6 @@ protected:
                  ASSERT_TRUE(enter.isAccepted());
                  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
                  QApplication::sendEvent(target, &drop);
-                 EXPECT_TRUE(drop.isAccepted());
              }},
         };
         if (QGuiApplication::clipboard()->supportsSelection()) {
@@ -428,6 +431,128 @@ TEST_F(PasteInto, APasteReplacesTheSelectionAndKeepsWhatIsAroundIt)
     QGuiApplication::clipboard()->setText(QStringLiteral("Popescu\nIon"));
     QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text->text(), QStringLiteral("Popes"));
+}
+
+// A box or cell that filters its typed keys takes a paste as the same characters typed (the
+// comma as the point) or refuses it whole, by every way of pasting; its first line only, as in
+// any box.
+TEST_F(PasteInto, ABoxThatFiltersItsKeysTakesAPasteAsTheSameKeysTypedOrRefusesItWhole)
+{
+    auto* number = new QLineEdit(&dialog);  // digits and the point
+    auto* amount = new QLineEdit(&dialog);  // any character, the comma as the point
+    dialog.layout()->addWidget(number);
+    dialog.layout()->addWidget(amount);
+    ui::FieldBehaviour::install(number, ui::FieldOption::NumbersOnly);
+    ui::FieldBehaviour::install(amount, ui::FieldOption::DecimalComma);
+    g->setKeyFilter([](QChar c) { return c.isDigit() || c == u'.'; });
+    const Target filtered[] = {
+        {"number box", [number](KeyboardDialog&) { return focusWithText(number, QStringLiteral("7")); },
+         [number](KeyboardDialog&) { return number->text(); }},
+        {"amount box", [amount](KeyboardDialog&) { return focusWithText(amount, QStringLiteral("7")); },
+         [amount](KeyboardDialog&) { return amount->text(); }},
+        {"open cell of digits", [this](KeyboardDialog&) {
+             g->setFocus();
+             typeIntoCellWithoutLeaving(*g, 1, 1, QStringLiteral("7"));
+             return openCellEditor(*g);
+         },
+         [this](KeyboardDialog&) {
+             auto* e = qobject_cast<QLineEdit*>(openCellEditor(*g));
+             return e ? e->text() : QStringLiteral("(no editor)");
+         }},
+    };
+    struct Pasted {
+        const char* text;
+        const char* kept[3];  // in the number box, the amount box and the cell, each holding "7"
+    };
+    const Pasted pastes[] = {
+        {"-500", {"7", "7-500", "7"}},
+        {"abc", {"7", "7abc", "7"}},
+        {"1250,50", {"71250.50", "71250.50", "71250.50"}},
+        {"3,5\r\nabc", {"73.5", "73.5", "73.5"}},
+        {"1\t2", {"7", "71 2", "7"}},  // the tab a blank, which a number does not take
+        {"12", {"712", "712", "712"}},
+    };
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        for (size_t i = 0; i < std::size(filtered); ++i) {
+            SCOPED_TRACE(filtered[i].name);
+            for (const Pasted& p : pastes) {
+                SCOPED_TRACE(p.text);
+                QWidget* into = filtered[i].focus(*this);
+                ASSERT_NE(into, nullptr);
+                way.paste(into, QString::fromLatin1(p.text));
+                EXPECT_EQ(filtered[i].content(*this).toStdString(), std::string(p.kept[i]));
+                settle();
+            }
+        }
+    }
+}
+
+// Typed, then pasted: Ctrl+Z takes back the paste alone and Ctrl+Y puts it back.
+// A paste over a selection is taken back with the selection's text.
+TEST_F(PasteInto, APasteIsOneStepOfTheUndo)
+{
+    auto* number = new QLineEdit(&dialog);
+    dialog.layout()->addWidget(number);
+    ui::FieldBehaviour::install(number, ui::FieldOption::NumbersOnly);
+    const auto undo = [](QWidget* w) { testing_support::ctrlKey(w, Qt::Key_Z); };
+    const auto redo = [](QWidget* w) { testing_support::ctrlKey(w, Qt::Key_Y); };
+    struct Case {
+        const char* name;
+        std::function<QLineEdit*()> typeInto;  // the box after the clerk typed into it
+        const char* typed;
+        const char* pasted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"text box",
+         [this] {
+             focusWithText(text, QString());
+             QTest::keyClicks(text, QStringLiteral("abc"));
+             return text;
+         },
+         "abc", "xyz", "abcxyz"},
+        {"number box",
+         [number] {
+             focusWithText(number, QString());
+             QTest::keyClicks(number, QStringLiteral("12"));
+             return number;
+         },
+         "12", "3,5", "123.5"},
+        {"open cell",
+         [this] {
+             g->setFocus();
+             typeIntoCellWithoutLeaving(*g, 1, 1, QStringLiteral("12"));
+             return qobject_cast<QLineEdit*>(openCellEditor(*g));
+         },
+         "12", "3,5", "123,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* box = c.typeInto();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->text().toStdString(), std::string(c.typed));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text().toStdString(), std::string(c.after));
+        undo(box);
+        EXPECT_EQ(box->text().toStdString(), std::string(c.typed));
+        redo(box);
+        EXPECT_EQ(box->text().toStdString(), std::string(c.after));
+        // Typing after the paste is a step of its own.
+        QTest::keyClick(box, Qt::Key_9);
+        undo(box);
+        EXPECT_EQ(box->text().toStdString(), std::string(c.after));
+        settle();
+    }
+    // Over a selection: the step takes back the paste and gives back what was selected.
+    focusWithText(text, QStringLiteral("Ion Pop"));
+    text->setSelection(4, 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Vasile"));
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text->text(), QStringLiteral("Ion Vasile"));
+    undo(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Ion Pop"));
 }
 
 TEST_F(PasteInto, AMultiLineBoxKeepsLineBreaksAndTabs)

@@ -25,6 +25,14 @@ TEST(RomanianTexts, StandardButtonsOfQuestionsAndDialogsReadInRomanian)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Not a button"), QStringLiteral("Not a button"));
 }
 
+// The test before installed the Romanian texts; each test leaves the application as it found
+// it, so Qt's own texts are back for the next one (in any order the tests run).
+TEST(RomanianTexts, QtsOwnTextsAreBackOnceTheTestThatInstalledTheRomanianOnesEnded)
+{
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Paste"));
+}
+
 TEST(RomanianTexts, FontStylesReadWordByWordAndUnknownWordsAsTheFontNamesThem)
 {
     const std::pair<const char*, const char*> names[] = {
