@@ -20,6 +20,7 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -387,6 +388,16 @@ void frmMain::buildMenus()
     // keyboard: chosen with the keys, the bar gives the focus back to the control the clerk was
     // in only after the item's command, and a question answered No in between would leave the
     // focus in the bar, unseen, with the next keys lost.
+    // Alt tapped alone hands the keys to the menu bar. A window opened meanwhile by an access key
+    // (which the window still takes) draws the keys away, and the bar closes its menus but stays
+    // this window's control with the focus: back from that window the keys would go nowhere,
+    // unseen. The keys go back to the control the clerk was in instead.
+    bar->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget* old, QWidget* now) {
+        if (now == bar && old && old != bar && old->window() == this)
+            fieldBeforeMenu_ = old;
+    });
+
     auto* exit2 = new QAction(QStringLiteral("Iesire"), bar);
     exit2->setObjectName(QStringLiteral("mnuExit2"));
     bar->addAction(exit2);
@@ -424,6 +435,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == central_ && event->type() == QEvent::Resize && !isMinimized()) {
         layoutControls();
+    } else if (watched == menuBar() && event->type() == QEvent::FocusIn) {
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && !menuBar()->activeAction()
+            && fieldBeforeMenu_ && fieldBeforeMenu_->isVisible() && fieldBeforeMenu_->isEnabled())
+            fieldBeforeMenu_->setFocus(Qt::ActiveWindowFocusReason);
     } else if (watched == lvwCereri_ && event->type() == QEvent::KeyPress) {
         // Whatever Shift or Ctrl say.
         switch (static_cast<QKeyEvent*>(event)->key()) {

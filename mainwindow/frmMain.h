@@ -14,6 +14,7 @@
 #include "platform/db/RecordSet.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <optional>
 
@@ -154,6 +155,8 @@ private:
     ui::NullableDateEdit* dtpDataFisa_ = nullptr;
     QAction* mnuToateDisp_ = nullptr;
     QLabel* sbrPanel_[4] = {};
+    // The control the clerk was in when the menu bar took the keys.
+    QPointer<QWidget> fieldBeforeMenu_;
 };
 
 }  // namespace mainwindow

@@ -151,6 +151,11 @@ void FieldBehaviour::setBackground(QWidget* field, const QColor& colour)
 {
     QPalette p = field->palette();
     p.setColor(QPalette::Base, colour);
+    // A fixed list has no text box: the desktop draws its face in the button colour. The face
+    // takes the focus colour as a box does; white, the colour of a field left, gives it back its
+    // usual face.
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && !combo->isEditable())
+        p.setColor(QPalette::Button, colour == Qt::white ? QApplication::palette(field).color(QPalette::Button) : colour);
     field->setPalette(p);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
         combo->lineEdit()->setPalette(p);

@@ -1,5 +1,7 @@
 #include "KeyboardBehaviour.h"
 
+#include "ListKeys.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -189,6 +191,7 @@ void KeyboardBehaviour::install()
         return;
     filter = new KeyboardBehaviour(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
+    ListKeys::install();
 }
 
 bool KeyboardBehaviour::isAltCharacter(const QKeyEvent* key)

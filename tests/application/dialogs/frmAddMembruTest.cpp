@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -609,6 +611,47 @@ TEST_F(frmAddMembruTest, TheAgeAppearsWithoutMovingAnythingAndTheColourFollowsTh
     EXPECT_EQ(numeFocus(), "cboMembru_6");
     EXPECT_EQ(cbo(*d, 10)->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(cbo(*d, 6)->palette().color(QPalette::Base), QColor(192, 255, 255));
+}
+
+// The colour most of a control's left part shows, as drawn on the screen: the face of a list.
+QColor faceOnScreen(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() * 2 / 3; ++x)
+            ++count[image.pixel(x, y)];
+    return QColor(std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// The fixed lists (Rudenie, Tip act, Cetatenie, Resedinta, Stare civila, Studii, Profesie,
+// Beneficiar de alte dr de Asistenta Sociala, Statut membru) show the light-cyan focus colour on
+// their face while they have the focus, as the boxes do, and their usual face once left.
+TEST_F(frmAddMembruTest, TheFixedListsTakeTheFocusColourLikeTheBoxes)
+{
+    auto d = deschide(1);
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    tasteazaCNP(*d, Titular);
+    for (int i = 0; i <= 8; ++i) {
+        SCOPED_TRACE(i);
+        ui::CodeCombo* list = cbo(*d, i);
+        ASSERT_FALSE(list->isEditable());
+        const QColor usual = faceOnScreen(list);
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::sendPostedEvents();
+        ASSERT_TRUE(list->hasFocus());
+        const QColor focused = faceOnScreen(list);
+        // Light cyan: green and blue full, red well below them.
+        EXPECT_GT(focused.green(), focused.red() + 20) << focused.name().toStdString();
+        EXPECT_GT(focused.blue(), focused.red() + 20) << focused.name().toStdString();
+        EXPECT_EQ(list->palette().color(QPalette::Button), QColor(192, 255, 255));
+        txt(*d, 0)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(faceOnScreen(list), usual);
+    }
 }
 
 }  // namespace
