@@ -227,6 +227,7 @@ void frmAddCerere::construiesteControale()
     cmdBife_ = buton(ui::makeButton(this, "cmdBife", QStringLiteral("Adauga Bunuri")), &frmAddCerere::cmdBife_Click);
     cmdLocuinta_ = buton(ui::makeButton(this, "cmdLocuinta", QStringLiteral("Adauga Locuinta")), &frmAddCerere::cmdLocuinta_Click);
     cmdOK_ = buton(ui::makeOkButton(this, QStringLiteral("OK")), &frmAddCerere::SaveCerere);
+    ui::pressOnAltO(cmdOK_);
     cmdCancel_ = buton(ui::makeCancelButton(this), &frmAddCerere::cmdCancel_Click);
     cmdEdit_->setEnabled(false);
     cmdDelete_->setEnabled(false);

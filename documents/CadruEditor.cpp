@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace documents {
@@ -61,8 +60,7 @@ CadruEditor construiesteCadru(QDialog* dialog, const QString& titlu)
     butoaneLayout->addWidget(cadru.cmdOK);
     butoaneLayout->addStretch();
     butoaneLayout->addWidget(cadru.cmdCancel);
-    auto* altO = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), dialog);
-    QObject::connect(altO, &QShortcut::activated, cadru.cmdOK, &QPushButton::click);
+    ui::pressOnAltO(cadru.cmdOK);
 
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -123,6 +123,8 @@ void frmAddAnchete::buildControls()
                          cboCerere[5], txtCerere[17], cmdOK, cmdCancel};
     for (size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
+    // The frame's buttons come first among the controls; the window opens on its first field.
+    ordine[0]->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAddAnchete::SaveAncheta);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddAnchete::cmdCancel_Click);

@@ -139,6 +139,8 @@ void frmAddDispozitie::buildControls()
     setTabOrder(txtDispoz[2], txtDispoz[3]);
     setTabOrder(txtDispoz[3], cmdOK);
     setTabOrder(cmdOK, cmdCancel);
+    // The frame's buttons come first among the controls; the window opens on its first field.
+    txtDispoz[0]->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAddDispozitie::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddDispozitie::cmdCancel_Click);

@@ -164,11 +164,12 @@ void frmAnexa2::buildControls()
     layout->addWidget(linie);
     layout->addWidget(dreapta, 2);
 
-    setTabOrder(cboLuna, txtCerereMin);
-    setTabOrder(txtCerereMin, txtCerereMax);
-    setTabOrder(txtCerereMax, txtDispozitieMin);
-    setTabOrder(txtDispozitieMin, txtDispozitieMax);
-    setTabOrder(txtDispozitieMax, cmdOK);
+    // Tab follows the screen panel by panel, top to bottom and left to right, then the buttons:
+    // the options with their fields, the three lists under them, the generation's fields, then
+    // OK, Renunt and Genereaza.
+    ui::setFocusOrder({opt[0], cboLuna, opt[1], txtCerereMin, txtCerereMax, opt[2], txtDispozitieMin, txtDispozitieMax,
+                       opt[3], cboTipIncalzire, cboAn, cboCuantum, cboTipCerere, dtpData[0], cboDispoz[1], txtDispoz[1],
+                       txtDispoz[0], cmdOK, cmdCancel, cmdGenerate});
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAnexa2::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAnexa2::cmdCancel_Click);

@@ -60,6 +60,7 @@ frmSanatate::frmSanatate(db::Database& baza, const QString& caleBD, const Radaci
     cod->addWidget(txtCodFiscal_);
     cod->addStretch();
     addBelowPanel(cod);
+    txtCodFiscal_->setFocus();  // the window's one field opens with the cursor
 
     connect(cmdAnexa2a, &QPushButton::clicked, this, &frmSanatate::cmdAnexa2a_Click);
     connect(cmdAnexa2b, &QPushButton::clicked, this, &frmSanatate::cmdAnexa2b_Click);

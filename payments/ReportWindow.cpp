@@ -91,6 +91,9 @@ ReportWindow::ReportWindow(const Config& config, QWidget* parent) : QDialog(pare
     view_ = new grid::ReportGridView(this);
     view_->setObjectName(QStringLiteral("Grid"));
     top->addWidget(view_, 1);
+    // The window opens on its first field, never on a button (Enter there would print): the grid,
+    // unless the window names a field of its own.
+    view_->setFocus();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

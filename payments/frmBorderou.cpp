@@ -43,6 +43,7 @@ frmBorderou::frmBorderou(db::Database& database, QWidget* parent)
     addToPanel(txtActivitati, 1, 1);
     connect(addButtonToPanel(QStringLiteral("OK"), QStringLiteral("cmdOK"), 1, 0), &QPushButton::clicked, this,
             &frmBorderou::cmdOK_Click);
+    chkExtern->setFocus();  // the first field
     showEmptyReport();
 }
 

@@ -7,6 +7,7 @@
 #include "reports/Rapoarte.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBehaviour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,12 @@ frmRapoarte::frmRapoarte(db::Database& database, QWidget* parent)
                            {cmdClose, {8790, 90, 1695, 405}},
                            {lstStare_, {60, 1170, 3105, 930}},
                        });
+
+    // Tab follows the screen: the choices from the top down, the state list, the grid, then the
+    // buttons row by row; the window opens on the report's kind.
+    ui::setFocusOrder({cboTipRaport_, cboFormatPagina_, chkPortret_, lstStare_, gridView(), comanda("cmdPrint"),
+                       comanda("cmdPreview"), cmdOK, cmdClose, comanda("cmdPrintPage"), comanda("cmdExport")});
+    cboTipRaport_->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmRapoarte::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);

@@ -104,6 +104,7 @@ frmAddLocuinta::frmAddLocuinta(CerereEditata& cerere, QWidget* parent) : QDialog
     butoane->addWidget(cmdCancel_);
     radacina->addLayout(butoane);
     connect(cmdOK_, &QPushButton::clicked, this, &frmAddLocuinta::cmdOK_Click);
+    ui::pressOnAltO(cmdOK_);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     // Enter moves on as Tab does; the keyboard goes down the kinds, each with its boxes.

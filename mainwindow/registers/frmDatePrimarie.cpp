@@ -77,8 +77,14 @@ void frmDatePrimarie::LoadDatePrimarie()
     }
     // The rows continue at the same spacing; the window is sized once for them.
     rows_->setMinimumSize(kBoxLeft + kBoxWidth + 30, kTop + int(fields.size()) * kRowStep + 10);
-    if (previous)
+    if (previous) {
         setTabOrder(previous, cmdOK);
+        setTabOrder(cmdOK, cmdCancel);
+    }
+    // The buttons' band comes first among the controls; the window opens on its first box, so
+    // that Enter at once moves on instead of saving the data as they stand.
+    if (!txtText.empty())
+        txtText.front()->setFocus();
 }
 
 QStringList frmDatePrimarie::texts() const

@@ -4,6 +4,7 @@
 #include "payments/treasury/AnexeGrid.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
 
@@ -90,6 +91,15 @@ frmExportTrezo::frmExportTrezo(db::Database& bazaDate, const QString& caleBD, QW
     connect(cmd102, &QPushButton::clicked, this, &frmExportTrezo::cmdExportTre102_Click);
     connect(cmdLoad, &QPushButton::clicked, this, &frmExportTrezo::cmdLoad_Click);
     connect(cmdExpRap2, &QPushButton::clicked, this, &frmExportTrezo::cmdExpRap2_Click);
+
+    // Tab follows the screen: the fields first (the two codes one under the other, the payment
+    // date at their right, the months on the panel, then the grid), then the buttons row by row,
+    // "Iesire" at the top before the panel's; the window opens on the county code.
+    const auto comanda = [this](const char* nume) { return findChild<QPushButton*>(QLatin1String(nume)); };
+    ui::setFocusOrder({txtCodJudet_, txtCodFiscal_, dtpData_, txtNrLuni_, gridView(), cmdExit, comanda("cmdPrint"),
+                       comanda("cmdPreview"), cmd101, cmd102, cmdExpRap2, comanda("cmdPrintPage"), comanda("cmdExport"),
+                       cmdLoad});
+    txtCodJudet_->setFocus();
 
     // The load.
     model_ = std::make_unique<ExportTrezo>(bazaDate, caleBD);

@@ -130,6 +130,9 @@ GridPreview::GridPreview(const ReportGrid& grid, int zoom, QWidget* parent)
     scroll->setWidget(new PagesWidget(grid_, layout_, zoom, scroll));
     scroll->setAlignment(Qt::AlignHCenter);
     top->addWidget(scroll);
+    // The preview opens on its pages, which the keys scroll; "Inchide" comes after them.
+    QWidget::setTabOrder(scroll, close);
+    scroll->setFocus();
     resize(1000, 760);
 }
 

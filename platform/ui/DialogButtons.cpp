@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace ui {
 
@@ -27,6 +29,17 @@ QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& 
 QPushButton* makeOkButton(QWidget* parent, const QString& caption)
 {
     return makeButton(parent, "cmdOK", caption, QStringLiteral("Alt-O: Salvare date"));
+}
+
+void pressOnAltO(QPushButton* ok)
+{
+    auto* altO = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), ok->window());
+    QObject::connect(altO, &QShortcut::activated, ok, [ok] {
+        if (!ok->isVisible() || !ok->isEnabled())
+            return;
+        ok->setFocus(Qt::ShortcutFocusReason);
+        ok->click();
+    });
 }
 
 QPushButton* makeCancelButton(QWidget* parent)

@@ -16,6 +16,12 @@ QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& 
 // "cmdOK", saving the dialog's data; most dialogs caption it "&OK <ALT-O>", a few plain "OK".
 QPushButton* makeOkButton(QWidget* parent, const QString& caption = QStringLiteral("&OK <ALT-O>"));
 
+// Alt+O presses `ok` where its caption carries no access mark ("OK", "OK <Alt-O>"), as the tool
+// tip "Alt-O: Salvare date" promises. The button takes the focus first, as a click's press does,
+// so the field the cursor leaves has its leaving behaviour and its typed value taken before the
+// command reads it.
+void pressOnAltO(QPushButton* ok);
+
 // "cmdCancel", "&Renunt <ESC>", closing the dialog.
 QPushButton* makeCancelButton(QWidget* parent);
 

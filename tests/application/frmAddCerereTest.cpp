@@ -15,6 +15,7 @@
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/AddCerereCallerFake.h"
+#include "support/DateTyping.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -1146,9 +1147,10 @@ TEST_F(frmAddCerereTest, VirgulaTastataIntraCaPunctSiOreleInPlusNuPlatescMaiMult
     EXPECT_EQ(txt(e, 17)->text(), QStringLiteral("144"));
 }
 
-// The editor's OK has no access key: Alt+O (or Alt with another letter) in "Telefon:" types
-// nothing and saves nothing; OK then saves the number as typed.
-TEST_F(frmAddCerereTest, AltCuOLiteraPeCareNuOIaNicioComandaNuScrieNimicSiNuSalveaza)
+// The editor's OK keeps its caption "OK" without an access mark, yet Alt+O presses it, as its
+// tool tip says: what is typed is taken as for a click (the street left gets its initial
+// capital). Alt with a letter that no command takes types nothing and saves nothing.
+TEST_F(frmAddCerereTest, AltOSalveazaCaUnClicSiAltCuAltaLiteraNuScrieNimic)
 {
     EditorMembruDeTest editor;
     setDialoguriCerere({std::ref(editor), {}, {}, {}});
@@ -1158,11 +1160,11 @@ TEST_F(frmAddCerereTest, AltCuOLiteraPeCareNuOIaNicioComandaNuScrieNimicSiNuSalv
     e.show();
     e.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    EXPECT_EQ(buton(e, "cmdOK")->text(), QStringLiteral("OK"));
     QLineEdit* telefon = txt(e, 7);
     telefon->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QTest::keyClicks(telefon, QStringLiteral("0740123456"));
-    QTest::keyClick(telefon, Qt::Key_O, Qt::AltModifier);
     QTest::keyClick(telefon, Qt::Key_X, Qt::AltModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(telefon->text().toStdString(), "0740123456");
@@ -1170,9 +1172,16 @@ TEST_F(frmAddCerereTest, AltCuOLiteraPeCareNuOIaNicioComandaNuScrieNimicSiNuSalv
     EXPECT_FALSE(apelant.esteOk.has_value());
     EXPECT_EQ(numar(QStringLiteral("Familii")), 0);
 
-    e.SaveCerere();
+    ui::CodeCombo* strada = cbo(e, 0);
+    strada->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    strada->lineEdit()->selectAll();
+    QTest::keyClicks(strada->lineEdit(), QStringLiteral("strada morii"));
+    testing_support::pressCommand({buton(e, "cmdOK"), QKeySequence(Qt::ALT | Qt::Key_O), {}});
     EXPECT_EQ(apelant.esteOk, std::optional<bool>(true));
-    EXPECT_EQ(randuri(QStringLiteral("Familii"), QStringLiteral("Telefon")).join(u';').toStdString(), "0740123456");
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(randuri(QStringLiteral("Familii"), QStringLiteral("Telefon, Strada")).join(u';').toStdString(),
+              "0740123456|Strada morii");
 }
 
 // Renders the editor with a filled-in application to a PNG for a look by eye (run with

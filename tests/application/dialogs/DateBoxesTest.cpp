@@ -68,7 +68,7 @@ TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndOkSavesTh
     struct Case {
         const char* box;
         std::function<std::unique_ptr<QDialog>()> open;
-        QKeySequence okShortcut;  // the application editor's OK has none
+        QKeySequence okShortcut;
         std::function<QDate()> saved;
     };
     const auto cerere = [this] { return std::make_unique<application::frmAddCerere>(apelant); };
@@ -77,8 +77,8 @@ TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndOkSavesTh
     };
     const QKeySequence altO(Qt::ALT | Qt::Key_O);
     const Case cases[] = {
-        {"dtpData_0", cerere, {}, [this] { return dataCerere("DataCerere"); }},
-        {"dtpData_1", cerere, {}, [this] { return dataCerere("DataStare"); }},
+        {"dtpData_0", cerere, altO, [this] { return dataCerere("DataCerere"); }},
+        {"dtpData_1", cerere, altO, [this] { return dataCerere("DataStare"); }},
         {"dtpData_0", membru, altO, [this] { return membri[0].DataElib; }},
         {"dtpData_1", membru, altO, [this] { return membri[0].DataStare; }},
     };

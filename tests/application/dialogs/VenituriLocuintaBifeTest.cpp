@@ -378,6 +378,23 @@ TEST_F(LocuintaTest, TickingKindsKeepsTheWindowsSize)
         }
 }
 
+// Alt+O presses OK (its caption "OK" has no access mark) with the rooms still being typed in
+// their box: they are saved, as by a click; the box's "Nr. Camere" takes nothing of the key.
+TEST_F(LocuintaTest, AltOSavesWithTheRoomsStillBeingTyped)
+{
+    auto d = deschide();
+    ASSERT_NO_FATAL_FAILURE(testing_support::activate(d.get()));
+    chk(*d, 0)->click();  // the rooms' box takes the focus
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), camere(*d, 0));
+    QTest::keyClicks(camere(*d, 0), QStringLiteral("3"));
+    testing_support::pressCommand({ctl<QPushButton>(*d, QStringLiteral("cmdOK")), QKeySequence(Qt::ALT | Qt::Key_O), {}});
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(cerere.MatLocuinte[0].Bifat);
+    EXPECT_EQ(cerere.MatLocuinte[0].NrCamere, 3);
+}
+
 TEST_F(LocuintaTest, MoreThan255RoomsIsRefusedAndCancelKeepsTheState)
 {
     auto d = deschide();
