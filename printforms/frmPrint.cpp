@@ -196,15 +196,8 @@ void frmPrint::showEvent(QShowEvent* event)
     if (loaded_)
         return;
     Load();
-    // Tab follows the screen: the page's scroll bars (the one at its right, then the one under
-    // it), the colour box and the copies, then the buttons, the page row first. The window opens
-    // on the first of those fields that shows, so that Enter at once prints nothing.
-    QList<QWidget*> order{VBar_, HBar_, chkColor_, txtNrPag_};
-    for (QPushButton* page : optPag_)
-        order << page;
-    order << cmdPrintTot_ << cmdPrintImpar_ << cmdPrintPar_ << cmdPrint_ << cmdCancel_;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The window opens on the first of its fields that shows (the page's scroll bar at its
+    // right, the one under it, the colour box), so that Enter at once prints nothing.
     for (QWidget* field : {static_cast<QWidget*>(VBar_), static_cast<QWidget*>(HBar_), static_cast<QWidget*>(chkColor_)}) {
         if (field->isVisibleTo(this)) {
             field->setFocus();

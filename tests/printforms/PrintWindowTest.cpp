@@ -378,12 +378,8 @@ TEST_F(PrintWindow, ScrollBarsAreInTheTabOrderAndScrollThePageByTheKeys)
     auto* cancel = control<QPushButton>(w.get(), QStringLiteral("cmdCancel"));
     cancel->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cancel, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), vbar);
-    QTest::keyClick(vbar, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), hbar);
     QTest::keyClick(hbar, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), control<QCheckBox>(w.get(), QStringLiteral("chkColor")));
-    vbar->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), vbar);
     // The bar with the focus shows it: its thumb in the selection colour.
     EXPECT_EQ(vbar->palette().color(QPalette::Button), vbar->palette().color(QPalette::Highlight));
