@@ -131,6 +131,11 @@ void ReportWindow::addBelowPanel(QLayout* layout)
     top_->insertLayout(top_->indexOf(picSus_) + 1, layout);
 }
 
+QPushButton* ReportWindow::gridCommand(const char* objectName) const
+{
+    return findChild<QPushButton*>(QLatin1String(objectName));
+}
+
 QPushButton* ReportWindow::addButtonToPanel(const QString& caption, const QString& objectName, int row, int column)
 {
     auto* b = new QPushButton(caption);

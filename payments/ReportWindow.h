@@ -71,6 +71,9 @@ protected:
     // panel and the grid (the health window's tax code).
     void addAbovePanel(QLayout* layout);
     void addBelowPanel(QLayout* layout);
+    // One of the grid's commands on the panel, by its name ("cmdPrint", "cmdPreview",
+    // "cmdPrintPage", "cmdExport"), for a window that places them or orders their Tab itself.
+    QPushButton* gridCommand(const char* objectName) const;
     // A push button of the window's own on the panel, placed as addToPanel places; Enter never
     // presses it.
     QPushButton* addButtonToPanel(const QString& caption, const QString& objectName, int row, int column);

@@ -74,14 +74,13 @@ frmRapoarte::frmRapoarte(db::Database& database, QWidget* parent)
     lstStare_->setObjectName(QStringLiteral("lstStare"));
     lstStare_->setFont(ui::designFont());
 
-    const auto comanda = [this](const char* nume) { return findChild<QPushButton*>(QLatin1String(nume)); };
     // Every control keeps the place of the window's design (twips), so none moves when the state
     // list shows or hides and a click aimed at "&OK" after a choice still finds it.
     placeOnPanel(2835, {
-                           {comanda("cmdPrint"), {60, 75, 1050, 405}},
-                           {comanda("cmdPreview"), {1140, 75, 1485, 405}},
-                           {comanda("cmdPrintPage"), {60, 540, 1020, 555}},
-                           {comanda("cmdExport"), {1140, 540, 1485, 405}},
+                           {gridCommand("cmdPrint"), {60, 75, 1050, 405}},
+                           {gridCommand("cmdPreview"), {1140, 75, 1485, 405}},
+                           {gridCommand("cmdPrintPage"), {60, 540, 1020, 555}},
+                           {gridCommand("cmdExport"), {1140, 540, 1485, 405}},
                            {eticheta("Label8", QStringLiteral("Tip Raport:")), {2700, 210, 1005, 225}},
                            {cboTipRaport_, {3705, 120, 4200, 345}},
                            {eticheta("Label9", QStringLiteral("Format pagina")), {2700, 600, 1245, 225}},
@@ -94,8 +93,8 @@ frmRapoarte::frmRapoarte(db::Database& database, QWidget* parent)
 
     // Tab follows the screen: the choices from the top down, the state list, the grid, then the
     // buttons row by row; the window opens on the report's kind.
-    ui::setFocusOrder({cboTipRaport_, cboFormatPagina_, chkPortret_, lstStare_, gridView(), comanda("cmdPrint"),
-                       comanda("cmdPreview"), cmdOK, cmdClose, comanda("cmdPrintPage"), comanda("cmdExport")});
+    ui::setFocusOrder({cboTipRaport_, cboFormatPagina_, chkPortret_, lstStare_, gridView(), gridCommand("cmdPrint"),
+                       gridCommand("cmdPreview"), cmdOK, cmdClose, gridCommand("cmdPrintPage"), gridCommand("cmdExport")});
     cboTipRaport_->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmRapoarte::cmdOK_Click);

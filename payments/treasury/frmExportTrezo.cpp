@@ -95,9 +95,8 @@ frmExportTrezo::frmExportTrezo(db::Database& bazaDate, const QString& caleBD, QW
     // Tab follows the screen: the fields first (the two codes one under the other, the payment
     // date at their right, the months on the panel, then the grid), then the buttons row by row,
     // "Iesire" at the top before the panel's; the window opens on the county code.
-    const auto comanda = [this](const char* nume) { return findChild<QPushButton*>(QLatin1String(nume)); };
-    ui::setFocusOrder({txtCodJudet_, txtCodFiscal_, dtpData_, txtNrLuni_, gridView(), cmdExit, comanda("cmdPrint"),
-                       comanda("cmdPreview"), cmd101, cmd102, cmdExpRap2, comanda("cmdPrintPage"), comanda("cmdExport"),
+    ui::setFocusOrder({txtCodJudet_, txtCodFiscal_, dtpData_, txtNrLuni_, gridView(), cmdExit, gridCommand("cmdPrint"),
+                       gridCommand("cmdPreview"), cmd101, cmd102, cmdExpRap2, gridCommand("cmdPrintPage"), gridCommand("cmdExport"),
                        cmdLoad});
     txtCodJudet_->setFocus();
 
