@@ -18,6 +18,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WindowAbove.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -64,12 +65,18 @@ QFont windowFont()
     return ui::designFont(true);
 }
 
-// A command whose failure is not trapped by the command itself: the failure is shown as an
-// unexpected error, the command ends and the window stays.
+// A command of `window` whose failure is not trapped by the command itself: the failure is shown
+// as an unexpected error, the command ends and the window stays. While another window of the
+// program is open above `window` the command does nothing: a key typed ahead, a queued call or a
+// button's late click reaching the window then would open a second editor over the same
+// application, or a question hidden under the window on top.
 template <typename Command>
-std::function<void()> guarded(Command command)
+std::function<void()> guarded(const QWidget* window, Command command)
 {
-    return [command] { ui::guarded(command, nullptr, ui::Icon::Critical); };
+    return [window, command] {
+        if (!ui::windowOpenAbove(window))
+            ui::guarded(command, nullptr, ui::Icon::Critical);
+    };
 }
 
 }  // namespace
@@ -273,31 +280,31 @@ void frmMain::buildControls()
     clock->start(1000);
 
     // Handlers.
-    connect(cmdCauta_, &QPushButton::clicked, this, guarded([this] { cmdCauta_Click(); }));
-    connect(cmdExit_, &QPushButton::clicked, this, guarded([this] { cmdExit_Click(); }));
-    connect(cmdAdd_, &QPushButton::clicked, this, guarded([this] { cmdAdd_Click(); }));
-    connect(cmdEdit_, &QPushButton::clicked, this, guarded([this] { cmdEdit_Click(); }));
-    connect(cmdDelete_, &QPushButton::clicked, this, guarded([this] { cmdDelete_Click(); }));
-    connect(cmdAnexa1_, &QPushButton::clicked, this, guarded([this] { cmdAnexa1_Click(); }));
-    connect(cmdDisp_, &QPushButton::clicked, this, guarded([this] { cmdDisp_Click(); }));
-    connect(cmdAncheta_, &QPushButton::clicked, this, guarded([this] { cmdAncheta_Click(); }));
-    connect(cmdPrintAncheta_, &QPushButton::clicked, this, guarded([this] { cmdPrintAncheta_Click(); }));
+    connect(cmdCauta_, &QPushButton::clicked, this, guarded(this, [this] { cmdCauta_Click(); }));
+    connect(cmdExit_, &QPushButton::clicked, this, guarded(this, [this] { cmdExit_Click(); }));
+    connect(cmdAdd_, &QPushButton::clicked, this, guarded(this, [this] { cmdAdd_Click(); }));
+    connect(cmdEdit_, &QPushButton::clicked, this, guarded(this, [this] { cmdEdit_Click(); }));
+    connect(cmdDelete_, &QPushButton::clicked, this, guarded(this, [this] { cmdDelete_Click(); }));
+    connect(cmdAnexa1_, &QPushButton::clicked, this, guarded(this, [this] { cmdAnexa1_Click(); }));
+    connect(cmdDisp_, &QPushButton::clicked, this, guarded(this, [this] { cmdDisp_Click(); }));
+    connect(cmdAncheta_, &QPushButton::clicked, this, guarded(this, [this] { cmdAncheta_Click(); }));
+    connect(cmdPrintAncheta_, &QPushButton::clicked, this, guarded(this, [this] { cmdPrintAncheta_Click(); }));
     const auto document = [this](const MainCommands::DocumentCommand& command) {
-        return guarded([this, command] {
+        return guarded(this, [this, command] {
             if (command)
                 command(selectieLista());
         });
     };
     connect(cmdPrintDisp_, &QPushButton::clicked, this, document(commands_.cmdPrintDisp));
     // The sheet carries the date of its box: a date typed there counts, one that is no date stops it.
-    connect(cmdFisa_, &QPushButton::clicked, this, guarded([this] {
+    connect(cmdFisa_, &QPushButton::clicked, this, guarded(this, [this] {
                 if (commands_.cmdFisa && ui::takeTypedDates({dtpDataFisa_}))
                     commands_.cmdFisa(selectieLista());
             }));
-    connect(lvwCereri_, &QTreeView::clicked, this, guarded([this] { lvwCereri_ItemClick(); }));
-    connect(lvwCereri_, &QTreeView::doubleClicked, this, guarded([this] { cmdEdit_Click(); }));
+    connect(lvwCereri_, &QTreeView::clicked, this, guarded(this, [this] { lvwCereri_ItemClick(); }));
+    connect(lvwCereri_, &QTreeView::doubleClicked, this, guarded(this, [this] { cmdEdit_Click(); }));
     connect(lvwCereri_->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { guarded([this, column] { lvwCereri_ColumnClick(column); })(); });
+            [this](int column) { guarded(this, [this, column] { lvwCereri_ColumnClick(column); })(); });
 }
 
 QAction* frmMain::makeAction(QWidget* menu, const char* name, const QString& caption,
@@ -307,7 +314,7 @@ QAction* frmMain::makeAction(QWidget* menu, const char* name, const QString& cap
     item->setObjectName(QLatin1String(name));
     menu->addAction(item);
     if (action)
-        connect(item, &QAction::triggered, this, guarded(action));
+        connect(item, &QAction::triggered, this, guarded(this, action));
     else
         item->setEnabled(false);  // its window is not part of this build yet
     return item;
@@ -401,7 +408,7 @@ void frmMain::buildMenus()
     auto* exit2 = new QAction(QStringLiteral("Iesire"), bar);
     exit2->setObjectName(QStringLiteral("mnuExit2"));
     bar->addAction(exit2);
-    connect(exit2, &QAction::triggered, this, guarded(exitProgram), Qt::QueuedConnection);
+    connect(exit2, &QAction::triggered, this, guarded(this, exitProgram), Qt::QueuedConnection);
 }
 
 void frmMain::layoutControls()
@@ -444,10 +451,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            guarded([this] { cmdEdit_Click(); })();
+            guarded(this, [this] { cmdEdit_Click(); })();
             return true;
         case Qt::Key_Delete:
-            guarded([this] { cmdDelete_Click(); })();
+            guarded(this, [this] { cmdDelete_Click(); })();
             return true;
         case Qt::Key_A:
             // The key calls the add command itself, also while "Cerere noua" is disabled (no
@@ -455,7 +462,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             // button does not take.
             if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
                 break;
-            guarded([this] { cmdAdd_Click(); })();
+            guarded(this, [this] { cmdAdd_Click(); })();
             return true;
         default:
             break;
