@@ -21,6 +21,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowAbove.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -921,7 +922,10 @@ bool frmAddCerere::eventFilter(QObject* watched, QEvent* event)
     if (watched == lvw_ && !inchis_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdEdit_Click();
+            // Not while a window opened from here is still open: a key typed ahead would open
+            // a second member editor under it.
+            if (!ui::windowOpenAbove(this))
+                cmdEdit_Click();
             return true;
         }
     }

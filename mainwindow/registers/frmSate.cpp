@@ -5,6 +5,7 @@
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WindowAbove.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -211,13 +212,17 @@ void frmSate::cmdClose_Click()
 bool frmSate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lvwSate && event->type() == QEvent::KeyPress) {
+        // A key typed ahead that reaches the list while a window opened from here is still open
+        // runs nothing: no second dialog over the same row, no question under the dialog.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdEdit_Click();
+            if (!ui::windowOpenAbove(this))
+                cmdEdit_Click();
             return true;
         }
         if (key == Qt::Key_Delete) {
-            cmdDelete_Click();
+            if (!ui::windowOpenAbove(this))
+                cmdDelete_Click();
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/KeyboardBehaviour.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WindowAbove.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -433,6 +434,11 @@ void EntryGrid::reportRefusalOnceSettled()
         refusal_.reset();
         return;
     }
+    // The click opened a window over this one: the message would show over that window and send
+    // the cursor back under it. The refusal waits for the command that reads the grid, which
+    // tells it first (commitOpenEditor).
+    if (ui::windowOpenAbove(this))
+        return;
     // The clerk holds the window's cancel button down: its click discards what was typed, as
     // Escape does, so the refusal waits for the release and is told only if the window stays.
     if (QAbstractButton* cancel = ui::cancelButtonHeldDown(this)) {

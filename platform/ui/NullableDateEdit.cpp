@@ -3,6 +3,7 @@
 #include "DateText.h"
 #include "DialogButtons.h"
 #include "Prompts.h"
+#include "WindowAbove.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -115,8 +116,11 @@ bool NullableDateEdit::takeTypedText()
 
 void NullableDateEdit::refuseLeftText()
 {
-    // A window closed meanwhile (its cancel button clicked) reads nothing more from the box.
-    if (!isVisible())
+    // A window closed meanwhile (its cancel button clicked) reads nothing more from the box. Nor
+    // is the box judged under a window that the same click opened over its own: the message would
+    // show over that window and send the focus back under it. The command that reads the box
+    // judges its text (takeTypedDates).
+    if (!isVisible() || windowOpenAbove(this))
         return;
     // The clerk holds the window's cancel button down: its click discards what was typed, as
     // Escape does, so the text waits for the release and is refused only if the window stays.

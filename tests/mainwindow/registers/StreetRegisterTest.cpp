@@ -7,6 +7,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -256,6 +257,35 @@ TEST(StreetNames, CompareWithoutLetterCaseOnly)
     EXPECT_TRUE(registers::sameName(QStringLiteral("Ştefan"), QStringLiteral("ştefan")));
     EXPECT_FALSE(registers::sameName(QStringLiteral("Garii"), QStringLiteral("Garii ")));
     EXPECT_FALSE(registers::sameName(QStringLiteral("G_rii"), QStringLiteral("Garii")));
+}
+
+// Keys typed ahead that reach the list while the dialog it opened is still open run nothing: no
+// second dialog over the same row, no delete question under the first.
+TEST_F(StreetRegisterTest, KeysReachingTheListUnderItsOpenDialogRunNothing)
+{
+    street(1, QStringLiteral("Morii"));
+    street(2, QStringLiteral("Livezii"));
+    frmSate w(*database);
+    select(w, 0);
+    ScriptedPrompts prompts;  // a question asked fails
+    int dialogs = 0;
+    ui::setDialogRunner([&](QDialog& dialog) {
+        if (++dialogs > 1)
+            return int(QDialog::Rejected);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.lvwSate, &press);
+        }
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.lvwSate, &enter);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(prompts.seen().empty());
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("Morii"), QStringLiteral("Livezii")}));
 }
 
 }  // namespace

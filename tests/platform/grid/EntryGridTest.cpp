@@ -5,6 +5,7 @@
 #include "support/DateTyping.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -213,6 +214,32 @@ TEST_F(EntryGridTest, ADateCellLeftWithNoDateKeepsTheCursor)
     QCoreApplication::processEvents();
     EXPECT_EQ(g.text(1, 3), "05.05.2020");
     EXPECT_EQ(testing_support::openCellEditor(g), nullptr);
+}
+
+// A date cell left by a click that opens a window over the grid's own: no message under that
+// window (the cursor would go back to a grid the clerk cannot reach); the command that reads the
+// grid once it has closed tells the refusal and stops.
+TEST_F(EntryGridTest, ACellRefusedUnderAWindowOpenedOverTheGridIsToldByTheCommandThatReadsIt)
+{
+    g.addRow(QStringLiteral("a\t\t05.05.2020"));
+    testing_support::typeIntoCellWithoutLeaving(g, 1, 3, QString::fromLatin1(testing_support::ImpossibleDateText));
+    QWidget* editor = testing_support::openCellEditor(g);
+    ASSERT_NE(editor, nullptr);
+    testing_support::ScriptedPrompts prompts;  // a message while the window is open fails
+    {
+        QDialog above(&g);
+        above.setWindowModality(Qt::ApplicationModal);
+        above.show();
+        // The editor's text written, as the click that leaves it writes it.
+        QMetaObject::invokeMethod(&g, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompts.seen().empty());
+        EXPECT_EQ(g.text(1, 3), "05.05.2020");
+    }
+    prompts.expectMessage(QStringLiteral("\"31.02.2026\" nu este o data corecta"));
+    EXPECT_FALSE(g.commitOpenEditor());
+    EXPECT_EQ(g.currentColIndex(), 3);
 }
 
 TEST_F(EntryGridTest, MovingTheCursorReportsTheCellLeftAndTheRowEntered)

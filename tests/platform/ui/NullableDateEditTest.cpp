@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -100,6 +101,34 @@ TEST(NullableDateEdit, ATypedDateCountsBeforeTheClerkLeavesAndOnlyDateCharacters
     QApplication::sendEvent(&box, &out);
     QCoreApplication::processEvents();
     EXPECT_EQ(box.text(), QStringLiteral("05.05.2020"));
+}
+
+// A box left by a click that opens a window over the box's own: no message under that window
+// (its focus would go back to a box the clerk cannot reach); the text stays as typed, and the
+// command that reads the box once that window has closed judges it.
+TEST(NullableDateEdit, ABoxLeftForAWindowOpenedOverItsOwnIsJudgedByTheCommandThatReadsIt)
+{
+    QDialog window;
+    auto* box = new ui::NullableDateEdit(&window);
+    box->setDate(QDate(2020, 5, 5));
+    window.show();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("31.1"));
+    testing_support::ScriptedPrompts prompts;  // a message while the window is open fails
+    {
+        QDialog above(&window);
+        above.setWindowModality(Qt::ApplicationModal);
+        above.show();
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &out);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompts.seen().empty());
+        EXPECT_EQ(box->text(), QStringLiteral("31.1"));
+    }
+    prompts.expectMessage(QStringLiteral("\"31.1\" nu este o data corecta"));
+    EXPECT_FALSE(ui::takeTypedDates({box}));
+    EXPECT_EQ(box->text(), QStringLiteral("05.05.2020"));
 }
 
 }  // namespace
