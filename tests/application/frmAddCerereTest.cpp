@@ -19,9 +19,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -298,6 +300,38 @@ TEST_F(frmAddCerereTest, MembriiAdaugatiSiStersiRecalculeaza)
     EXPECT_FALSE(buton(e, "cmdEdit")->isEnabled());
     EXPECT_FALSE(buton(e, "cmdDelete")->isEnabled());
     EXPECT_EQ(txt(e, 15)->text(), QStringLiteral("0"));
+}
+
+// Enter typed ahead that reaches the member list while the member editor it opened is still
+// open opens no second member editor over the same member.
+TEST_F(frmAddCerereTest, EnterAjunsInListaCatTimpEditorulDeMembruEsteDeschisNuDeschideAltul)
+{
+    EditorMembruDeTest editor;
+    setDialoguriCerere({std::ref(editor), {}, {}, {}});
+    Apelant apelant;
+    frmAddCerere e(apelant);
+    completeazaCerereNoua(e, editor);
+    lvw(e)->setCurrentItem(lvw(e)->topLevelItem(0));
+    const auto enter = [&e] {
+        QKeyEvent tasta(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(lvw(e), &tasta);
+    };
+    int deschise = 0;
+    setDialoguriCerere({[&](frmAddCerere& ed) {
+                            ed.ESTE_OK = false;
+                            if (++deschise > 1)
+                                return;
+                            QDialog membru(&ed);
+                            membru.setWindowModality(Qt::ApplicationModal);
+                            membru.show();
+                            enter();
+                        },
+                        {}, {}, {}});
+    enter();
+    EXPECT_EQ(deschise, 1);
+    // Back in the editor, Enter opens the member editor again.
+    enter();
+    EXPECT_EQ(deschise, 2);
 }
 
 TEST_F(frmAddCerereTest, SalvareaUneiCereriNoiSiModificareaEi)
