@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -66,6 +67,15 @@ std::vector<Reach> reaches()
     return all;
 }
 
+// The dialog runner of a test, the one before it back however the test ends.
+struct RunnerInstalled {
+    explicit RunnerInstalled(ui::DialogRunner runner) : previous(ui::setDialogRunner(std::move(runner))) {}
+    ~RunnerInstalled() { ui::setDialogRunner(previous); }
+    RunnerInstalled(const RunnerInstalled&) = delete;
+    RunnerInstalled& operator=(const RunnerInstalled&) = delete;
+    ui::DialogRunner previous;
+};
+
 class MainUnderAnOpenWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -94,6 +104,9 @@ protected:
 
     static void chooseRow(mainwindow::frmMain& w, int row)
     {
+        // A name typed for a search that is not run: a search run under the window would leave
+        // one row of the two.
+        w.findChild<QLineEdit*>(QStringLiteral("txtCauta_1"))->setText(QStringLiteral("Popa"));
         QTreeView* list = w.lvwCereri();
         list->setCurrentIndex(list->model()->index(row, 1));
         list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -127,7 +140,7 @@ TEST_F(MainUnderAnOpenWindowTest, UnderTheEditorItOpenedNoKeyOrClickOfTheMainWin
     // The real editor, opened by the main window's Return and shown modal as it is.
     std::vector<QVariant> editors;  // the application each editor opened on
     mainwindow::frmMain* main = nullptr;
-    ui::DialogRunner previous = ui::setDialogRunner([&](QDialog& dialog) {
+    const RunnerInstalled runner([&](QDialog& dialog) {
         auto* editor = dynamic_cast<application::frmAddCerere*>(&dialog);
         EXPECT_NE(editor, nullptr) << dialog.metaObject()->className();
         if (!editor)
@@ -153,7 +166,6 @@ TEST_F(MainUnderAnOpenWindowTest, UnderTheEditorItOpenedNoKeyOrClickOfTheMainWin
 
     // Back from the editor the keys work again.
     press(w.lvwCereri(), Qt::Key_A, QStringLiteral("a"));
-    ui::setDialogRunner(previous);
     EXPECT_EQ(editors.size(), 2u);
     EXPECT_EQ(w.Adaug(), 1);
 }
