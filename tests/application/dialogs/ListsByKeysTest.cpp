@@ -240,7 +240,10 @@ TEST_F(ListsByKeysTest, AfterAnAddOrADeleteUpChoosesTheMemberAboveTheEditorsChoi
         SCOPED_TRACE(c.what);
         // Stands in for the member editor: adds the next of `names`, or notes the member it opens.
         QStringList opened;
-        const auto old = application::setDialoguriCerere({[&](application::frmAddCerere& e) {
+        struct Restore {
+            application::DialoguriCerere old;
+            ~Restore() { application::setDialoguriCerere(old); }
+        } restore{application::setDialoguriCerere({[&](application::frmAddCerere& e) {
             auto& members = e.cerere().MatMembrii;
             e.ESTE_OK = false;
             if (e.Adaug == 2) {
@@ -252,7 +255,7 @@ TEST_F(ListsByKeysTest, AfterAnAddOrADeleteUpChoosesTheMemberAboveTheEditorsChoi
             e.ElemMat = static_cast<uint8_t>(members.size());
             members.push_back(m);
             e.ESTE_OK = true;
-        }, {}, {}, {}});
+        }, {}, {}, {}})};
         testing_support::AddCerereCallerFake caller;
         application::frmAddCerere editor(caller);
         activate(editor);
@@ -266,7 +269,6 @@ TEST_F(ListsByKeysTest, AfterAnAddOrADeleteUpChoosesTheMemberAboveTheEditorsChoi
         QTest::keyClick(list, Qt::Key_Up);
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.afterUp)});
-        application::setDialoguriCerere(old);
     }
 }
 
