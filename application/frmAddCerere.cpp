@@ -18,6 +18,7 @@
 #include "platform/ui/NullableDateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/ListKeys.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Twips.h"
@@ -543,13 +544,8 @@ int frmAddCerere::randSelectat() const
 
 void frmAddCerere::selecteazaRand(int rand)
 {
-    QTreeWidgetItem* item = lvw_->topLevelItem(rand - 1);
-    if (!item)
-        return;
-    lvw_->clearSelection();
-    lvw_->setCurrentItem(item);
-    item->setSelected(true);
-    lvw_->scrollToItem(item);
+    // On the first column seen, not on the hidden identifier: the arrows move from there.
+    ui::chooseRow(lvw_, rand - 1);
 }
 
 void frmAddCerere::actualizeazaButoaneMembri()

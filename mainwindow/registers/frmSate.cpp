@@ -4,6 +4,7 @@
 #include "platform/ui/Band.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListKeys.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WindowAbove.h"
 
@@ -113,12 +114,8 @@ void frmSate::AfisListaSate()
 
 void frmSate::selectItem(int position)
 {
-    QTreeWidgetItem* item = lvwSate->topLevelItem(position);
-    if (!item)
-        return;
-    lvwSate->setCurrentItem(item);
-    item->setSelected(true);
-    lvwSate->scrollToItem(item);
+    // On the name, not on the hidden identifier: the arrows move from there.
+    ui::chooseRow(lvwSate, position);
 }
 
 bool frmSate::positionOn(int stradaId)

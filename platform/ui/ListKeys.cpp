@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QTreeView>
 
 namespace ui {
 namespace {
@@ -84,6 +86,27 @@ bool ListKeys::eventFilter(QObject* watched, QEvent* event)
     if (current.isValid() && (current.flags() & Qt::ItemIsSelectable) && !isChosen(view, current))
         view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | wholeEntry(view));
     return false;
+}
+
+int firstShownColumn(const QTreeView* view)
+{
+    const QHeaderView* header = view->header();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column))
+            return column;
+    }
+    return 0;
+}
+
+void chooseRow(QTreeView* view, int row)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->selectionModel() || row < 0 || row >= model->rowCount(view->rootIndex()))
+        return;
+    const QModelIndex at = model->index(row, firstShownColumn(view), view->rootIndex());
+    view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(at);
 }
 
 }  // namespace ui

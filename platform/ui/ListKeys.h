@@ -13,6 +13,7 @@
 
 class QAbstractItemView;
 class QKeyEvent;
+class QTreeView;
 
 namespace ui {
 
@@ -31,5 +32,15 @@ protected:
 private:
     using QObject::QObject;
 };
+
+// Makes row `row` (a top-level row) of `view` its current row and its one chosen row, scrolled
+// into view, as a window does after it added, renamed or removed an entry. The current cell goes
+// to the first column the clerk sees: a list whose first column holds a hidden identifier cannot
+// move from a current cell there (the arrows then move the current row but choose the top one,
+// and the commands find no chosen row where the current one is).
+void chooseRow(QTreeView* view, int row);
+
+// The first column of `view` shown to the clerk, in the order the clerk sees them; 0 when none is.
+int firstShownColumn(const QTreeView* view);
 
 }  // namespace ui

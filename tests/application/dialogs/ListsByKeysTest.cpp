@@ -2,14 +2,18 @@
 // current row but no chosen one; Home, End and the arrows choose the row they land on, also when
 // it is the current row already, and the window's commands then act on it. Through the real
 // windows, from the main window's list to the application editor's member list to the member
-// editor, and the villages' register.
+// editor, and the villages' register. After a window chose an entry itself (the one it added,
+// renamed or kept after a delete) the arrows move from that entry.
 #include "DialogFixture.h"
 
 #include "application/ScriereCerere.h"
+#include "application/frmAddCerere.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/registers/frmSate.h"
 #include "platform/ui/CodeCombo.h"
 #include "platform/ui/Dialogs.h"
+#include "support/AddCerereCallerFake.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +157,119 @@ TEST_F(ListsByKeysTest, TheRegistersStreetChosenByTheKeysIsTheOneModified)
     QTest::keyClick(list, Qt::Key_Home);
     pressAccessKey(register_, Qt::Key_M, "cmdEdit");
     EXPECT_EQ(opened, QStringList{QStringLiteral("Morii")});
+}
+
+// The villages' register after "Modificare" (left with Escape or saved under a new name) or
+// "Adaugare": the list has the focus on the item the register chose, Up moves to the row above
+// it and chooses that row, and "Modificare" opens it.
+TEST_F(ListsByKeysTest, AfterAnEditOrAnAddUpChoosesTheRowAboveTheRegistersItem)
+{
+    const struct {
+        const char* what;
+        Qt::Key letter;  // with Alt: the command run on the last row
+        const char* button;
+        const char* typed;  // saved in the dialog; nullptr: the dialog is left with Escape
+        const char* afterUp;
+    } cases[] = {
+        {"Modificare, Escape", Qt::Key_M, "cmdEdit", nullptr, "Livezii"},
+        {"Modificare, a new name", Qt::Key_M, "cmdEdit", "Garii Noi", "Livezii"},
+        {"Adaugare", Qt::Key_A, "cmdAdd", "Vale Rece", "Garii"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        baza().execute(QStringLiteral("DELETE FROM Strazi"));
+        int id = 0;
+        for (const char* name : {"Principala", "Morii", "Livezii", "Garii"})
+            baza().execute(QStringLiteral("INSERT INTO Strazi (StradaID, Denumire) VALUES (?, ?)"),
+                           {++id, QString::fromLatin1(name)});
+        QStringList opened;
+        when("frmAdSate", [&](QDialog& d) {
+            auto* box = d.findChild<QLineEdit*>();
+            opened << box->text();
+            if (opened.size() > 1)
+                return;  // the row Up chose is only looked at
+            if (c.typed) {
+                box->setText(QString::fromLatin1(c.typed));
+                ctl<QPushButton>(d, QStringLiteral("cmdOK"))->click();
+            } else {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        frmSate register_(baza());
+        activate(register_);
+        auto* list = ctl<QTreeWidget>(register_, QStringLiteral("lvwSate"));
+        tabInto(ctl<QWidget>(register_, QStringLiteral("cmdClose")), list);
+        QTest::keyClick(list, Qt::Key_End);
+        pressAccessKey(register_, c.letter, c.button);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+
+        QTest::keyClick(list, Qt::Key_Up);
+        const QList<QTreeWidgetItem*> highlighted = list->selectedItems();
+        EXPECT_EQ(highlighted.size() == 1 ? highlighted.first()->text(1) : QString(), QString::fromLatin1(c.afterUp));
+        EXPECT_EQ(highlighted, QList<QTreeWidgetItem*>{list->currentItem()}) << "the row highlighted is the current one";
+        pressAccessKey(register_, Qt::Key_M, "cmdEdit");  // no "Selectati mai intai un sat / strada /"
+        EXPECT_EQ(opened.value(1), QString::fromLatin1(c.afterUp));
+    }
+}
+
+// The same in the application editor's member list, after a member was added and after one was
+// removed: Up chooses the member above the one the editor chose, and Enter ("Modificare
+// membru") opens that member.
+TEST_F(ListsByKeysTest, AfterAnAddOrADeleteUpChoosesTheMemberAboveTheEditorsChoice)
+{
+    struct Step {
+        const char* what;
+        int membersBefore;
+        std::function<void(application::frmAddCerere&, QTreeWidget*)> command;
+        const char* afterUp;
+    };
+    const Step cases[] = {
+        {"Adaugare membru, the fourth", 3,
+         [](application::frmAddCerere& e, QTreeWidget*) { ctl<QPushButton>(e, QStringLiteral("cmdAdd"))->click(); }, "Dumitru"},
+        {"Stergere membru, the third of four", 4,
+         [](application::frmAddCerere& e, QTreeWidget* list) {
+             list->setCurrentItem(list->topLevelItem(2), 1);
+             testing_support::ScriptedPrompts prompts;
+             prompts.expectMessage(QStringLiteral("Sigur doriti sa eliminati datele persoanei Dumitru"), ui::Answer::Yes);
+             ctl<QPushButton>(e, QStringLiteral("cmdDelete"))->click();
+         },
+         "Barbu"},
+    };
+    const QStringList names = {QStringLiteral("Albu"), QStringLiteral("Barbu"), QStringLiteral("Dumitru"), QStringLiteral("Enache")};
+    for (const Step& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Stands in for the member editor: adds the next of `names`, or notes the member it opens.
+        QStringList opened;
+        struct Restore {
+            application::DialoguriCerere old;
+            ~Restore() { application::setDialoguriCerere(old); }
+        } restore{application::setDialoguriCerere({[&](application::frmAddCerere& e) {
+            auto& members = e.cerere().MatMembrii;
+            e.ESTE_OK = false;
+            if (e.Adaug == 2) {
+                opened << members[e.ElemMat].Nume;
+                return;
+            }
+            core::Membru m = dialogs_test::titularCuCnpValid(names[members.size()]);
+            m.RudenieID = members.empty() ? 1 : 2;
+            e.ElemMat = static_cast<uint8_t>(members.size());
+            members.push_back(m);
+            e.ESTE_OK = true;
+        }, {}, {}, {}})};
+        testing_support::AddCerereCallerFake caller;
+        application::frmAddCerere editor(caller);
+        activate(editor);
+        auto* list = ctl<QTreeWidget>(editor, QStringLiteral("lvw"));
+        auto* add = ctl<QPushButton>(editor, QStringLiteral("cmdAdd"));
+        for (int i = 0; i < c.membersBefore; ++i)
+            add->click();
+        c.command(editor, list);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.afterUp)});
+    }
 }
 
 }  // namespace
