@@ -93,9 +93,10 @@ TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndOkSavesTh
 }
 
 // A hand click on "Renunt <ESC>" right after a date that does not exist was typed into a date box
-// or a document's date cell, or an amount past the range into an amount box of the application
-// editor: the window closes with no message and nothing is written, as with Escape. A click on
-// any other button keeps the refusal (the test above, and the editor's own tests for amounts).
+// or a document's date cell, or an amount past the range into "Nr ore lucrate" or "De plata" of
+// the application editor ("Total venituri" takes too few digits for one): the window closes with
+// no message and nothing is written, as with Escape. A click on any other button keeps the
+// refusal (the test above, and the editor's own tests for amounts).
 TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateOrAmountClosesTheWindowWithNoMessage)
 {
     cerereSalvata();
@@ -138,7 +139,6 @@ TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateOrAmountClosesTheWindowWithNoMe
         {"Grid", DataDep, membru, document(&core::AdevMembru::DataDepunerii)},
         {"Grid", DataExp, membru, document(&core::AdevMembru::DataExpAdev)},
         {"txtCerere_18", 0, cerere, stocat("NrOreLucrate"), pesteDomeniu},  // "Nr ore lucrate"
-        {"txtCerere_12", 0, cerere, stocat("VenitTotal"), pesteDomeniu},    // "Total venituri"
         {"txtCerere_17", 0, cerere, stocat("DePlata"), pesteDomeniu},       // "De plata"
     };
     for (const Case& c : cases) {

@@ -178,6 +178,7 @@ TEST_F(UpgradeTest, AnOldIncomeTotalPastTheRangeStopsTheUpgradeKeepingTheOldFiel
         bd->addField(QStringLiteral("Cereri"), {QString::fromLatin1(camp), db::FieldType::Currency, 0});
     const auto bani = [](int64_t raw) { return QVariant::fromValue(db::Currency::fromRaw(raw)); };
     const int64_t maxim = std::numeric_limits<int64_t>::max();
+    copiazaAmbeleSeed();
     // The first application adds up; the second passes the range by one ten-thousandth, in its
     // last field or already in its first two.
     for (const QVariant& alte : {bani(1), QVariant()}) {
@@ -204,8 +205,6 @@ TEST_F(UpgradeTest, AnOldIncomeTotalPastTheRangeStopsTheUpgradeKeepingTheOldFiel
         };
         const QStringList inainte = venituriVechi();
         ASSERT_EQ(inainte.size(), 2);
-
-        copiazaAmbeleSeed();
         {
             ScriptedPrompts niciunMesaj;
             EXPECT_THROW(ActualizareBD(*bd, folder()), core::SumaPreaMare);
