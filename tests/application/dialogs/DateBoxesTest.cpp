@@ -153,10 +153,8 @@ TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateOrAmountClosesTheWindowWithNoMe
             auto* box = ctl<QLineEdit>(*window, QLatin1String(c.box));
             typeInto = [box](const QString& text) { testing_support::typeWithoutLeaving(box, text); };
         }
-        if (c.typed)
-            testing_support::expectCancelClickDiscardsTypedText(window.get(), typeInto, c.written, QString::fromLatin1(c.typed));
-        else
-            testing_support::expectCancelClickDiscardsTypedText(window.get(), typeInto, c.written);
+        const char* typed = c.typed ? c.typed : testing_support::ImpossibleDateText;
+        testing_support::expectCancelClickDiscardsTypedText(window.get(), typeInto, c.written, QString::fromLatin1(typed));
         EXPECT_FALSE(ok);
         EXPECT_FALSE(apelant.esteOk.value_or(false));
     }
