@@ -196,7 +196,7 @@ TEST_F(Pornire, AnUpgradeStoppedByAnAmountPastTheRangeShowsTheRangeMessageAndEnd
     script.expectMessage(core::mesajSumaPreaMare());
     EXPECT_EQ(porneste(), nullptr);
     ASSERT_EQ(script.seen().size(), 1u);
-    EXPECT_EQ(script.seen()[0].text, core::mesajSumaPreaMare());
+    EXPECT_EQ(script.seen()[0].text.toStdString(), core::mesajSumaPreaMare().toStdString());
     EXPECT_EQ(ferestre, 0);
 }
 
