@@ -893,8 +893,19 @@ void frmAddCerere::refuzaSumaParasita(int index)
 {
     if (sumaDeRefuzat_ != index)
         return;  // OK has told it meanwhile
-    sumaDeRefuzat_ = -1;
     QLineEdit* caseta = txtCerere_[index];
+    // The clerk holds the window's cancel button down: its click discards what was typed, as
+    // Escape does, so the refusal waits for the release and is told only if the window stays.
+    if (QAbstractButton* renunt = ui::cancelButtonHeldDown(caseta)) {
+        connect(
+            renunt, &QAbstractButton::released, this,
+            [this, index] {
+                QMetaObject::invokeMethod(this, [this, index] { refuzaSumaParasita(index); }, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
+    sumaDeRefuzat_ = -1;
     // Closed meanwhile, or a dialog opened by the same click is in front: OK tells it later.
     if (inchis_ || !isVisible() || QApplication::activeModalWidget() != this || citesteSuma(caseta->text()))
         return;

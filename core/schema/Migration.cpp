@@ -1,5 +1,6 @@
 #include "core/schema/Migration.h"
 
+#include "core/routines/SumaPreaMare.h"
 #include "platform/db/Currency.h"
 #include "platform/db/RecordSet.h"
 
@@ -17,9 +18,12 @@ int RecalculVenitTotal(db::Database& BazaDate) {
     db::RecordSet cereri(BazaDate, QStringLiteral("Cereri"));
     int numar = 0;
     for (; !cereri.EOF(); cereri.MoveNext()) {
-        const db::Currency total = suma(cereri, QStringLiteral("VenitPermanent")) +
-                                   suma(cereri, QStringLiteral("VenitVanzari")) +
-                                   suma(cereri, QStringLiteral("VenitAlte"));
+        // Added as every other total is: one past the range of an amount stops the upgrade
+        // rather than store a wrapped figure.
+        db::Currency total;
+        for (const QString& camp : {QStringLiteral("VenitPermanent"), QStringLiteral("VenitVanzari"),
+                                   QStringLiteral("VenitAlte")})
+            adunaLaTotal(total, suma(cereri, camp));
         cereri.Edit();
         cereri.setValue(QStringLiteral("VenitTotal"), QVariant::fromValue(total));
         cereri.Update();

@@ -8,7 +8,9 @@ namespace core::schema {
 
 // Sets Cereri.VenitTotal of every application to VenitPermanent + VenitVanzari + VenitAlte (an
 // empty amount counts as 0) and returns the number of applications. The caller runs it in the
-// same transaction that removes the three fields, so it can never run twice on the same data.
+// same transaction that removes the three fields, so it can never run twice on the same data. A
+// total past the range of an amount throws core::SumaPreaMare; the caller's transaction then
+// takes back the totals already written.
 int RecalculVenitTotal(db::Database& BazaDate);
 
 }  // namespace core::schema

@@ -53,7 +53,9 @@ const char* const venituriVechi[] = {"VenitPermanent", "VenitVanzari", "VenitAlt
 
 // The total is computed and the three old fields removed in one transaction: when a removal
 // fails nothing is kept, and the next start finds the old fields and runs the whole step again,
-// so a total that the clerk has changed since is never computed a second time.
+// so a total that the clerk has changed since is never computed a second time. A total past the
+// range of an amount stops the upgrade (core::SumaPreaMare goes to the start-up, which shows its
+// message) with nothing of this step kept.
 void migreazaVenituri(db::Database& bd) {
     const QString cereri = QStringLiteral("Cereri");
     if (!ExistaCamp(bd, cereri, QStringLiteral("VenitPermanent"))) {

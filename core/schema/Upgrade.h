@@ -10,7 +10,8 @@
 namespace core::schema {
 
 // Runs every step in order on `BazaDate`; the seed files are looked up in `CaleBD`. Errors that
-// the steps do not handle themselves propagate as db::DbException for the start-up to show.
+// the steps do not handle themselves propagate as db::DbException for the start-up to show; an
+// old income total past the range of an amount propagates as core::SumaPreaMare.
 void ActualizareBD(db::Database& BazaDate, const QString& CaleBD);
 
 }  // namespace core::schema

@@ -4,6 +4,7 @@
 #include "core/general/frmGeneral.h"
 #include "core/login/frmLogin.h"
 #include "core/routines/Functii.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/schema/Upgrade.h"
 #include "core/settings/Setari.h"
 #include "platform/com/CreateObject.h"
@@ -91,6 +92,10 @@ std::unique_ptr<QWidget> Main(const FabricaFereastraPrincipala& fereastraPrincip
         arataEroare(e.number(), e.description());
     } catch (const db::DbException& e) {
         arataEroare(e.number(), e.error().description);
+    } catch (const SumaPreaMare&) {
+        // An amount past the range (an old income total the upgrade adds up) is told as the
+        // program tells it anywhere.
+        ui::message(mesajSumaPreaMare());
     } catch (const std::exception& e) {
         arataEroare(5, QString::fromLocal8Bit(e.what()));  // 5: the platform's "invalid call"
     }

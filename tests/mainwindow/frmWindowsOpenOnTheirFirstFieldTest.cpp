@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 using mwtest::Application;
 using mwtest::MainDb;
@@ -45,6 +46,20 @@ protected:
     MainDb data;
 };
 
+// Runs the program's dialogs through the test's runner for as long as it lives, and gives the
+// earlier runner back however the test ends: an assertion that fails returns early, and the
+// tests after it must not open their dialogs through a runner whose test is gone.
+class DialogRunnerForTest {
+public:
+    explicit DialogRunnerForTest(ui::DialogRunner runner) : previous_(ui::setDialogRunner(std::move(runner))) {}
+    ~DialogRunnerForTest() { ui::setDialogRunner(std::move(previous_)); }
+    DialogRunnerForTest(const DialogRunnerForTest&) = delete;
+    DialogRunnerForTest& operator=(const DialogRunnerForTest&) = delete;
+
+private:
+    ui::DialogRunner previous_;
+};
+
 // The window class and, after a dot, the control with the focus.
 QString focusOf(QDialog& dialog)
 {
@@ -64,7 +79,7 @@ TEST_F(WindowsFirstFieldTest, EveryWindowOpensWithTheFocusOnItsFirstField)
     // the dialogs of its commands, the register of streets its add dialog.
     std::map<QString, std::function<void(QDialog&)>> inside;
     std::map<QString, QString> opened;
-    ui::DialogRunner previous = ui::setDialogRunner([&](QDialog& dialog) {
+    DialogRunnerForTest runner([&](QDialog& dialog) {
         const QString name = dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
                                                             : dialog.objectName();
         dialog.show();
@@ -113,7 +128,6 @@ TEST_F(WindowsFirstFieldTest, EveryWindowOpensWithTheFocusOnItsFirstField)
     }
     commands.showStatPlata(&w);
     commands.showSanatate(&w);
-    ui::setDialogRunner(previous);
 
     // The window and the control with the focus as it shows. The about box has no field: its
     // OK is the default button that Enter presses. The maintenance tools are buttons only.
@@ -163,12 +177,13 @@ QStringList tabWalk(QDialog& dialog)
     return walk;
 }
 
-// Where the windows' own descriptions give no order, Tab goes through the fields top to bottom
-// and left to right, then through the buttons in the same order.
+// The treasury export, the decision print and the report windows set their Tab order as they
+// stand on the screen: the fields top to bottom and left to right, then the buttons in the same
+// order.
 TEST_F(WindowsFirstFieldTest, TabFollowsTheScreenFieldsFirstThenButtons)
 {
     std::map<QString, QString> walks;
-    ui::DialogRunner previous = ui::setDialogRunner([&](QDialog& dialog) {
+    DialogRunnerForTest runner([&](QDialog& dialog) {
         dialog.show();
         dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -186,7 +201,6 @@ TEST_F(WindowsFirstFieldTest, TabFollowsTheScreenFieldsFirstThenButtons)
         ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
-    ui::setDialogRunner(previous);
 
     EXPECT_EQ(walks[QStringLiteral("frmExportTrezo")].toStdString(),
               "txtCodJudet txtCodFiscal dtpData txtNrLuni Grid cmdExit cmdPrint cmdPreview cmdExportTre101 "

@@ -35,7 +35,7 @@ inline const QDate UsualDate(2026, 12, 1);
 inline const char* const ImpossibleDateText = "31.02.2026";
 
 // The clerk goes into the box and types over its text; the cursor stays in the box.
-inline void typeWithoutLeaving(ui::NullableDateEdit* box, const QString& text)
+inline void typeWithoutLeaving(QLineEdit* box, const QString& text)
 {
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
@@ -154,19 +154,21 @@ inline void activate(QWidget* window)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-// A hand click on the window's cancel button ("Renunt <ESC>") right after a text that is no date
-// was typed into a box or cell (`typeInto` leaves the cursor there): the press takes the focus
-// from it and what that leaves queued runs before the release; the click then closes the window
-// with no message, as Escape does, and nothing is written.
+// A hand click on the window's cancel button ("Renunt <ESC>") right after a text that the box
+// refuses when left was typed into a box or cell (`typeInto` leaves the cursor there): a date
+// that does not exist, or the `typed` text given. The press takes the focus from the box and
+// what that leaves queued runs before the release; the click then closes the window with no
+// message, as Escape does, and nothing is written.
 inline void expectCancelClickDiscardsTypedText(QWidget* window, const std::function<void(const QString&)>& typeInto,
-                                               const std::function<QDate()>& written)
+                                               const std::function<QVariant()>& written,
+                                               const QString& typed = QString::fromLatin1(ImpossibleDateText))
 {
     auto* cancel = window->findChild<QAbstractButton*>(QStringLiteral("cmdCancel"));
     ASSERT_NE(cancel, nullptr);
     ASSERT_NO_FATAL_FAILURE(activate(window));
     QCoreApplication::processEvents();
-    const QDate before = written();
-    typeInto(QString::fromLatin1(ImpossibleDateText));
+    const QVariant before = written();
+    typeInto(typed);
     {
         ScriptedPrompts noMessage;
         QTest::mousePress(cancel, Qt::LeftButton);
@@ -175,7 +177,8 @@ inline void expectCancelClickDiscardsTypedText(QWidget* window, const std::funct
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(written(), before);
+    EXPECT_EQ(written(), before) << "written: " << written().toString().toStdString() << ", before: "
+                                 << before.toString().toStdString();
 }
 
 // The command pressed right after typing into `typeInto` (the box or the cell's editor, which

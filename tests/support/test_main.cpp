@@ -7,9 +7,8 @@
 // in any order), and GoogleTest.
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/Prompts.h"
+#include "support/ApplicationAsFound.h"
 
-#include <QList>
-#include <QTranslator>
 #include <clocale>
 
 #ifdef TARVOLIN_TEST_WINDOWS
@@ -35,27 +34,6 @@ public:
     }
 };
 
-// Each test leaves the application as it found it: a translator that a test installed (the
-// Romanian texts of Qt's own dialogs and menus) is taken off when the test ends, so that the next
-// test reads Qt's texts as they were.
-class ApplicationAsFound : public ::testing::EmptyTestEventListener {
-public:
-    void OnTestStart(const ::testing::TestInfo&) override { before_ = translators(); }
-    void OnTestEnd(const ::testing::TestInfo&) override
-    {
-        for (QTranslator* t : translators())
-            if (!before_.contains(t))
-                delete t;  // which also takes it off the application
-    }
-
-private:
-    static QList<QTranslator*> translators()
-    {
-        return QCoreApplication::instance()->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-    QList<QTranslator*> before_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -71,7 +49,7 @@ int main(int argc, char** argv)
     FailingResponder failing;
     ui::setResponder(&failing);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ApplicationAsFound);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::ApplicationAsFound);
     const int result = RUN_ALL_TESTS();
     ui::setResponder(nullptr);
     return result;

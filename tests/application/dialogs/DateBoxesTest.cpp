@@ -93,9 +93,11 @@ TEST_F(DateBoxesTest, EveryDateBoxTakesTypedDatesAndOpensItsCalendarAndOkSavesTh
 }
 
 // A hand click on "Renunt <ESC>" right after a date that does not exist was typed into a date box
-// or a document's date cell: the window closes with no message and nothing is written, as with
-// Escape. A click on any other button keeps the refusal (the test above).
-TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateClosesTheWindowWithNoMessage)
+// or a document's date cell, or an amount past the range into "Nr ore lucrate" or "De plata" of
+// the application editor ("Total venituri" takes too few digits for one): the window closes with
+// no message and nothing is written, as with Escape. A click on any other button keeps the
+// refusal (the test above, and the editor's own tests for amounts).
+TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateOrAmountClosesTheWindowWithNoMessage)
 {
     cerereSalvata();
     core::AdevMembru act;
@@ -109,23 +111,35 @@ TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateClosesTheWindowWithNoMessage)
         return std::make_unique<application::frmAddMembru>(application::GazdaMembru{adaug, elemMat, ok, membri});
     };
     const auto document = [this](QDate core::AdevMembru::*data) {
-        return [this, data] { return membri[0].MatAdev.empty() ? QDate() : membri[0].MatAdev[0].*data; };
+        return [this, data] { return QVariant(membri[0].MatAdev.empty() ? QDate() : membri[0].MatAdev[0].*data); };
     };
+    const auto data = [this](const char* coloana) { return [this, coloana] { return QVariant(dataCerere(coloana)); }; };
+    const auto stocat = [this](const char* coloana) {
+        return [this, coloana] {
+            return baza().scalar(QStringLiteral("SELECT %1 FROM Cereri WHERE CerereID = ?").arg(QLatin1String(coloana)),
+                                 {cerereId});
+        };
+    };
+    // Past the range of an amount, which the box takes as typed and tells of when left.
+    const char* const pesteDomeniu = "99999999999999999999";
     struct Case {
         const char* box;
         int cell;  // a date column of the documents grid, in place of a box
         std::function<std::unique_ptr<QDialog>()> open;
-        std::function<QDate()> written;
+        std::function<QVariant()> written;
+        const char* typed = nullptr;  // a date that does not exist unless given
     };
     using namespace application::ColoanaAct;
     const Case cases[] = {
-        {"dtpData_0", 0, cerere, [this] { return dataCerere("DataCerere"); }},
-        {"dtpData_1", 0, cerere, [this] { return dataCerere("DataStare"); }},
-        {"dtpData_0", 0, membru, [this] { return membri[0].DataElib; }},
-        {"dtpData_1", 0, membru, [this] { return membri[0].DataStare; }},
+        {"dtpData_0", 0, cerere, data("DataCerere")},
+        {"dtpData_1", 0, cerere, data("DataStare")},
+        {"dtpData_0", 0, membru, [this] { return QVariant(membri[0].DataElib); }},
+        {"dtpData_1", 0, membru, [this] { return QVariant(membri[0].DataStare); }},
         {"Grid", DataAdev, membru, document(&core::AdevMembru::DataAdeverinta)},
         {"Grid", DataDep, membru, document(&core::AdevMembru::DataDepunerii)},
         {"Grid", DataExp, membru, document(&core::AdevMembru::DataExpAdev)},
+        {"txtCerere_18", 0, cerere, stocat("NrOreLucrate"), pesteDomeniu},  // "Nr ore lucrate"
+        {"txtCerere_17", 0, cerere, stocat("DePlata"), pesteDomeniu},       // "De plata"
     };
     for (const Case& c : cases) {
         std::unique_ptr<QDialog> window = c.open();
@@ -136,11 +150,13 @@ TEST_F(DateBoxesTest, ACancelClickAfterAWrongDateClosesTheWindowWithNoMessage)
             auto* g = ctl<grid::EntryGrid>(*window, QLatin1String(c.box));
             typeInto = [g, col = c.cell](const QString& text) { testing_support::typeIntoCellWithoutLeaving(*g, 1, col, text); };
         } else {
-            auto* box = ctl<ui::NullableDateEdit>(*window, QLatin1String(c.box));
+            auto* box = ctl<QLineEdit>(*window, QLatin1String(c.box));
             typeInto = [box](const QString& text) { testing_support::typeWithoutLeaving(box, text); };
         }
-        testing_support::expectCancelClickDiscardsTypedText(window.get(), typeInto, c.written);
+        const char* typed = c.typed ? c.typed : testing_support::ImpossibleDateText;
+        testing_support::expectCancelClickDiscardsTypedText(window.get(), typeInto, c.written, QString::fromLatin1(typed));
         EXPECT_FALSE(ok);
+        EXPECT_FALSE(apelant.esteOk.value_or(false));
     }
 }
 

@@ -1,10 +1,13 @@
 #include "SchemaFixture.h"
 #include "support/ScriptedPrompts.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/schema/Seeds.h"
 #include "core/schema/Upgrade.h"
 #include "platform/db/Query.h"
 #include "platform/db/Currency.h"
 #include "platform/db/RecordSet.h"
+
+#include <limits>
 
 using core::schema::ActualizareBD;
 using core::schema::CreeazaSchemaDeBaza;
@@ -163,6 +166,68 @@ TEST_F(UpgradeTest, FailedRemovalOfAnOldIncomeFieldKeepsTheTotalsAsTheyWere) {
     EXPECT_FALSE(bd->fieldExists(QStringLiteral("Cereri"), QStringLiteral("VenitPermanent")));
     EXPECT_EQ(db::Currency::fromVariant(bd->scalar(QStringLiteral("SELECT VenitTotal FROM Cereri WHERE CerereID = 1"))),
               db::Currency::fromUnits(105));
+}
+
+// An old income total past the range of an amount stops the upgrade with the range error (the
+// start-up shows it), before any total is kept: the three old fields and their amounts stay, the
+// totals already added are taken back and the steps after it wait. Once the amount is mended the
+// next start runs the step and the rest.
+TEST_F(UpgradeTest, AnOldIncomeTotalPastTheRangeStopsTheUpgradeKeepingTheOldFieldsAndTotals) {
+    CreeazaSchemaDeBaza(*bd);
+    for (const char* camp : {"VenitPermanent", "VenitVanzari", "VenitAlte"})
+        bd->addField(QStringLiteral("Cereri"), {QString::fromLatin1(camp), db::FieldType::Currency, 0});
+    const auto bani = [](int64_t raw) { return QVariant::fromValue(db::Currency::fromRaw(raw)); };
+    const int64_t maxim = std::numeric_limits<int64_t>::max();
+    copiazaAmbeleSeed();
+    // The first application adds up; the second passes the range by one ten-thousandth, in its
+    // last field or already in its first two.
+    for (const QVariant& alte : {bani(1), QVariant()}) {
+        SCOPED_TRACE(alte.isNull() ? "past the range in the first two fields" : "past the range in the last field");
+        bd->execute(QStringLiteral("DELETE FROM Cereri"));
+        bd->execute(QStringLiteral("DELETE FROM Familii"));
+        adaugaCerere(1);
+        adaugaCerere(2);
+        bd->execute(QStringLiteral("UPDATE Cereri SET VenitPermanent = ?, VenitVanzari = ? WHERE CerereID = 1"),
+                    {bani(10000), bani(20000)});
+        bd->execute(QStringLiteral("UPDATE Cereri SET VenitPermanent = ?, VenitVanzari = ?, VenitAlte = ? WHERE CerereID = 2"),
+                    {bani(maxim - 1), alte.isNull() ? bani(2) : bani(1), alte});
+        const auto venituriVechi = [this] {
+            QStringList randuri;
+            db::Query q(*bd, QStringLiteral("SELECT CerereID, VenitPermanent, VenitVanzari, VenitAlte FROM Cereri "
+                                            "ORDER BY CerereID"));
+            q.exec();
+            while (q.next()) {
+                QStringList valori;
+                for (int i = 0; i < 4; ++i) valori << q.value(i).toString();
+                randuri << valori.join(u'|');
+            }
+            return randuri;
+        };
+        const QStringList inainte = venituriVechi();
+        ASSERT_EQ(inainte.size(), 2);
+        {
+            ScriptedPrompts niciunMesaj;
+            EXPECT_THROW(ActualizareBD(*bd, folder()), core::SumaPreaMare);
+        }
+        EXPECT_EQ(venituriVechi(), inainte);
+        EXPECT_EQ(numara(QStringLiteral("SELECT COUNT(*) FROM Cereri WHERE VenitTotal IS NOT NULL")), 0);
+        EXPECT_FALSE(bd->fieldExists(QStringLiteral("CereriMembrii"), QStringLiteral("Lucrator")));  // stopped
+    }
+
+    bd->execute(QStringLiteral("UPDATE Cereri SET VenitVanzari = ? WHERE CerereID = 2"), {bani(1)});
+    {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("2 cereri calculate"))
+            .expectMessage(QStringLiteral("In tabela ListaVenituri exista 0 randuri"))
+            .expectMessage(QStringLiteral("In tabela Bife exista 0 randuri"));
+        ActualizareBD(*bd, folder());
+    }
+    EXPECT_EQ(db::Currency::fromVariant(bd->scalar(QStringLiteral("SELECT VenitTotal FROM Cereri WHERE CerereID = 1"))),
+              db::Currency::fromRaw(30000));
+    EXPECT_EQ(db::Currency::fromVariant(bd->scalar(QStringLiteral("SELECT VenitTotal FROM Cereri WHERE CerereID = 2"))),
+              db::Currency::fromRaw(maxim));
+    EXPECT_FALSE(bd->fieldExists(QStringLiteral("Cereri"), QStringLiteral("VenitPermanent")));
+    EXPECT_TRUE(bd->fieldExists(QStringLiteral("CereriMembrii"), QStringLiteral("Lucrator")));
 }
 
 TEST_F(UpgradeTest, OlderMemberColumnsAreRenamedWithTheirContentsAndIncomeColumnsDropped) {

@@ -5,6 +5,7 @@
 #include "core/login/frmLogin.h"
 #include "core/password/HashParola.h"
 #include "core/routines/Functii.h"
+#include "core/routines/SumaPreaMare.h"
 #include "core/startup/Main.h"
 #include "support/ScriptedPrompts.h"
 
@@ -56,6 +57,8 @@ protected:
                 actualizari.append(CaleBD);
                 if (dialogDeschis)
                     ADD_FAILURE() << "the upgrade must run before the login";
+                if (laActualizare)
+                    laActualizare();
             });
     }
 
@@ -71,6 +74,7 @@ protected:
     }
 
     QTemporaryDir bd;
+    std::function<void()> laActualizare;  // what the recorded upgrade does besides
     QStringList actualizari;
     QStringList dialoguri;
     bool dialogDeschis = false;
@@ -178,6 +182,22 @@ TEST_F(Pornire, LibraryThatCannotBeCreatedShowsTheErrorAndEnds)
     script.expectMessage(QStringLiteral("429 "));
     EXPECT_EQ(porneste(), nullptr);
     qputenv("TARVOLIN_CLASS_REGISTRY", registru);
+}
+
+// An upgrade stopped by an amount past the range (an old income total) is told with the range
+// message as the program tells it anywhere, and the program ends before the login.
+TEST_F(Pornire, AnUpgradeStoppedByAnAmountPastTheRangeShowsTheRangeMessageAndEnds)
+{
+    creeazaBazaDate();
+    folderBD(bd.path());
+    laActualizare = [] { throw core::SumaPreaMare(); };
+    ScriptedPrompts script;
+    raspundeDialog([](QDialog&) { ADD_FAILURE() << "no window after a stopped upgrade"; });
+    script.expectMessage(core::mesajSumaPreaMare());
+    EXPECT_EQ(porneste(), nullptr);
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(script.seen()[0].text.toStdString(), core::mesajSumaPreaMare().toStdString());
+    EXPECT_EQ(ferestre, 0);
 }
 
 TEST_F(Pornire, LoginCancelledEndsAfterTheUpgrade)

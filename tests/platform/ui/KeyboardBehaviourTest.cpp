@@ -291,27 +291,29 @@ TEST(KeyboardEnter, EnterOnAFocusedButtonPressesItAndNotTheDefaultOne)
 // multi-line box keeps the text as it is.
 class PasteInto : public KeyboardDialog {
 protected:
-    // Each way a clerk pastes into a box: it ends with the text in the box.
+    // Each way a clerk pastes into a box: it ends with the text in the box. `taken` says whether
+    // the box must take the text (a box that filters its keys refuses some whole): a drop is
+    // accepted exactly then, so the place it was dragged from keeps a text that was refused.
     struct Way {
         const char* name;
-        std::function<void(QWidget* into, const QString& pasted)> paste;
+        std::function<void(QWidget* into, const QString& pasted, bool taken)> paste;
     };
 
     static std::vector<Way> ways()
     {
         std::vector<Way> result = {
             {"Ctrl+V",
-             [](QWidget* into, const QString& pasted) {
+             [](QWidget* into, const QString& pasted, bool) {
                  QGuiApplication::clipboard()->setText(pasted);
                  QTest::keyClick(into, Qt::Key_V, Qt::ControlModifier);
              }},
             {"Shift+Insert",
-             [](QWidget* into, const QString& pasted) {
+             [](QWidget* into, const QString& pasted, bool) {
                  QGuiApplication::clipboard()->setText(pasted);
                  QTest::keyClick(into, Qt::Key_Insert, Qt::ShiftModifier);
              }},
             {"the right-click menu",
-             [](QWidget* into, const QString& pasted) {
+             [](QWidget* into, const QString& pasted, bool) {
                  QGuiApplication::clipboard()->setText(pasted);
                  QWidget* clicked = lineOf(into);
                  const QPoint at(2, 2);
@@ -332,7 +334,7 @@ protected:
                  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
              }},
             {"a drop",
-             [](QWidget* into, const QString& pasted) {
+             [](QWidget* into, const QString& pasted, bool taken) {
                  QWidget* target = lineOf(into);
                  QMimeData data;
                  data.setText(pasted);
@@ -342,10 +344,11 @@ protected:
                  ASSERT_TRUE(enter.isAccepted());
                  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
                  QApplication::sendEvent(target, &drop);
+                 EXPECT_EQ(drop.isAccepted(), taken);
              }},
         };
         if (QGuiApplication::clipboard()->supportsSelection()) {
-            result.push_back({"the middle button", [](QWidget* into, const QString& pasted) {
+            result.push_back({"the middle button", [](QWidget* into, const QString& pasted, bool) {
                                   QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
                                   QWidget* target = lineOf(into);
                                   const QPoint at(target->width() - 2, target->height() / 2);
@@ -393,7 +396,7 @@ TEST_F(PasteInto, AOneLineBoxKeepsTheFirstLineWithTabsAsBlanks)
                 QLineEdit* line = qobject_cast<QLineEdit*>(lineOf(into));
                 ASSERT_NE(line, nullptr);
                 line->clear();
-                way.paste(into, QString::fromLatin1(p.text));
+                way.paste(into, QString::fromLatin1(p.text), true);
                 EXPECT_EQ(target.content(*this).toStdString(), std::string(p.kept));
                 settle();
             }
@@ -480,7 +483,8 @@ TEST_F(PasteInto, ABoxThatFiltersItsKeysTakesAPasteAsTheSameKeysTypedOrRefusesIt
                 SCOPED_TRACE(p.text);
                 QWidget* into = filtered[i].focus(*this);
                 ASSERT_NE(into, nullptr);
-                way.paste(into, QString::fromLatin1(p.text));
+                const bool taken = std::string(p.kept[i]) != "7";  // a refused paste leaves the "7"
+                way.paste(into, QString::fromLatin1(p.text), taken);
                 EXPECT_EQ(filtered[i].content(*this).toStdString(), std::string(p.kept[i]));
                 settle();
             }

@@ -1,4 +1,5 @@
 #include "platform/ui/RomanianTexts.h"
+#include "support/ApplicationAsFound.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -25,12 +26,27 @@ TEST(RomanianTexts, StandardButtonsOfQuestionsAndDialogsReadInRomanian)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Not a button"), QStringLiteral("Not a button"));
 }
 
-// The test before installed the Romanian texts; each test leaves the application as it found
-// it, so Qt's own texts are back for the next one (in any order the tests run).
+// Each test leaves the application as it found it, so Qt's own texts are back for the next one
+// in any order the tests run: at this test's start whatever ran before in the same program has
+// been taken off, and one test's start and end, with the Romanian texts installed between them,
+// are played here through the listener that the tests' main runs around every test (each test
+// may run alone, in a program of its own).
 TEST(RomanianTexts, QtsOwnTextsAreBackOnceTheTestThatInstalledTheRomanianOnesEnded)
 {
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
-    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Paste"));
+    const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    const auto paste = [] { return QCoreApplication::translate("QLineEdit", "&Paste"); };
+    EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+    EXPECT_EQ(paste(), QStringLiteral("&Paste"));
+
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    testing_support::ApplicationAsFound listener;
+    listener.OnTestStart(test);
+    ui::installRomanianTexts(*QCoreApplication::instance());
+    ASSERT_EQ(yes(), QStringLiteral("&Da"));
+    ASSERT_NE(paste(), QStringLiteral("&Paste"));
+    listener.OnTestEnd(test);
+    EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+    EXPECT_EQ(paste(), QStringLiteral("&Paste"));
 }
 
 TEST(RomanianTexts, FontStylesReadWordByWordAndUnknownWordsAsTheFontNamesThem)
