@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -24,31 +26,31 @@ bool clickAtOnce(QAbstractButton* button, const QShortcutEvent* shortcut)
     return true;
 }
 
-// A key typed ahead into a window that a modal window now covers goes on to the modal window, to
-// its control with the focus. It is posted again rather than sent: what the modal window has
-// itself queued on opening (its first field selecting its text) comes first, as it would before a
-// key typed a moment later, and the keys typed ahead keep their order.
-bool sendOn(QWidget* watched, const QKeyEvent* key)
+QKeyEvent* copyOf(const QKeyEvent& key)
 {
-    if (key->spontaneous() || isAimedKey(key))
-        return false;
-    QWidget* modal = AccessKeys::modalAbove(watched);
-    if (!modal)
-        return false;
-    // The desktop makes the new window the active one a little later; its access keys answer
-    // the keys typed ahead only once it is.
-    if (QApplication::activeWindow() != modal)
-        QApplication::setActiveWindow(modal);
-    QWidget* to = QApplication::focusWidget();
-    if (!to || to->window() != modal)
-        to = modal;
-    QApplication::postEvent(to, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                                              key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                                              key->isAutoRepeat(), quint16(key->count()), key->device()));
-    return true;
+    return new QKeyEvent(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                         key.nativeModifiers(), key.text(), key.isAutoRepeat(), quint16(key.count()), key.device());
 }
 
 }  // namespace
+
+// A key typed ahead, on its way from a covered window to the window on top.
+class AccessKeys::TypedAhead final : public QEvent {
+public:
+    TypedAhead(const QKeyEvent& key, QWidget* typedInto)
+        : QEvent(type()), key(copyOf(key)), typedInto(typedInto->window())
+    {
+    }
+
+    static QEvent::Type type()
+    {
+        static const auto registered = QEvent::Type(QEvent::registerEventType());
+        return registered;
+    }
+
+    const std::unique_ptr<QKeyEvent> key;
+    const QPointer<QWidget> typedInto;  // the window it was typed into
+};
 
 void AccessKeys::install()
 {
@@ -78,6 +80,55 @@ QWidget* AccessKeys::modalAbove(const QWidget* widget)
             return modal;
     }
     return nullptr;
+}
+
+// A key typed ahead into a window that a modal window now covers goes on to the window on top. It
+// is queued again rather than sent at once: what that window has itself queued on opening (its
+// first field selecting its text) comes first, as it would before a key typed a moment later, and
+// the keys typed ahead keep their order. The control it goes to is the one with the focus when it
+// arrives there (a Tab typed ahead moves on before the next key).
+bool AccessKeys::sendOn(QWidget* watched, const QKeyEvent* key)
+{
+    if (key->spontaneous() || isAimedKey(key) || !modalAbove(watched))
+        return false;
+    QCoreApplication::postEvent(this, new TypedAhead(*key, watched));
+    return true;
+}
+
+void AccessKeys::deliver(const TypedAhead& ahead)
+{
+    // The window on top now (one more may have opened meanwhile, or the one that was on top may
+    // have closed): its drop-down list if one is open, else the top modal window, else the active
+    // one; with none active, the window the key was typed into, which the desktop activates again
+    // once the window over it has closed.
+    QWidget* window = QApplication::activePopupWidget();
+    if (!window) {
+        window = QApplication::activeModalWidget();
+        if (!window)
+            window = QApplication::activeWindow();
+        if (!window && ahead.typedInto && ahead.typedInto->isVisible())
+            window = ahead.typedInto;
+        if (!window)
+            return;
+        // The desktop makes a window just opened the active one a little later; only once it is
+        // do its own access keys answer.
+        if (QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+    }
+    QWidget* to = QApplication::focusWidget();
+    if (!to || to->window() != window)
+        to = window;
+    std::unique_ptr<QKeyEvent> typed(copyOf(*ahead.key));
+    QCoreApplication::sendEvent(to, typed.get());
+}
+
+bool AccessKeys::event(QEvent* event)
+{
+    if (event->type() == TypedAhead::type()) {
+        deliver(*static_cast<TypedAhead*>(event));
+        return true;
+    }
+    return QObject::event(event);
 }
 
 bool AccessKeys::eventFilter(QObject* watched, QEvent* event)

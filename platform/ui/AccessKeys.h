@@ -12,10 +12,13 @@
 //   no access key, shortcut or menu of a covered window takes a key. The modal window becomes the
 //   active one at once, so that its own access keys answer the keys typed ahead. A key that the
 //   program sends to one control of its own (sendKeys with a target) stays with that control.
+//   The keys the desktop itself delivers never reach a covered window (Qt drops them): these are
+//   the keys queued in the program, typed ahead as the clerk types them.
 #pragma once
 
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 namespace ui {
@@ -32,9 +35,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     using QObject::QObject;
+    bool sendOn(QWidget* watched, const QKeyEvent* key);
+    class TypedAhead;
+    static void deliver(const TypedAhead& ahead);
 };
 
 }  // namespace ui
