@@ -174,7 +174,9 @@ TEST_F(MainTypedAheadTest, KeysTypedRightAfterAnAccessKeyGoToTheEditorItOpened)
         DialogsWrittenDown dialogs;
         auto w = openOnApplication20();
         burst(QString::fromLatin1(c.keys));
-        ASSERT_EQ(dialogs.opened.size(), 1u);
+        EXPECT_EQ(dialogs.opened.size(), 1u);
+        if (dialogs.opened.empty())
+            continue;
         const Opened& editor = dialogs.opened.front();
         EXPECT_EQ(editor.window, QStringLiteral("frmAddCerere"));
         if (c.title) {
