@@ -7,13 +7,13 @@
 //   box or an option takes the focus as it is clicked, as with Qt. An access key that two controls
 //   of the window share still only moves the focus between them (Qt does that).
 // - A key already on its way to a window that a modal window has covered meanwhile (typed ahead,
-//   before that window opened) goes on to the modal window, to its control with the focus, as it
+//   before that window opened) goes on to the window on top, to its control with the focus, as it
 //   would had the clerk typed it a moment later. Qt would hand such a key to the covered window;
-//   no access key, shortcut or menu of a covered window takes a key. The modal window becomes the
-//   active one at once, so that its own access keys answer the keys typed ahead. A key that the
-//   program sends to one control of its own (sendKeys with a target) stays with that control.
-//   The keys the desktop itself delivers never reach a covered window (Qt drops them): these are
-//   the keys queued in the program, typed ahead as the clerk types them.
+//   no access key, shortcut or menu of a covered window takes a key. The window on top is made the
+//   active one as the first such key reaches it (the desktop does so a moment later), so that its
+//   own access keys answer the keys typed ahead. A key that the program sends to one control of
+//   its own (sendKeys with a target) stays with that control. The keys the desktop delivers never
+//   reach a covered window (Qt drops them); these are the keys already queued in the program.
 #pragma once
 
 #include <QObject>
