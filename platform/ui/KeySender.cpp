@@ -9,6 +9,12 @@
 namespace ui {
 namespace {
 
+// A key sent to the control the caller named.
+class TastaTintita final : public QKeyEvent {
+public:
+    using QKeyEvent::QKeyEvent;
+};
+
 struct Tasta {
     int key = 0;
     QString text;
@@ -59,7 +65,12 @@ Tasta tastaCaracter(QChar c)
     return {key, QString(c)};
 }
 
-void trimite(QWidget* tinta, const Tasta& t, Qt::KeyboardModifiers mod, KeyDelivery livrare)
+QKeyEvent* evenimentTasta(QEvent::Type tip, const Tasta& t, Qt::KeyboardModifiers mod, const QString& text, bool tintita)
+{
+    return tintita ? new TastaTintita(tip, t.key, mod, text) : new QKeyEvent(tip, t.key, mod, text);
+}
+
+void trimite(QWidget* tinta, const Tasta& t, Qt::KeyboardModifiers mod, KeyDelivery livrare, bool tintita)
 {
     if (!tinta || t.key == 0)
         return;
@@ -70,12 +81,17 @@ void trimite(QWidget* tinta, const Tasta& t, Qt::KeyboardModifiers mod, KeyDeliv
         QKeyEvent elibereaza(QEvent::KeyRelease, t.key, mod, text);
         QApplication::sendEvent(tinta, &elibereaza);
     } else {
-        QApplication::postEvent(tinta, new QKeyEvent(QEvent::KeyPress, t.key, mod, text));
-        QApplication::postEvent(tinta, new QKeyEvent(QEvent::KeyRelease, t.key, mod, text));
+        QApplication::postEvent(tinta, evenimentTasta(QEvent::KeyPress, t, mod, text, tintita));
+        QApplication::postEvent(tinta, evenimentTasta(QEvent::KeyRelease, t, mod, text, tintita));
     }
 }
 
 }  // namespace
+
+bool isAimedKey(const QEvent* event)
+{
+    return dynamic_cast<const TastaTintita*>(event) != nullptr;
+}
 
 void sendKeys(const QString& keys, KeyDelivery delivery, QWidget* target)
 {
@@ -111,7 +127,7 @@ void sendKeys(const QString& keys, KeyDelivery delivery, QWidget* target)
         for (int r = 0; r < repetari; ++r) {
             // With delivery now the focus may move (Tab): later keys go to the new focus.
             QWidget* acum = target ? target : (delivery == KeyDelivery::Now ? QApplication::focusWidget() : tinta.data());
-            trimite(acum, tasta, mod, delivery);
+            trimite(acum, tasta, mod, delivery, target != nullptr);
         }
         mod = {};
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QEvent;
 class QWidget;
 
 namespace ui {
@@ -12,7 +13,12 @@ namespace ui {
 enum class KeyDelivery { Now, Queued };
 
 // Sends to `target`, or to the widget with the focus when none is given (nothing happens when
-// no widget has it).
+// no widget has it). Keys without a target are typed as the clerk types them: queued ones that
+// find their window covered by a modal window meanwhile go on to that window. Keys given a target
+// are the program's own step in that control and stay with it.
 void sendKeys(const QString& keys, KeyDelivery delivery = KeyDelivery::Queued, QWidget* target = nullptr);
+
+// Whether `event` is a key that sendKeys sent to the target it was given.
+bool isAimedKey(const QEvent* event);
 
 }  // namespace ui

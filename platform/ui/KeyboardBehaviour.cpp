@@ -1,5 +1,6 @@
 #include "KeyboardBehaviour.h"
 
+#include "AccessKeys.h"
 #include "ListKeys.h"
 
 #include <QAbstractSpinBox>
@@ -192,6 +193,9 @@ void KeyboardBehaviour::install()
     filter = new KeyboardBehaviour(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
     ListKeys::install();
+    // Last, so that it sees the keys first: a key typed ahead into a window covered meanwhile by a
+    // modal one reaches none of the others there.
+    AccessKeys::install();
 }
 
 bool KeyboardBehaviour::isAltCharacter(const QKeyEvent* key)

@@ -20,6 +20,8 @@
 // - A paste into a box that filters its typed keys obeys the same filter: each character pasted
 //   goes in as it would be typed (a decimal comma as the point), and a paste holding a character
 //   that the box drops when typed is refused whole. A paste is one step of the box's undo.
+// - Access keys click their button at once, and keys typed ahead go to the window it opened
+//   (AccessKeys.h); installing this filter installs that one.
 #pragma once
 
 #include <QClipboard>

@@ -335,9 +335,9 @@ TEST_F(MainWindowTest, DeleteQuestionDefaultsToNoSoEnterDeletesNothing)
             ScriptedPrompts prompts;
             prompts.expectEnter(QStringLiteral("Sigur doriti sa stergeti cererea 20 ?"));
             QTest::keyClick(list, way.key, way.modifiers);
-            // The access key presses the button once its pressed look has shown.
+            // The access key presses the button while the key is processed.
             if (way.modifiers & Qt::AltModifier) {
-                ASSERT_TRUE(buttonPressed.wait());
+                EXPECT_EQ(buttonPressed.count(), 1);
             }
             ASSERT_EQ(prompts.seen().size(), 1u);
             EXPECT_EQ(prompts.seen()[0].defaultAnswer, ui::Answer::No);
