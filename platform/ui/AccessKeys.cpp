@@ -1,6 +1,7 @@
 #include "AccessKeys.h"
 
 #include "KeySender.h"
+#include "WindowAbove.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,27 +62,6 @@ void AccessKeys::install()
     QCoreApplication::instance()->installEventFilter(filter);
 }
 
-QWidget* AccessKeys::modalAbove(const QWidget* widget)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!widget || !modal)
-        return nullptr;
-    // The modal window itself, or a window opened over it, is not covered.
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w == modal)
-            return nullptr;
-    }
-    if (modal->windowModality() != Qt::WindowModal)
-        return modal;
-    // A window-modal window covers only the windows it was opened over.
-    const QWidget* window = widget->window();
-    for (const QWidget* w = modal->parentWidget(); w; w = w->parentWidget()) {
-        if (w == window)
-            return modal;
-    }
-    return nullptr;
-}
-
 // A key typed ahead into a window that a modal window now covers goes on to the window on top. It
 // is queued again rather than sent at once: what that window has itself queued on opening (its
 // first field selecting its text) comes first, as it would before a key typed a moment later, and
@@ -89,7 +69,7 @@ QWidget* AccessKeys::modalAbove(const QWidget* widget)
 // arrives there (a Tab typed ahead moves on before the next key).
 bool AccessKeys::sendOn(QWidget* watched, const QKeyEvent* key)
 {
-    if (key->spontaneous() || isAimedKey(key) || !modalAbove(watched))
+    if (key->spontaneous() || isAimedKey(key) || !modalWindowAbove(watched))
         return false;
     QCoreApplication::postEvent(this, new TypedAhead(*key, watched));
     return true;
@@ -142,7 +122,7 @@ bool AccessKeys::eventFilter(QObject* watched, QEvent* event)
         // Qt asks the control that is to get a key whether it wants it before any access key,
         // shortcut or menu may take it. A covered window's control wants every key: none of its
         // window's commands runs, and the key goes on as typed.
-        if (watched->isWidgetType() && modalAbove(static_cast<QWidget*>(watched))) {
+        if (watched->isWidgetType() && modalWindowAbove(static_cast<QWidget*>(watched))) {
             event->accept();
             return true;
         }

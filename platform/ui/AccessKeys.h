@@ -30,9 +30,6 @@ public:
     // the other filters of the keyboard layer, so install it after them.
     static void install();
 
-    // The modal window that covers `widget`'s window (the top one), or none.
-    static QWidget* modalAbove(const QWidget* widget);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;

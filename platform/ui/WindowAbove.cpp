@@ -19,22 +19,27 @@ bool openedOver(const QWidget* widget, const QWidget* ancestor)
 
 }  // namespace
 
-bool windowOpenAbove(const QWidget* widget)
+QWidget* modalWindowAbove(const QWidget* widget)
 {
     if (!widget)
-        return false;
+        return nullptr;
     const QWidget* own = widget->window();
     // The modal window on top; the ones below it are blocked by it as well.
-    const QWidget* top = QApplication::activeModalWidget();
+    QWidget* top = QApplication::activeModalWidget();
     if (!top || top == own)
-        return false;
+        return nullptr;
     // A window opened from the one on top takes the keys over it.
     if (openedOver(own, top))
-        return false;
+        return nullptr;
     if (top->windowModality() == Qt::ApplicationModal)
-        return true;
+        return top;
     // A window modal only to the windows it was opened over.
-    return openedOver(top->parentWidget(), own);
+    return openedOver(top->parentWidget(), own) ? top : nullptr;
+}
+
+bool windowOpenAbove(const QWidget* widget)
+{
+    return modalWindowAbove(widget) != nullptr;
 }
 
 }  // namespace ui

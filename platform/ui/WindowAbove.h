@@ -12,5 +12,7 @@ namespace ui {
 // opened over the whole program. A window opened from `widget`'s own window above a modal one
 // does not count against it, nor does the window itself when it is the modal one on top.
 bool windowOpenAbove(const QWidget* widget);
+// The modal window on top that blocks the window of `widget` (as above), or none.
+QWidget* modalWindowAbove(const QWidget* widget);
 
 }  // namespace ui

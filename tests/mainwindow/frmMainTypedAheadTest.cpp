@@ -66,7 +66,7 @@ private:
     int run(QDialog& dialog)
     {
         const size_t index = opened.size();
-        opened.push_back({dialog.objectName()});
+        opened.push_back(Opened{dialog.objectName(), {}, {}, {}, {}, false});
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         if (auto it = onOpen_.find(dialog.objectName()); it != onOpen_.end())

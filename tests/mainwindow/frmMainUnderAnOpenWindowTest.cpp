@@ -9,6 +9,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/KeySender.h"
 #include "platform/ui/Prompts.h"
 #include "support/ScriptedPrompts.h"
 
@@ -37,6 +38,14 @@ void press(QWidget* to, Qt::Key key, const QString& text = {})
     QApplication::sendEvent(to, &event);
 }
 
+// Keys the program aims at one control stay with it also while a window covers that control's
+// window (a key typed ahead would go on to the window on top instead); the list's own answer to
+// them is what is tried here.
+void aimAt(QWidget* to, const QString& keys)
+{
+    ui::sendKeys(keys, ui::KeyDelivery::Queued, to);
+}
+
 // One way a command of the main window can be reached, done as it happens while a window is open
 // above it.
 struct Reach {
@@ -47,10 +56,9 @@ struct Reach {
 std::vector<Reach> reaches()
 {
     std::vector<Reach> all = {
-        {"Return on the list", [](mainwindow::frmMain& w) { press(w.lvwCereri(), Qt::Key_Return); }},
-        {"Enter on the list", [](mainwindow::frmMain& w) { press(w.lvwCereri(), Qt::Key_Enter); }},
-        {"Delete on the list", [](mainwindow::frmMain& w) { press(w.lvwCereri(), Qt::Key_Delete); }},
-        {"A on the list", [](mainwindow::frmMain& w) { press(w.lvwCereri(), Qt::Key_A, QStringLiteral("a")); }},
+        {"Return on the list", [](mainwindow::frmMain& w) { aimAt(w.lvwCereri(), QStringLiteral("~")); }},
+        {"Delete on the list", [](mainwindow::frmMain& w) { aimAt(w.lvwCereri(), QStringLiteral("{delete}")); }},
+        {"A on the list", [](mainwindow::frmMain& w) { aimAt(w.lvwCereri(), QStringLiteral("a")); }},
         {"the exit item's queued call",
          [](mainwindow::frmMain& w) { w.findChild<QAction*>(QStringLiteral("mnuExit2"))->trigger(); }},
         {"a menu item", [](mainwindow::frmMain& w) { w.findChild<QAction*>(QStringLiteral("mnuSate"))->trigger(); }},

@@ -182,32 +182,4 @@ TEST_F(TypedAhead, AKeySentToAControlStaysWithIt)
     EXPECT_EQ(box->text(), QStringLiteral("3"));
 }
 
-TEST(AccessKeysModal, AModalWindowCoversTheWindowsBelowItNotItselfNorWindowsOpenedOverIt)
-{
-    QWidget below;
-    auto* belowBox = new QLineEdit(&below);
-    QDialog modal(&below);
-    auto* modalBox = new QLineEdit(&modal);
-    QDialog over(&modal);  // shown without modality over the modal window
-    auto* overBox = new QLineEdit(&over);
-    QWidget apart;  // a window of its own
-    below.show();
-    apart.show();
-    EXPECT_EQ(ui::AccessKeys::modalAbove(belowBox), nullptr);
-    modal.setWindowModality(Qt::ApplicationModal);
-    modal.show();
-    over.show();
-    EXPECT_EQ(ui::AccessKeys::modalAbove(belowBox), &modal);
-    EXPECT_EQ(ui::AccessKeys::modalAbove(&apart), &modal);
-    EXPECT_EQ(ui::AccessKeys::modalAbove(modalBox), nullptr);
-    EXPECT_EQ(ui::AccessKeys::modalAbove(overBox), nullptr);
-    // A window-modal one covers only the windows it was opened over.
-    modal.hide();
-    modal.setWindowModality(Qt::WindowModal);
-    modal.show();
-    EXPECT_EQ(ui::AccessKeys::modalAbove(belowBox), &modal);
-    EXPECT_EQ(ui::AccessKeys::modalAbove(&apart), nullptr);
-    modal.hide();
-}
-
 }  // namespace

@@ -61,4 +61,33 @@ TEST(WindowAbove, OnlyTheWindowsUnderAModalWindowCountAsCovered)
     }
 }
 
+// The window that covers: the modal one on top.
+TEST(WindowAbove, TheModalWindowAboveIsTheOneOnTopNeverItselfNorAWindowOpenedOverIt)
+{
+    QWidget below;
+    auto* belowBox = new QLineEdit(&below);
+    QDialog modal(&below);
+    auto* modalBox = new QLineEdit(&modal);
+    QDialog over(&modal);  // shown without modality over the modal window
+    auto* overBox = new QLineEdit(&over);
+    QWidget apart;  // a window of its own
+    below.show();
+    apart.show();
+    EXPECT_EQ(ui::modalWindowAbove(belowBox), nullptr);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    over.show();
+    EXPECT_EQ(ui::modalWindowAbove(belowBox), &modal);
+    EXPECT_EQ(ui::modalWindowAbove(&apart), &modal);
+    EXPECT_EQ(ui::modalWindowAbove(modalBox), nullptr);
+    EXPECT_EQ(ui::modalWindowAbove(overBox), nullptr);
+    // A window-modal one covers only the windows it was opened over.
+    modal.hide();
+    modal.setWindowModality(Qt::WindowModal);
+    modal.show();
+    EXPECT_EQ(ui::modalWindowAbove(belowBox), &modal);
+    EXPECT_EQ(ui::modalWindowAbove(&apart), nullptr);
+    modal.hide();
+}
+
 }  // namespace
