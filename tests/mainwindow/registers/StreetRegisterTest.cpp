@@ -1,6 +1,7 @@
 // The register of villages and streets, driven through its buttons, its list and its dialog.
 #include "core/registers/ProgramFolder.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/KeySender.h"
 
 #include "mainwindow/registers/StreetRegister.h"
 #include "mainwindow/registers/frmSate.h"
@@ -274,10 +275,10 @@ TEST_F(StreetRegisterTest, KeysReachingTheListUnderItsOpenDialogRunNothing)
             return int(QDialog::Rejected);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(w.lvwSate, &press);
-        }
+        // Keys aimed at the list itself stay with it under the dialog (a key typed ahead would go
+        // on to the dialog); the list's own answer to them is what is tried.
+        ui::sendKeys(QStringLiteral("~{delete}"), ui::KeyDelivery::Queued, w.lvwSate);
+        QCoreApplication::processEvents();
         dialog.hide();
         return int(QDialog::Rejected);
     });
