@@ -13,6 +13,7 @@
 #include "platform/db/RecordSet.h"
 #include "platform/grid/EntryGrid.h"
 #include "platform/ui/CodeCombo.h"
+#include "platform/ui/KeySender.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "support/AddCerereCallerFake.h"
 #include "support/DateTyping.h"
@@ -324,7 +325,10 @@ TEST_F(frmAddCerereTest, EnterAjunsInListaCatTimpEditorulDeMembruEsteDeschisNuDe
                             QDialog membru(&ed);
                             membru.setWindowModality(Qt::ApplicationModal);
                             membru.show();
-                            enter();
+                            // A key aimed at the list itself stays with it under the member
+                            // editor (one typed ahead would go on to the editor).
+                            ui::sendKeys(QStringLiteral("~"), ui::KeyDelivery::Queued, lvw(e));
+                            QApplication::processEvents();
                         },
                         {}, {}, {}});
     enter();
