@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/KeySender.h"
 #include "support/DateTyping.h"
+#include "support/DialogRunnerForTest.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -54,11 +55,7 @@ public:
     explicit DialogsWrittenDown(std::map<QString, std::function<void(QDialog&)>> onOpen = {})
         : onOpen_(std::move(onOpen))
     {
-        previous_ = ui::setDialogRunner([this](QDialog& dialog) { return run(dialog); });
     }
-    ~DialogsWrittenDown() { ui::setDialogRunner(previous_); }
-    DialogsWrittenDown(const DialogsWrittenDown&) = delete;
-    DialogsWrittenDown& operator=(const DialogsWrittenDown&) = delete;
 
     std::vector<Opened> opened;
 
@@ -89,7 +86,7 @@ private:
     }
 
     std::map<QString, std::function<void(QDialog&)>> onOpen_;
-    ui::DialogRunner previous_;
+    const testing_support::DialogRunnerForTest runner_{[this](QDialog& dialog) { return run(dialog); }};
 };
 
 class MainTypedAheadTest : public ::testing::Test {

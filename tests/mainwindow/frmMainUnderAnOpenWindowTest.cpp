@@ -8,9 +8,9 @@
 #include "application/frmAddCerere.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/RecordSet.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/KeySender.h"
-#include "platform/ui/Prompts.h"
+#include "support/DialogRunnerForTest.h"
+#include "support/RealMessageBoxes.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -18,10 +18,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -74,15 +71,6 @@ std::vector<Reach> reaches()
     }
     return all;
 }
-
-// The dialog runner of a test, the one before it back however the test ends.
-struct RunnerInstalled {
-    explicit RunnerInstalled(ui::DialogRunner runner) : previous(ui::setDialogRunner(std::move(runner))) {}
-    ~RunnerInstalled() { ui::setDialogRunner(previous); }
-    RunnerInstalled(const RunnerInstalled&) = delete;
-    RunnerInstalled& operator=(const RunnerInstalled&) = delete;
-    ui::DialogRunner previous;
-};
 
 class MainUnderAnOpenWindowTest : public ::testing::Test {
 protected:
@@ -148,7 +136,7 @@ TEST_F(MainUnderAnOpenWindowTest, UnderTheEditorItOpenedNoKeyOrClickOfTheMainWin
     // The real editor, opened by the main window's Return and shown modal as it is.
     std::vector<QVariant> editors;  // the application each editor opened on
     mainwindow::frmMain* main = nullptr;
-    const RunnerInstalled runner([&](QDialog& dialog) {
+    const testing_support::DialogRunnerForTest runner([&](QDialog& dialog) {
         auto* editor = dynamic_cast<application::frmAddCerere*>(&dialog);
         EXPECT_NE(editor, nullptr) << dialog.metaObject()->className();
         if (!editor)
@@ -178,54 +166,6 @@ TEST_F(MainUnderAnOpenWindowTest, UnderTheEditorItOpenedNoKeyOrClickOfTheMainWin
     EXPECT_EQ(w.Adaug(), 1);
 }
 
-// The program's real message box, as the delete question shows it.
-class RealBoxes : public QObject {
-public:
-    RealBoxes()
-    {
-        previousDefault_ = ui::setDefaultResponder(nullptr);
-        ui::installDialogPrompts();
-        previous_ = ui::setResponder(nullptr);
-        qApp->installEventFilter(this);
-    }
-    ~RealBoxes() override
-    {
-        qApp->removeEventFilter(this);
-        ui::setResponder(previous_);
-        ui::setDefaultResponder(previousDefault_);
-    }
-
-    // Runs once the first box has opened, before it is answered by Escape; later boxes are
-    // answered by Escape at once.
-    std::function<void()> whileFirstOpen;
-    QStringList shown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show) {
-            shown << box->text();
-            const bool first = shown.size() == 1;
-            QPointer<QMessageBox> held(box);
-            QMetaObject::invokeMethod(
-                this,
-                [this, held, first] {
-                    if (first && whileFirstOpen)
-                        whileFirstOpen();
-                    if (held)
-                        QTest::keyClick(held, Qt::Key_Escape);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    ui::Responder* previousDefault_ = nullptr;
-    ui::Responder* previous_ = nullptr;
-};
-
 TEST_F(MainUnderAnOpenWindowTest, UnderTheDeleteQuestionNoKeyOrClickOfTheMainWindowRunsACommand)
 {
     int editors = 0;
@@ -235,14 +175,15 @@ TEST_F(MainUnderAnOpenWindowTest, UnderTheDeleteQuestionNoKeyOrClickOfTheMainWin
     }));
     w.show();
     chooseRow(w, 0);
-    RealBoxes boxes;
+    // The real question, answered by Escape once the keys and clicks have been tried under it.
+    testing_support::RealMessageBoxes boxes(Qt::Key_Escape);
     boxes.whileFirstOpen = [&] {
-        reachEach(w, [&] { return std::size_t(editors); }, [&] { return std::size_t(boxes.shown.size()); });
+        reachEach(w, [&] { return std::size_t(editors); }, [&] { return std::size_t(boxes.shown().size()); });
     };
     press(w.lvwCereri(), Qt::Key_Delete);
 
-    ASSERT_EQ(boxes.shown.size(), 1) << boxes.shown.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(boxes.shown.first().startsWith(QStringLiteral("Sigur doriti sa stergeti cererea 10")));
+    ASSERT_EQ(boxes.shown().size(), 1) << boxes.shown().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.shown().first().startsWith(QStringLiteral("Sigur doriti sa stergeti cererea 10")));
     EXPECT_EQ(editors, 0);
     EXPECT_EQ(data.count(QStringLiteral("SELECT COUNT(*) FROM Cereri")), 2);  // answered No
 }

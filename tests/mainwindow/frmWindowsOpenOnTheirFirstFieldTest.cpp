@@ -8,6 +8,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/frmMain.h"
 #include "platform/ui/Dialogs.h"
+#include "support/DialogRunnerForTest.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -46,20 +47,6 @@ protected:
     MainDb data;
 };
 
-// Runs the program's dialogs through the test's runner for as long as it lives, and gives the
-// earlier runner back however the test ends: an assertion that fails returns early, and the
-// tests after it must not open their dialogs through a runner whose test is gone.
-class DialogRunnerForTest {
-public:
-    explicit DialogRunnerForTest(ui::DialogRunner runner) : previous_(ui::setDialogRunner(std::move(runner))) {}
-    ~DialogRunnerForTest() { ui::setDialogRunner(std::move(previous_)); }
-    DialogRunnerForTest(const DialogRunnerForTest&) = delete;
-    DialogRunnerForTest& operator=(const DialogRunnerForTest&) = delete;
-
-private:
-    ui::DialogRunner previous_;
-};
-
 // The window class and, after a dot, the control with the focus.
 QString focusOf(QDialog& dialog)
 {
@@ -79,7 +66,7 @@ TEST_F(WindowsFirstFieldTest, EveryWindowOpensWithTheFocusOnItsFirstField)
     // the dialogs of its commands, the register of streets its add dialog.
     std::map<QString, std::function<void(QDialog&)>> inside;
     std::map<QString, QString> opened;
-    DialogRunnerForTest runner([&](QDialog& dialog) {
+    testing_support::DialogRunnerForTest runner([&](QDialog& dialog) {
         const QString name = dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
                                                             : dialog.objectName();
         dialog.show();
@@ -183,7 +170,7 @@ QStringList tabWalk(QDialog& dialog)
 TEST_F(WindowsFirstFieldTest, TabFollowsTheScreenFieldsFirstThenButtons)
 {
     std::map<QString, QString> walks;
-    DialogRunnerForTest runner([&](QDialog& dialog) {
+    testing_support::DialogRunnerForTest runner([&](QDialog& dialog) {
         dialog.show();
         dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));

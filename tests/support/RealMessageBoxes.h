@@ -14,6 +14,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace testing_support {
 
 class RealMessageBoxes : public QObject {
@@ -34,6 +37,10 @@ public:
 
     // The texts of the boxes shown, in order.
     const QStringList& shown() const { return shown_; }
+
+    // Runs once, on the first box shown, before its key is pressed: what a test tries while a
+    // message stands open.
+    std::function<void()> whileFirstOpen;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -58,6 +65,8 @@ private:
 
     void press(QPointer<QMessageBox> box)
     {
+        if (whileFirstOpen && box && box->isVisible())
+            std::exchange(whileFirstOpen, nullptr)();
         if (!box || !box->isVisible())
             return;
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), key_);
