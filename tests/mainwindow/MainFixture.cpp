@@ -47,6 +47,15 @@ void MainDb::addPrimarie(const QString& denumire)
     db_->execute(QStringLiteral("INSERT INTO DatePrimarie (Denumire) VALUES (?)"), {denumire});
 }
 
+void MainDb::addTownHallAndTwoApplications()
+{
+    addPrimarie(QStringLiteral("Primaria Testeni"));
+    addPerson({1, QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000011")});
+    addPerson({2, QStringLiteral("Popa"), QStringLiteral("Maria"), QStringLiteral("2800202000022")});
+    addApplication(Application{1, 10, 1, {1}});
+    addApplication(Application{2, 20, 2, {2}});
+}
+
 void MainDb::addPerson(const Person& p)
 {
     db_->execute(QStringLiteral("INSERT INTO Membrii (MembruID, Nume, Prenume, CNP) VALUES (?, ?, ?, ?)"),

@@ -56,6 +56,9 @@ public:
     // One row in each table that hangs on an application, for each of its members where the
     // table is per member.
     void addDependants(int cerereId, const QList<int>& members);
+    // The town hall "Primaria Testeni" and two applications of one member each: number 10 (id 1)
+    // of Pop Ion and number 20 (id 2) of Popa Maria.
+    void addTownHallAndTwoApplications();
 
     int count(const QString& sql, const QVariantList& params = {});
 

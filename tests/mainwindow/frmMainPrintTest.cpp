@@ -19,11 +19,7 @@ class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data.addPrimarie(QStringLiteral("Primaria Testeni"));
-        data.addPerson({1, "Pop", "Ion", "1800101000011"});
-        data.addPerson({2, "Popa", "Maria", "2800202000022"});
-        data.addApplication(mwtest::Application{1, 10, 1, {1}});
-        data.addApplication(mwtest::Application{2, 20, 2, {2}});
+        data.addTownHallAndTwoApplications();
     }
 
     mwtest::MainDb data;

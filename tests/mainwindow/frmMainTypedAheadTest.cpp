@@ -27,9 +27,7 @@
 #include <map>
 #include <vector>
 
-using mwtest::Application;
 using mwtest::MainDb;
-using mwtest::Person;
 
 namespace {
 
@@ -93,11 +91,7 @@ class MainTypedAheadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data.addPrimarie(QStringLiteral("Primaria Testeni"));
-        data.addPerson({1, "Pop", "Ion", "1800101000011"});
-        data.addPerson({2, "Popa", "Maria", "2800202000022"});
-        data.addApplication(Application{1, 10, 1, {1}});
-        data.addApplication(Application{2, 20, 2, {2}});
+        data.addTownHallAndTwoApplications();
         for (int nrPers = 1; nrPers <= 6; ++nrPers) {
             data.db().execute(QStringLiteral("INSERT INTO Barem (NrPers, Barem, BaremPerPers) VALUES (?, ?, 0)"),
                               {nrPers, qlonglong(100 * nrPers) * 10000});

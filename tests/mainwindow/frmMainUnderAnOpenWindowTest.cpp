@@ -76,11 +76,7 @@ class MainUnderAnOpenWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data.addPrimarie(QStringLiteral("Primaria Testeni"));
-        data.addPerson({1, QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000011")});
-        data.addPerson({2, QStringLiteral("Popa"), QStringLiteral("Maria"), QStringLiteral("2800202000022")});
-        data.addApplication(mwtest::Application{1, 10, 1, {1}});
-        data.addApplication(mwtest::Application{2, 20, 2, {2}});
+        data.addTownHallAndTwoApplications();
     }
 
     // Every command of the window counted where it would open something, the editor as given.
